@@ -1,0 +1,51 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+namespace Platform {
+
+Component::~Component() { life_->alive = false; }
+
+Engine& Component::GetEngine() const { return node_->GetEngine(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshActivity();
+}
+
+bool Component::IsActiveAndEnabled() const { return live_; }
+
+void Component::Destroy() {
+    if (destroyed_) return;
+    GetEngine().QueueDestroy(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetEngine().routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetEngine().routines().Stop(handle); }
+
+void Component::StopAllRoutines() { GetEngine().routines().StopAllOwnedBy(this); }
+
+void Component::RefreshActivity() {
+    if (destroyed_ || awaitingBuild_) return;
+    const bool nodeActive = node_->ActiveInHierarchy();
+    if (nodeActive && !awoken_) {
+        awoken_ = true;
+        Awake();
+        if (destroyed_) return;
+    }
+    const bool shouldLive = nodeActive && enabled_ && awoken_;
+    if (shouldLive && !live_) {
+        live_ = true;
+        OnEnable();
+    } else if (!shouldLive && live_) {
+        live_ = false;
+        OnDisable();
+    }
+}
+
+}  // namespace Platform

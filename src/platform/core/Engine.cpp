@@ -1,0 +1,235 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace Platform {
+
+Engine::Engine(Backend& backend, EngineOptions options)
+    : backend_(backend), options_(std::move(options)), random_(options_.seed) {
+    sceneManager_ = std::make_unique<SceneManager>(*this);
+    auto persistent = std::make_unique<Scene>();
+    persistent->name = "DontDestroyOnLoad";
+    persistent->persistent = true;
+    scenes_.push_back(std::move(persistent));
+    auto first = std::make_unique<Scene>();
+    first->name = "Untitled";
+    scenes_.push_back(std::move(first));
+    activeScene_ = 1;
+    lastRealTime_ = backend_.RealTimeSinceStartup();
+    time_.unscaledTime = lastRealTime_;
+}
+
+Engine::~Engine() {
+    application_.quitting.Emit();
+    shuttingDown_ = true;
+    // Newest scenes first, the persistent one last: the services it holds outlive the play scene.
+    while (!scenes_.empty()) {
+        TearDownRoots(*scenes_.back());
+        scenes_.pop_back();
+    }
+}
+
+Node& Engine::CreateNode(std::string name) {
+    auto node = std::unique_ptr<Node>(new Node(*this, std::move(name)));
+    Node& ref = *node;
+    Scene& scene = ActiveScene();
+    ref.scene_ = &scene;
+    scene.roots.push_back(std::move(node));
+    return ref;
+}
+
+Scene& Engine::CreateScene(std::string name) {
+    auto scene = std::make_unique<Scene>();
+    scene->name = std::move(name);
+    scenes_.push_back(std::move(scene));
+    return *scenes_.back();
+}
+
+void Engine::SetActiveScene(Scene& scene) {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == &scene) activeScene_ = i;
+}
+
+Scene* Engine::FindScene(const std::string& name) {
+    for (const auto& scene : scenes_)
+        if (scene->name == name && !scene->persistent) return scene.get();
+    return nullptr;
+}
+
+void Engine::TearDownRoots(Scene& scene) {
+    // Newest roots first; callbacks may still look around, so each root stays listed until torn down.
+    while (!scene.roots.empty()) {
+        Node& root = *scene.roots.back();
+        root.MarkDestroyed();
+        TearDown(root);
+        scene.roots.pop_back();
+    }
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    TearDownRoots(scene);
+    if (scene.persistent || shuttingDown_) return;
+    const Scene* active = scenes_[activeScene_].get();
+    std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+    activeScene_ = scenes_.size() - 1;
+    for (size_t i = 1; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == active) activeScene_ = i;
+    if (scenes_.size() == 1) {
+        // Keep somewhere for new nodes to go.
+        CreateScene("Untitled");
+        activeScene_ = 1;
+    }
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Wake in the order the components were added; waking may add more.
+    for (size_t i = 0; i < awaitingBuild_.size(); ++i) {
+        if (Component* component = awaitingBuild_[i].Get()) {
+            component->awaitingBuild_ = false;
+            component->RefreshActivity();
+        }
+    }
+    awaitingBuild_.clear();
+}
+
+void Engine::Register(Component& component) {
+    component.registryIndex_ = registry_.size();
+    registry_.push_back(&component);
+}
+
+void Engine::QueueDestroy(Node& node) {
+    node.MarkDestroyed();
+    destroyedNodes_.push_back(node.Handle());
+}
+
+void Engine::QueueDestroy(Component& component) {
+    component.destroyed_ = true;
+    destroyedComponents_.push_back(component.Handle());
+}
+
+template <class Call>
+void Engine::Guarded(Component& component, const char* what, Call&& call) {
+    // An error in one component's callback ends that callback only; the frame goes on.
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::Exception, std::string(what) + " of " + component.GetNode().Path() + ": " + error.what());
+    }
+}
+
+void Engine::RunStarts() {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->live_ && !component->started_) {
+            component->started_ = true;
+            Guarded(*component, "Start", [&] { component->Start(); });
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->live_ && component->started_)
+            Guarded(*component, "Update", [&] { component->Update(); });
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->live_ && component->started_)
+            Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    }
+}
+
+void Engine::Step() {
+    const double delta = backend_.NextFrameDelta(*this);
+    const double now = backend_.RealTimeSinceStartup();
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(now - lastRealTime_);
+    time_.deltaTime = static_cast<float>(delta * time_.timeScale);
+    time_.time += delta * time_.timeScale;
+    time_.unscaledTime = now;
+    lastRealTime_ = now;
+
+    backend_.PollEvents(*this);
+    sceneManager_->ProcessFrame();
+    RunStarts();
+    RunUpdates();
+    routines_.ResumeFrame();
+    tweens_.Step(time_.deltaTime, time_.unscaledDeltaTime);
+    RunLateUpdates();
+    backend_.Render(*this);
+    routines_.ResumeEndOfFrame();
+    FlushDestroyed();
+}
+
+void Engine::Run() {
+    while (!quitRequested_) Step();
+}
+
+void Engine::TearDown(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    component.destroyed_ = true;
+    component.life_->alive = false;
+    registry_[component.registryIndex_] = nullptr;
+    registryHasGaps_ = true;
+}
+
+void Engine::TearDown(Node& node) {
+    // Parent's components first, then the children: a component may still reach its children.
+    for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
+    for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
+    node.life_->alive = false;
+}
+
+void Engine::FlushDestroyed() {
+    // Teardown callbacks may destroy more; keep going until nothing is queued.
+    while (!destroyedNodes_.empty() || !destroyedComponents_.empty()) {
+        auto components = std::move(destroyedComponents_);
+        destroyedComponents_.clear();
+        for (auto& handle : components) {
+            Component* component = handle.Get();
+            if (!component) continue;
+            Node& node = component->GetNode();
+            TearDown(*component);
+            std::erase_if(node.components_, [&](const auto& owned) { return owned.get() == component; });
+        }
+        auto nodes = std::move(destroyedNodes_);
+        destroyedNodes_.clear();
+        for (auto& handle : nodes) {
+            Node* node = handle.Get();
+            if (!node) continue;
+            // A node whose parent also goes is taken care of with that parent.
+            if (node->parent_ && node->parent_->destroyed_) {
+                bool ancestorQueued = false;
+                for (auto& other : nodes)
+                    if (other.Get() && node->IsDescendantOf(*other.Get())) ancestorQueued = true;
+                if (ancestorQueued) continue;
+            }
+            TearDown(*node);
+            node->DetachFromParent();  // the returned owner deletes the subtree here
+        }
+    }
+    if (registryHasGaps_) {
+        std::erase(registry_, nullptr);
+        for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+        registryHasGaps_ = false;
+    }
+}
+
+}  // namespace Platform

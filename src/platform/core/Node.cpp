@@ -1,0 +1,231 @@
+#include "platform/core/Node.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+
+namespace Platform {
+
+Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Node::~Node() {
+    life_->alive = false;
+    // Components go before the children they may point at; children in reverse order of creation.
+    components_.clear();
+    while (!children_.empty()) children_.pop_back();
+}
+
+Scene* Node::GetScene() const {
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->scene_;
+}
+
+Node& Node::CreateChild(std::string name) {
+    auto child = std::unique_ptr<Node>(new Node(*engine_, std::move(name)));
+    Node& ref = *child;
+    ref.parent_ = this;
+    ref.activeInHierarchy_ = activeInHierarchy_;
+    children_.push_back(std::move(child));
+    return ref;
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    std::vector<std::unique_ptr<Node>>& siblings = parent_ ? parent_->children_ : scene_->roots;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    return self;
+}
+
+void Node::SetParent(Node* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsDescendantOf(*this)))
+        throw std::invalid_argument("a node cannot become a child of itself or of its descendants");
+    const glm::vec3 worldPosition = Position();
+    const glm::quat worldRotation = Rotation();
+    const glm::vec3 worldScale = LossyScale();
+    Scene* scene = GetScene();
+
+    std::unique_ptr<Node> self = DetachFromParent();
+    if (parent) {
+        scene_ = nullptr;
+        parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        parent_ = nullptr;
+        scene_ = scene;
+        scene->roots.push_back(std::move(self));
+    }
+    if (keepWorld) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+    }
+    MarkWorldDirty();
+    UpdateActiveInHierarchy();
+}
+
+size_t Node::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return i;
+    return 0;
+}
+
+void Node::SetSiblingIndex(size_t index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots;
+    const size_t current = SiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    auto self = std::move(siblings[current]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+bool Node::IsDescendantOf(const Node& ancestor) const {
+    for (const Node* node = parent_; node; node = node->parent_)
+        if (node == &ancestor) return true;
+    return false;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* node = this;
+    while (!path.empty() && node) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Node* next = nullptr;
+        for (const auto& child : node->children_)
+            if (!child->destroyed_ && child->name_ == name) {
+                next = child.get();
+                break;
+            }
+        node = next;
+    }
+    return const_cast<Node*>(node);
+}
+
+Node* Node::FindByName(std::string_view name) {
+    if (!destroyed_ && name_ == name) return this;
+    for (const auto& child : children_)
+        if (Node* found = child->FindByName(name)) return found;
+    return nullptr;
+}
+
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy();
+}
+
+void Node::UpdateActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!now)
+        for (const auto& component : components_) ++component->deactivations_;
+    // Index loops: a callback may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivity();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy();
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.node_ = this;
+    components_.push_back(std::move(component));
+    engine_->Register(ref);
+    if (engine_->Building()) {
+        ref.awaitingBuild_ = true;
+        engine_->awaitingBuild_.push_back(ref.Handle());
+        return;
+    }
+    ref.RefreshActivity();
+}
+
+void Node::Destroy() {
+    if (destroyed_) return;
+    engine_->QueueDestroy(*this);
+}
+
+void Node::MarkDestroyed() {
+    destroyed_ = true;
+    for (const auto& child : children_) child->MarkDestroyed();
+}
+
+void Node::DontDestroyOnLoad() {
+    Node* root = this;
+    while (root->parent_) root = root->parent_;
+    Scene& persistent = engine_->PersistentScene();
+    if (root->scene_ == &persistent) return;
+    auto self = root->DetachFromParent();
+    root->scene_ = &persistent;
+    persistent.roots.push_back(std::move(self));
+}
+
+// --- transform
+
+void Node::SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    MarkWorldDirty();
+}
+
+void Node::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = rotation;
+    MarkWorldDirty();
+}
+
+void Node::SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    MarkWorldDirty();
+}
+
+void Node::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& child : children_) child->MarkWorldDirty();
+}
+
+const glm::mat4& Node::LocalToWorld() const {
+    if (worldDirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+        local = glm::scale(local, localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+glm::vec3 Node::Position() const {
+    if (!parent_) return localPosition_;
+    return glm::vec3(LocalToWorld()[3]);
+}
+
+void Node::SetPosition(const glm::vec3& position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+glm::quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Node::SetRotation(const glm::quat& rotation) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+
+glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+}
+
+}  // namespace Platform

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace Platform {
+
+class Engine;
+struct Scene;
+
+// One object of the scene tree: a name, a parent, ordered children, an active flag, a transform
+// and components. A node owns its children and its components. Create nodes through the engine
+// or `CreateChild`; destroy them with `Destroy`, which takes effect at the end of the frame.
+class Node {
+public:
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    Engine& GetEngine() const { return *engine_; }
+    Scene* GetScene() const;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // --- hierarchy
+    Node* Parent() const { return parent_; }
+    size_t ChildCount() const { return children_.size(); }
+    Node& Child(size_t index) const { return *children_[index]; }
+    Node& CreateChild(std::string name);
+    // Moves this node under `parent` (null makes it a root of its scene). With `keepWorld`,
+    // the world transform is kept and the local one recomputed.
+    void SetParent(Node* parent, bool keepWorld = true);
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    bool IsDescendantOf(const Node& ancestor) const;
+    // Finds a descendant by a slash-separated path of names ("Canvas/Buttons/Airplane").
+    Node* Find(std::string_view path) const;
+    // Finds the first descendant (depth first, this node included) with the given name.
+    Node* FindByName(std::string_view name);
+    // A path of names from the scene root, for messages and scripts.
+    std::string Path() const;
+
+    // --- active flag
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // --- transform: local values relative to the parent, world values in the scene
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 LossyScale() const;
+    const glm::mat4& LocalToWorld() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+    // --- components
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* found = GetComponent<T>()) return found;
+        for (const auto& child : children_)
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed())
+                out.push_back(match);
+        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* node = this; node; node = node->parent_)
+            if (auto* found = node->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    size_t ComponentCount() const { return components_.size(); }
+    Component& ComponentAt(size_t index) const { return *components_[index]; }
+
+    // --- lifetime
+    // Destroys this node, its children and their components at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const { return destroyed_; }
+    Ref<Node> Handle() const { return {const_cast<Node*>(this), life_}; }
+    // Keeps this node's root alive across scene loads.
+    void DontDestroyOnLoad();
+
+private:
+    friend class Engine;
+    Node(Engine& engine, std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy();
+    void MarkWorldDirty();
+    void MarkDestroyed();
+    std::unique_ptr<Node> DetachFromParent();
+
+    Engine* engine_;
+    std::string name_;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool worldDirty_ = true;  // if a node is dirty, so are all of its descendants
+
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+#include "platform/scenes/SceneManager.h"
+
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+
+namespace Platform {
+
+void SceneManager::Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+Scene& SceneManager::Load(const std::string& name, LoadSceneMode mode) {
+    const auto builder = builders_.find(name);
+    if (builder == builders_.end()) throw std::invalid_argument("no scene named \"" + name + "\"");
+    if (mode == LoadSceneMode::Single) {
+        // Unload from the newest; the persistent scene (index 0) stays.
+        while (engine_.LoadedScenes().size() > 1) engine_.UnloadScene(*engine_.LoadedScenes().back());
+    }
+    Scene& scene = engine_.CreateScene(name);
+    if (mode == LoadSceneMode::Single) engine_.SetActiveScene(scene);
+    engine_.BeginBuild();
+    try {
+        builder->second(engine_, scene);
+    } catch (...) {
+        engine_.EndBuild();
+        throw;
+    }
+    engine_.EndBuild();
+    return scene;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name, LoadSceneMode mode) {
+    if (!builders_.contains(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    load->mode = mode;
+    pending_.push_back(load);
+    return load;
+}
+
+void SceneManager::Unload(const std::string& name) {
+    if (Scene* scene = engine_.FindScene(name)) engine_.UnloadScene(*scene);
+}
+
+void SceneManager::ProcessFrame() {
+    if (pending_.empty()) return;
+    // Loads finish one at a time, in the order they were asked for.
+    const auto load = pending_.front();
+    if (load->progress < 0.9f) {
+        load->progress = 0.9f;
+        return;
+    }
+    if (!load->allowSceneActivation) return;
+    pending_.erase(pending_.begin());
+    Load(load->name, load->mode);
+    load->progress = 1.0f;
+    load->isDone = true;
+    load->completed.Emit();
+}
+
+}  // namespace Platform

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds every configuration from scratch and runs the whole suite: the debug build, the fuzz
+# targets under clang, then everything again under AddressSanitizer + UBSan. Ends with CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+
+for preset in dev fuzz asan; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
