@@ -10,10 +10,13 @@ namespace {
 using Platform::Component;
 using Platform::Node;
 
-// Records every lifecycle call, tagged with its owner's name, into a shared journal.
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+// Records every lifecycle call, tagged with its owner's name, into a shared journal. The journal is
+// shared because the engine's teardown at the end of a test still calls OnDestroy.
 class Recorder : public Component {
 public:
-    Recorder(std::string tag, std::vector<std::string>& journal) : tag_(std::move(tag)), journal_(journal) {}
+    Recorder(std::string tag, Journal journal) : tag_(std::move(tag)), journal_(std::move(journal)) {}
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -25,15 +28,15 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
-    void Note(const char* call) { journal_.push_back(tag_ + "." + call); }
+    void Note(const char* call) { journal_->push_back(tag_ + "." + call); }
     std::string tag_;
-    std::vector<std::string>& journal_;
+    Journal journal_;
 };
 
 class LifecycleTest : public Testing::EngineFixture {
 protected:
-    std::vector<std::string> journal;
-    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    Journal journal = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> Take() { return std::exchange(*journal, {}); }
 };
 
 using Calls = std::vector<std::string>;

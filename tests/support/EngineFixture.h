@@ -9,10 +9,15 @@
 namespace Testing {
 
 // A headless engine for one test. `Frames(n)` runs n frames of exactly 1/60 s.
+// The engine is torn down in TearDown, before the members of a derived fixture go, so teardown
+// callbacks may still use them (a derived TearDown must call this one).
 class EngineFixture : public ::testing::Test {
 protected:
     Platform::HeadlessBackend backend;
-    Platform::Engine engine{backend};
+    std::unique_ptr<Platform::Engine> engineOwner = std::make_unique<Platform::Engine>(backend);
+    Platform::Engine& engine = *engineOwner;
+
+    void TearDown() override { engineOwner.reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Step();
