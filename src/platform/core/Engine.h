@@ -126,9 +126,9 @@ private:
     TweenEngine tweens_;
     Input input_;
     Random random_;
-    Resources resources_;
+    Resources resources_{*this};
     Storage storage_;
-    Device device_;
+    Device device_{*this};
     std::unique_ptr<SceneManager> sceneManager_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

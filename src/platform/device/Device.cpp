@@ -1,0 +1,87 @@
+#include "platform/device/Device.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr size_t kIdentifierLength = 32;
+
+bool IsIdentifier(const std::string& text) {
+    if (text.size() != kIdentifierLength) return false;
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+    return true;
+}
+
+}  // namespace
+
+Device::Device(Engine& engine) : engine_(engine), version_(FLYWAYS_VERSION) {}
+
+const std::string& Device::UniqueIdentifier() {
+    if (!identifier_.empty()) return identifier_;
+    if (auto stored = ReadStoredIdentifier()) {
+        identifier_ = std::move(*stored);
+        return identifier_;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string made;
+    made.reserve(kIdentifierLength);
+    for (size_t word = 0; word < kIdentifierLength / 8; ++word) {
+        const uint32_t bits = engine_.random().NextUInt();
+        for (int shift = 28; shift >= 0; shift -= 4) made += kDigits[(bits >> shift) & 0xF];
+    }
+    identifier_ = std::move(made);
+    StoreIdentifier(identifier_);
+    return identifier_;
+}
+
+std::optional<std::string> Device::ReadStoredIdentifier() const {
+    const auto& folder = engine_.options().dataFolder;
+    if (folder.empty()) return std::nullopt;
+    std::ifstream in(folder / kIdentifierFile);
+    std::string text;
+    if (!in || !(in >> text)) return std::nullopt;
+    if (!IsIdentifier(text)) {
+        Log::Write(LogLevel::Warning, "Device: the stored device identifier is damaged; making a new one");
+        return std::nullopt;
+    }
+    return text;
+}
+
+void Device::StoreIdentifier(const std::string& identifier) const {
+    const auto& folder = engine_.options().dataFolder;
+    if (folder.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Write beside the file and rename, so a crash mid-write never leaves half an identifier.
+    const auto file = folder / kIdentifierFile;
+    const auto temporary = folder / (std::string(kIdentifierFile) + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << identifier << '\n';
+        if (!out.flush()) {
+            Log::Write(LogLevel::Warning, "Device: cannot write " + temporary.string() + "; the identifier lasts this run only");
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        Log::Write(LogLevel::Warning, "Device: cannot store the device identifier: " + error.message());
+    }
+}
+
+void Device::OpenUrl(const std::string& url) {
+    openedUrls_.push_back(url);
+    if (opener_) opener_(url);
+}
+
+}  // namespace Platform
