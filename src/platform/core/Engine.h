@@ -127,7 +127,7 @@ private:
     Input input_;
     Random random_;
     Resources resources_{*this};
-    Storage storage_;
+    Storage storage_{options_.dataFolder};
     Device device_{*this};
     std::unique_ptr<SceneManager> sceneManager_;
 
