@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
+namespace Platform {
+
+// An axis-aligned rectangle; edges count as inside.
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+
+    // The rectangle spanned by two corners given in any order.
+    static Rect FromCorners(glm::vec2 a, glm::vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace Platform
