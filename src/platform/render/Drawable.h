@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/render/Color.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/SortingOrder.h"
+
+namespace Platform {
+
+// A component that puts something in the world on the screen. Every frame the renderer collects
+// the drawables of active nodes, orders them by `sorting` and lets each write its triangles.
+class Drawable : public Component {
+public:
+    Color color = Color::White();
+    SortingOrder sorting;
+
+    // Writes this frame's look. Called only for enabled drawables on active nodes.
+    virtual void Draw(DrawContext& context) const = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/render/Mesh2D.h"
+
+namespace Platform {
+
+// One coloured polygon of a shape, in the node's local coordinates.
+struct ShapePart {
+    std::vector<glm::vec2> points;
+    Color color;
+};
+
+// A small picture made of coloured polygons that turns and scales with its node: an airplane drawn
+// from its skin, a pin, an icon. Parts are drawn in order; `color` tints them all.
+class Shape : public Drawable {
+public:
+    // Cuts every part into triangles once; parts with no area draw nothing.
+    void SetParts(std::vector<ShapePart> parts);
+    const std::vector<ShapePart>& Parts() const { return parts_; }
+
+    void Draw(DrawContext& context) const override;
+
+private:
+    std::vector<ShapePart> parts_;
+    std::vector<Mesh2D> meshes_;
+};
+
+}  // namespace Platform

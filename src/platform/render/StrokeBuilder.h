@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+// One point of a stroked line: where it is, how wide the line is there and its colour there.
+struct StrokePoint {
+    glm::vec2 position{0.0f};
+    float width = 0.1f;
+    Color color;
+};
+
+// Turns a line through points into triangles: mitred corners, bevelled where the corner is too sharp
+// for a mitre, square ends. Width and colour may change along the line (trails taper and fade).
+class StrokeBuilder {
+public:
+    // How far a mitre may reach from its corner, in half widths, before the corner is bevelled.
+    static constexpr float kMiterLimit = 2.0f;
+
+    // Appends the triangles; indices count from the first vertex appended. Repeated points are
+    // skipped; fewer than two distinct points draw nothing; a closed line joins its last point to its
+    // first.
+    static void Build(std::span<const StrokePoint> points, bool closed, std::vector<DrawVertex>& vertices,
+                      std::vector<uint32_t>& indices);
+};
+
+}  // namespace Platform

@@ -1,0 +1,27 @@
+#include "platform/render/TextLabel.h"
+
+#include <cmath>
+
+#include "platform/core/Node.h"
+
+namespace Platform {
+
+void TextLabel::Draw(DrawContext& context) const {
+    if (text.empty() || color.a <= 0.0f) return;
+    const View& view = context.GetView();
+    const float pixels =
+        constantScreenSize ? size : size * std::abs(GetNode().LossyScale().y) * view.PixelsPerUnit();
+    // Below half a pixel nothing readable is left; skip the rasterising.
+    if (!(pixels >= 0.5f)) return;
+    const glm::vec3 position = GetNode().Position();
+    TextRun run;
+    run.text = text;
+    run.position = view.WorldToScreen({position.x, position.y});
+    run.pixelSize = pixels;
+    run.color = color;
+    run.anchor = anchor;
+    run.bold = bold;
+    context.AddText(std::move(run));
+}
+
+}  // namespace Platform

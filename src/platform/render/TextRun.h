@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/render/Color.h"
+
+namespace Platform {
+
+// Which point of a text's box sits on its position.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// One piece of text to draw, already placed on the screen. Back ends measure and rasterise it.
+struct TextRun {
+    std::string text;            // UTF-8; '\n' starts a new line
+    glm::vec2 position{0.0f};    // screen pixels, origin at the bottom left
+    float pixelSize = 32.0f;     // font size in screen pixels
+    Color color;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    // When set, lines wrap at box.x and the text is aligned inside a box of this size whose anchor
+    // point is `position`; when zero, the text's own extent is aligned on `position`.
+    glm::vec2 box{0.0f};
+    float rotation = 0.0f;       // degrees, counter-clockwise, about `position`
+    bool bold = false;
+};
+
+}  // namespace Platform
