@@ -14,6 +14,12 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// The anchor's point as fractions of a box measured from its bottom left: (0, 1) is the upper left.
+inline glm::vec2 AnchorFraction(TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+}
+
 // One piece of text to draw, already placed on the screen. Back ends measure and rasterise it.
 struct TextRun {
     std::string text;            // UTF-8; '\n' starts a new line
