@@ -109,6 +109,13 @@ bool Storage::Exists(std::string_view name) {
     return std::filesystem::exists(PathOf(name), error);
 }
 
+std::optional<uintmax_t> Storage::FileSize(std::string_view name) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(PathOf(name), error);
+    if (error) return std::nullopt;
+    return size;
+}
+
 std::optional<std::string> Storage::ReadBytes(std::string_view name, std::string* reason) {
     const auto path = PathOf(name);
     std::ifstream in(path, std::ios::binary);

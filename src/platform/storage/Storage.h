@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -39,6 +40,8 @@ public:
 
     // --- files
     bool Exists(std::string_view name);
+    // The size of a file in bytes, or nothing when it is not there or cannot be examined.
+    std::optional<uintmax_t> FileSize(std::string_view name);
     // The whole content of a file, or nothing (with the reason, when asked) if it cannot be read.
     std::optional<std::string> ReadBytes(std::string_view name, std::string* reason = nullptr);
     // Removes a file; a file that is not there counts as removed.
