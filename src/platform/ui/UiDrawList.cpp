@@ -23,52 +23,66 @@ struct WalkState {
 
 class Walker {
 public:
-    Walker(std::vector<UiDrawItem>& items, const Camera* camera) : items_(items), camera_(camera) {}
+    Walker(std::vector<UiDrawItem>& items, const Engine& engine) : items_(items), engine_(engine) {}
 
     void Walk(const Node& node, WalkState state) {
         if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
-        if (const Canvas* canvas = node.GetComponent<Canvas>()) {
-            if (!canvas->IsActiveAndEnabled()) return;
-            if (!state.root) {
-                state.root = canvas;
-                state.placement = UiLayout::RootPlacement(*canvas);
-            }
-        }
-        if (state.root && state.root != node.GetComponent<Canvas>())
+        const Canvas* canvas = node.GetComponent<Canvas>();
+        if (canvas && !canvas->IsActiveAndEnabled()) return;
+        if (!state.root && canvas) {
+            state.root = canvas;
+            state.placement = UiLayout::RootPlacement(*canvas);
+        } else if (state.root) {
             state.placement = UiLayout::ChildPlacement(state.placement, node);
+        }
+        // Outside a canvas nothing is drawn here; only the search for canvases goes on.
+        if (state.root) Visit(node, state);
+        for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), state);
+    }
 
+    void Visit(const Node& node, WalkState& state) {
+        const size_t first = items_.size();
         for (size_t i = 0; i < node.ComponentCount(); ++i) {
-            const Component& component = node.ComponentAt(i);
+            Component& component = node.ComponentAt(i);
             if (!component.IsActiveAndEnabled() || component.IsDestroyed()) continue;
             if (auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
                 state.alpha *= group->Alpha();
                 state.blocks = state.blocks && group->BlocksRaycasts();
-            }
-        }
-        if (state.root) {
-            for (size_t i = 0; i < node.ComponentCount(); ++i) {
-                Component& component = node.ComponentAt(i);
-                auto* graphic = dynamic_cast<Graphic*>(&component);
-                if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsDestroyed()) continue;
+            } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
                 UiDrawItem item;
                 item.graphic = graphic;
                 item.canvas = state.root;
                 item.canvasRect = UiLayout::CanvasRect(state.placement);
-                if (const auto screen = UiLayout::ToScreen(*state.root, item.canvasRect, camera_)) {
+                if (const auto screen = UiLayout::ToScreen(*state.root, item.canvasRect, CameraFor(*state.root))) {
                     item.screenRect = *screen;
                     item.onScreen = true;
                 }
-                item.alpha = graphic->Color().a * state.alpha;
-                item.hittable = item.onScreen && graphic->RaycastTarget() && state.blocks;
                 items_.push_back(item);
             }
         }
-        for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), state);
+        // A group applies to the graphics of its own node too, wherever it stands among the components.
+        for (size_t i = first; i < items_.size(); ++i) {
+            UiDrawItem& item = items_[i];
+            item.alpha = item.graphic->Color().a * state.alpha;
+            item.hittable = item.onScreen && item.graphic->RaycastTarget() && state.blocks;
+        }
     }
 
 private:
+    // Finding the camera walks the whole tree; only world-space canvases need it.
+    const Camera* CameraFor(const Canvas& root) {
+        if (root.Mode() != CanvasMode::WorldSpace) return nullptr;
+        if (!cameraLooked_) {
+            camera_ = Camera::FindMain(engine_);
+            cameraLooked_ = true;
+        }
+        return camera_;
+    }
+
     std::vector<UiDrawItem>& items_;
-    const Camera* camera_;
+    const Engine& engine_;
+    const Camera* camera_ = nullptr;
+    bool cameraLooked_ = false;
 };
 
 int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpace ? 1 : 0; }
@@ -77,7 +91,7 @@ int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpac
 
 void UiDrawList::Build(const Engine& engine) {
     items_.clear();
-    Walker walker(items_, Camera::FindMain(engine));
+    Walker walker(items_, engine);
     for (const auto& scene : engine.LoadedScenes())
         for (const auto& root : scene->roots) walker.Walk(*root, {});
     std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
