@@ -1,5 +1,6 @@
 #include "platform/scenes/SceneManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -11,11 +12,18 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) { bui
 Scene& SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     const auto builder = builders_.find(name);
     if (builder == builders_.end()) throw std::invalid_argument("no scene named \"" + name + "\"");
-    if (mode == LoadSceneMode::Single) {
-        // Unload from the newest; the persistent scene (index 0) stays.
-        while (engine_.LoadedScenes().size() > 1) engine_.UnloadScene(*engine_.LoadedScenes().back());
-    }
     Scene& scene = engine_.CreateScene(name);
+    if (mode == LoadSceneMode::Single) {
+        // Unload the others from the newest; the persistent scene (index 0) stays. The new scene is
+        // made first, still empty: unloading the last old scene would otherwise make a stand-in
+        // "Untitled" scene, and a loop waiting for one scene to remain would never end.
+        for (;;) {
+            const auto& loaded = engine_.LoadedScenes();
+            auto old = std::find_if(loaded.rbegin(), loaded.rend() - 1, [&](const auto& s) { return s.get() != &scene; });
+            if (old == loaded.rend() - 1) break;
+            engine_.UnloadScene(**old);
+        }
+    }
     if (mode == LoadSceneMode::Single) engine_.SetActiveScene(scene);
     engine_.BeginBuild();
     try {
