@@ -1,0 +1,103 @@
+#include "framework/input/TouchHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/input/TouchHandlerUpdate.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+namespace Helpers::TouchSystem {
+
+TouchHandler* TouchHandler::_instance = nullptr;
+
+TouchHandler::TouchHandler(Platform::Engine& engine)
+    : ScreenDpi(engine.input().Dpi()),
+      ScreenSize(static_cast<int>(engine.input().ScreenSize().x), static_cast<int>(engine.input().ScreenSize().y)),
+      engine_(engine) {
+    auto& update = engine.CreateNode("TouchHandler").AddComponent<TouchHandlerUpdate>(*this);
+    _update = update.HandleAs<TouchHandlerUpdate>();
+}
+
+TouchHandler::~TouchHandler() {
+    if (_instance == this) _instance = nullptr;
+    if (TouchHandlerUpdate* update = _update.Get()) {
+        update->Release();
+        update->GetNode().Destroy();
+    }
+}
+
+TouchHandler& TouchHandler::Instance(Platform::Engine& engine) {
+    // A handler of an engine that is gone went with it; one of another engine is not ours.
+    if (_instance && &_instance->engine_ == &engine) return *_instance;
+    auto handler = std::make_unique<TouchHandler>(engine);
+    TouchHandler& made = *handler;
+    made._update->Adopt(std::move(handler));
+    _instance = &made;
+    return made;
+}
+
+bool TouchHandler::TryGetTouch(int index, Touch& touch) const {
+    if (index < 0) throw std::out_of_range("touch index " + std::to_string(index) + " is negative");
+    if (index >= TouchCount()) {
+        touch = Touch{};
+        touch.tapCount = 0;
+        return false;
+    }
+    touch = _touches[static_cast<size_t>(index)];
+    return true;
+}
+
+bool TouchHandler::TryGetTouchPosition(int index, glm::vec2& position) const {
+    Touch touch;
+    const bool found = TryGetTouch(index, touch);
+    position = found ? touch.position : glm::vec2(0.0f);
+    return found;
+}
+
+void TouchHandler::SetTouches() {
+    _touches = engine_.input().Touches();
+    std::stable_sort(_touches.begin(), _touches.end(),
+                     [](const Touch& a, const Touch& b) { return a.phase < b.phase; });
+}
+
+void TouchHandler::RefuseWhileDispatching() const {
+    // The gesture list is being walked; changing it now would pull a gesture out from under the walk.
+    if (dispatching_) throw std::logic_error("gestures cannot be registered or unregistered while touches are dispatched");
+}
+
+void TouchHandler::Dispatch() {
+    SetTouches();
+    if (_touches.empty()) return;
+    dispatching_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{dispatching_};
+    for (const Touch& touch : _touches) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                OnTouchBeginEvent.SafeInvoke(touch);
+                for (const auto& gesture : _gestureList) gesture->OnTouchBegin(touch);
+                break;
+            case TouchPhase::Moved:
+                OnTouchMovedEvent.SafeInvoke(touch);
+                for (const auto& gesture : _gestureList) gesture->OnTouchMoved(touch);
+                break;
+            case TouchPhase::Stationary:
+                OnTouchStationaryEvent.SafeInvoke(touch);
+                for (const auto& gesture : _gestureList) gesture->OnTouchStationary(touch);
+                break;
+            case TouchPhase::Ended:
+                OnTouchEndedEvent.SafeInvoke(touch);
+                for (const auto& gesture : _gestureList) gesture->OnTouchEnded(touch);
+                break;
+            case TouchPhase::Canceled:
+                OnTouchCanceled.SafeInvoke(touch);
+                for (const auto& gesture : _gestureList) gesture->OnTouchCanceled(touch);
+                break;
+        }
+    }
+}
+
+}  // namespace Helpers::TouchSystem
