@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/render/Color.h"
+
+namespace Game::Map {
+
+// The map colours of both schemes (assets/palettes/MapColors.json): for every coloured element of
+// the map one colour in light mode (sun) and one in dark mode (night).
+struct MapPalette {
+    struct Pair {
+        Platform::Color Sun;
+        Platform::Color Night;
+        const Platform::Color& For(bool isDarkMode) const { return isDarkMode ? Night : Sun; }
+    };
+
+    Pair DestinationUnlock;  // the area of a purchased destination
+    Pair DestinationLock;    // the area of a destination not yet purchased
+    Pair ZoneLock;           // the overlay of a locked zone
+    Pair Roads;
+    Pair Outline;
+    Pair Boarders;
+    Pair Lakes;
+    Pair Patterns;
+    Pair Parks;
+    Pair Ocean;
+    Pair LandsGrey;
+    Pair Text;  // the face colour of the map's texts
+
+    struct Entry {
+        std::string_view key;  // the pair's name after "_sun_" or "_night_"
+        Pair MapPalette::*pair;
+    };
+    // Every pair with the name its two colours carry in the palette file.
+    static constexpr std::array<Entry, 12> kEntries{{
+        {"destinationUnlockColor", &MapPalette::DestinationUnlock},
+        {"destinationLockColor", &MapPalette::DestinationLock},
+        {"zoneLockColor", &MapPalette::ZoneLock},
+        {"roadsColor", &MapPalette::Roads},
+        {"outlineColor", &MapPalette::Outline},
+        {"boardersColor", &MapPalette::Boarders},
+        {"lakesColor", &MapPalette::Lakes},
+        {"patternsColor", &MapPalette::Patterns},
+        {"parksColor", &MapPalette::Parks},
+        {"oceanColor", &MapPalette::Ocean},
+        {"landsGrey", &MapPalette::LandsGrey},
+        {"TextColor", &MapPalette::Text},
+    }};
+};
+
+}  // namespace Game::Map
