@@ -1,0 +1,350 @@
+#include "frontend/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TextInput.h"
+
+namespace Frontend::Sdl {
+
+namespace {
+
+// Desktop screens that do not say their density are taken as this many dots per inch.
+constexpr float kDefaultDesktopDpi = 96.0f;
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(SdlBackendOptions options, std::string& error) {
+    if (options.canvasSize.x <= 0 || options.canvasSize.y <= 0) {
+        error = "the canvas needs a size";
+        return nullptr;
+    }
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(std::move(options)));
+    if (!backend->Open(error)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Open(std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_APP_NAME, options_.title.c_str());
+    // Events alone still turn Ctrl-C and SIGTERM into a quit, so an offscreen run ends cleanly too.
+    libraries_ = SdlLibraries::Start(options_.offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    if (!libraries_) return false;
+
+    if (options_.offscreen) {
+        offscreen_ = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+        if (!offscreen_) return false;
+        renderer_ = offscreen_->Renderer();
+    } else {
+        int height = options_.windowSize.y;
+        if (height <= 0) {
+            SDL_Rect usable{0, 0, 540, 960};
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 540, 1000};
+            height = std::max(240, static_cast<int>(usable.h * 0.9));
+        }
+        const int width = options_.windowSize.x > 0
+                              ? options_.windowSize.x
+                              : std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
+                                                                         options_.canvasSize.x / options_.canvasSize.y)));
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // Smooth edges where the GL renderer can have them; without, plain is fine.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags | SDL_WINDOW_OPENGL);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+            if (!renderer_) {
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+            }
+        }
+        if (!window_) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags);
+            if (!window_) {
+                error = std::string("no window: ") + SDL_GetError();
+                return false;
+            }
+            renderer_ = SDL_CreateRenderer(window_, -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) {
+                error = std::string("no renderer for the window: ") + SDL_GetError();
+                return false;
+            }
+        }
+        SDL_SetWindowMinimumSize(window_, std::max(1, options_.canvasSize.x / 8), std::max(1, options_.canvasSize.y / 8));
+        // Desktop SDL starts with text input on; it stays off until a text field has the focus.
+        SDL_StopTextInput();
+
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        SDL_DisplayMode mode{};
+        const bool syncedToSixty = (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                                   SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 59 &&
+                                   mode.refresh_rate <= 61;
+        // Vsync on a 60 Hz display already paces frames; sleeping on top would miss refreshes.
+        paceFrames_ = !syncedToSixty;
+        Platform::Log::Write(Platform::LogLevel::Log, std::string("window ") + std::to_string(width) + "x" +
+                                                          std::to_string(height) + ", renderer " + info.name);
+    }
+    if (options_.fixedTimestep) paceFrames_ = false;
+    SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, options_.assetsFolder);
+    if (!drawer_->Texts().HasFont())
+        Platform::Log::Write(Platform::LogLevel::Error, "no font under " + options_.assetsFolder.string() + "/fonts");
+
+    clockStart_ = SDL_GetPerformanceCounter();
+    clockFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    drawer_.reset();
+    if (window_) {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
+    offscreen_.reset();
+}
+
+double SdlBackend::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - clockStart_) / clockFrequency_;
+}
+
+// --- clock
+
+double SdlBackend::NextFrameDelta(const Platform::Engine& engine) {
+    const double frame = 1.0 / std::max(1, engine.time().targetFrameRate);
+    if (options_.fixedTimestep) {
+        ++fixedFrames_;
+        return frame;
+    }
+    const double now = Now();
+    const double delta = lastFrameStart_ < 0.0 ? frame : now - lastFrameStart_;
+    lastFrameStart_ = now;
+    return std::clamp(delta, 0.0, kMaxFrameDelta);
+}
+
+double SdlBackend::RealTimeSinceStartup() {
+    if (options_.fixedTimestep) return static_cast<double>(fixedFrames_) / 60.0;
+    return Now();
+}
+
+// --- events
+
+glm::vec2 SdlBackend::FingerPosition(float x, float y) const {
+    // With a logical size set, SDL hands finger positions over as fractions of the canvas.
+    const glm::vec2 canvas(options_.canvasSize);
+    return {x * canvas.x, (1.0f - y) * canvas.y};
+}
+
+void SdlBackend::SetFocus(Platform::Engine& engine, bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (!focused) touches_.CancelAll();
+    engine.application().focusChanged.Emit(focused);
+}
+
+void SdlBackend::HandleWindowEvent(Platform::Engine& engine, const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(engine, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(engine, false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateScreen(engine); break;
+        default: break;
+    }
+}
+
+void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            // As a phone does before it closes an app: the game saves on losing the focus.
+            SetFocus(engine, false);
+            engine.RequestQuit();
+            break;
+        case SDL_APP_LOWMEMORY: engine.application().lowMemory.Emit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: SetFocus(engine, false); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetFocus(engine, true); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(engine, event.window); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Textures are gone with the device; make them again on the next frame.
+            drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, options_.assetsFolder);
+            break;
+
+        case SDL_FINGERDOWN:
+            touches_.FingerDown(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            touches_.FingerMotion(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            touches_.FingerUp(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            break;
+
+        // Mouse positions arrive in canvas pixels (the logical size), y down. Mouse events that the
+        // system makes up from touches are left out: the touches already carry them.
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_.seen = true;
+            mouse_.position = {static_cast<float>(event.motion.x), options_.canvasSize.y - static_cast<float>(event.motion.y)};
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mouse_.seen = true;
+            mouse_.position = {static_cast<float>(event.button.x), options_.canvasSize.y - static_cast<float>(event.button.y)};
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                mouse_.wentDown = true;
+                mouse_.held = true;
+            } else {
+                mouse_.wentUp = true;
+                mouse_.held = false;
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            mouse_.wheel += event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            break;
+
+        case SDL_TEXTINPUT:
+            if (Platform::TextInput* input = FocusedTextInput(engine)) input->Type(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (Platform::TextInput* input = FocusedTextInput(engine)) {
+                if (event.key.keysym.sym == SDLK_BACKSPACE) input->DeleteBackward();
+                else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->Submit();
+            }
+            break;
+        default: break;
+    }
+}
+
+Platform::TextInput* SdlBackend::FocusedTextInput(Platform::Engine& engine) const {
+    const auto* events = engine.FindComponent<Platform::EventSystem>();
+    Platform::Node* selected = events ? events->Selected() : nullptr;
+    auto* input = selected ? selected->GetComponent<Platform::TextInput>() : nullptr;
+    return input && input->IsFocused() ? input : nullptr;
+}
+
+void SdlBackend::FollowTextInput(Platform::Engine& engine) {
+    if (!window_) return;
+    // On phones this raises and lowers the on-screen keyboard.
+    const bool wanted = FocusedTextInput(engine) != nullptr;
+    if (wanted == textInputOn_) return;
+    textInputOn_ = wanted;
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+void SdlBackend::UpdateScreen(Platform::Engine& engine) {
+    if (window_) {
+        float dpi = 0.0f;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f)) dpi = kDefaultDesktopDpi;
+        // The game measures in canvas pixels, which the window shows smaller or larger than the display's.
+        int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        float scaleX = 1.0f, scaleY = 1.0f;
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        // SDL's display density is per window point; output pixels may be finer on high-DPI screens.
+        const float pointsPerOutputPixel = outputHeight > 0 ? static_cast<float>(windowHeight) / outputHeight : 1.0f;
+        const float canvasPixelInPoints = scaleY * pointsPerOutputPixel;
+        if (canvasPixelInPoints > 0.0f) canvasDpi_ = dpi / canvasPixelInPoints;
+    }
+    engine.input().SetScreen(glm::vec2(options_.canvasSize), canvasDpi_);
+}
+
+void SdlBackend::PollEvents(Platform::Engine& engine) {
+    mouse_.StartFrame();
+    if (engine.time().frameCount <= 1) UpdateScreen(engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(engine, event);
+    // Nothing to show while minimised or hidden: wait in the queue until the window is back.
+    while (window_ && minimised_ && !engine.QuitRequested()) {
+        if (!SDL_WaitEvent(&event)) break;
+        Handle(engine, event);
+        while (SDL_PollEvent(&event)) Handle(engine, event);
+    }
+    engine.input().SetTouches(touches_.TakeFrame());
+    if (mouse_.seen) engine.input().SetMouse(mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp, mouse_.wheel);
+    FollowTextInput(engine);
+}
+
+// --- drawing
+
+void SdlBackend::Render(Platform::Engine& engine) {
+    const double start = Now();
+    sceneDrawer_.Build(engine, list_);
+    drawer_->Draw(list_);
+    if (captureFile_) Capture();
+    SDL_RenderPresent(renderer_);
+    lastRenderSeconds_ = Now() - start;
+    PaceFrame(engine);
+}
+
+void SdlBackend::Capture() {
+    const std::filesystem::path file = *std::exchange(captureFile_, std::nullopt);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error;
+    if (!surface) {
+        error = SDL_GetError();
+    } else {
+        // Read the whole output, letterbox included: the viewport would clip to the canvas.
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        float scaleX = 1.0f, scaleY = 1.0f;
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+            error = std::string("could not read the window: ") + SDL_GetError();
+        else if (IMG_SavePNG(surface, file.string().c_str()) != 0)
+            error = "could not write " + file.string() + ": " + IMG_GetError();
+        SDL_FreeSurface(surface);
+        SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
+    }
+    captureError_ = error;
+}
+
+void SdlBackend::PaceFrame(const Platform::Engine& engine) {
+    if (!paceFrames_) return;
+    const double frame = 1.0 / std::max(1, engine.time().targetFrameRate);
+    const double now = Now();
+    if (frameDue_ - now > 0.001) SDL_Delay(static_cast<Uint32>((frameDue_ - now) * 1000.0));
+    // Late by more than a frame: start counting afresh rather than rushing to catch up.
+    frameDue_ = std::max(frameDue_ + frame, Now());
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (offscreen_) return offscreen_->SavePng(file, error);
+    const auto target = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+    if (!target) return false;
+    SdlDrawListRenderer renderer(target->Renderer(), options_.assetsFolder);
+    renderer.Draw(list_);
+    SDL_RenderPresent(target->Renderer());
+    return target->SavePng(file, error);
+}
+
+}  // namespace Frontend::Sdl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/TextRun.h"
+
+namespace Frontend::Sdl {
+
+// Draws text runs with the shipped fonts. Each distinct text is rasterised once, white, at the size
+// it has in output pixels (so it stays sharp however the canvas is scaled), and tinted when drawn;
+// texts not drawn for a while are let go.
+class SdlTextRenderer {
+public:
+    static constexpr int kKeepFrames = 120;      // frames an unused text stays rasterised
+    static constexpr size_t kMaxTexts = 2048;    // beyond this the least recently drawn go first
+    static constexpr int kMaxFontPixels = 512;
+
+    // Fonts are "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" under the assets folder.
+    SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    bool HasFont() const { return !fontFiles_[0].empty(); }
+
+    // Draws a run on a canvas `canvasHeight` pixels high; `outputScale` is output pixels per canvas pixel.
+    void Draw(const Platform::TextRun& run, float canvasHeight, float outputScale);
+    // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
+    glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
+    // Lets go of texts unused for `kKeepFrames` frames.
+    void EndFrame();
+
+private:
+    struct Rasterised {
+        SDL_Texture* texture = nullptr;  // null: the text could not be drawn
+        int width = 0;
+        int height = 0;
+        int64_t lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, bool, int, int, int>;  // text, bold, pixels, wrap width, alignment
+
+    TTF_Font* Font(bool bold, int pixels);
+    Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);
+
+    SDL_Renderer* renderer_;
+    std::string fontFiles_[2];  // regular, bold (bold falls back to regular)
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<Key, Rasterised> texts_;
+    int64_t frame_ = 0;
+    bool reportedMissingFont_ = false;
+};
+
+}  // namespace Frontend::Sdl

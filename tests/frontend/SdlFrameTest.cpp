@@ -1,0 +1,218 @@
+#ifdef FLYWAYS_HAS_SDL
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frontend/sdl/SdlBackend.h"
+#include "frontend/sdl/SdlScreenshot.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/CameraBackground.h"
+#include "platform/render/Circle.h"
+#include "platform/render/FilledPolygon.h"
+#include "platform/render/Polyline.h"
+#include "platform/render/TextLabel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+namespace {
+
+using Frontend::Sdl::SdlBackend;
+using Frontend::Sdl::SdlBackendOptions;
+using Platform::Color;
+using Platform::Engine;
+using Platform::Node;
+
+constexpr Color kBackground{0.1f, 0.2f, 0.4f, 1.0f};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kMagenta{1, 0, 1, 1};
+constexpr Color kOrange{1.0f, 0.5f, 0.0f, 1.0f};
+
+bool Near(const Color& a, const Color& b) {
+    const float tolerance = 2.5f / 255.0f;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(const Color& c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
+           std::to_string(std::lround(c.b * 255)) + ")";
+}
+
+// A picture to check: pixels addressed like the game's screen, from the bottom left.
+class Picture {
+public:
+    explicit Picture(SDL_Surface* surface) : surface_(surface) {}
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    static std::unique_ptr<Picture> Load(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return nullptr;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        return converted ? std::make_unique<Picture>(converted) : nullptr;
+    }
+    static std::unique_ptr<Picture> Copy(SDL_Surface* surface) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        return converted ? std::make_unique<Picture>(converted) : nullptr;
+    }
+
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    Color At(int x, int y) const {
+        const int row = surface_->h - 1 - y;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4, 4);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+        return Color::FromBytes(r, g, b, a);
+    }
+    int CountNear(const Color& color, int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += Near(At(x, y), color);
+        return count;
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+#define EXPECT_PIXEL(picture, x, y, color) \
+    EXPECT_TRUE(Near((picture).At(x, y), color)) << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
+
+Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color color) {
+    Node& node = engine.CreateNode("square");
+    node.SetLocalPosition({at, 0.0f});
+    auto& polygon = node.AddComponent<Platform::FilledPolygon>();
+    polygon.SetContours({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+    polygon.color = color;
+    return polygon;
+}
+
+// A small scene on the 1080 x 1920 canvas with 100 pixels per world unit, the origin in the middle
+// (canvas pixel 540, 960).
+void BuildScene(Engine& engine) {
+    Node& cameraNode = engine.CreateNode("Main Camera");
+    cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
+    cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
+
+    Square(engine, {-3.0f, 4.0f}, 1.0f, kRed);                       // x 140..340, y 1260..1460
+    Square(engine, {-2.0f, 4.0f}, 1.0f, kBlue).sorting = {0, 1};     // over the red one from x 240
+    Square(engine, {-1.0f, 4.0f}, 1.0f, kMagenta).sorting = {0, -1}; // under both
+
+    auto& frame = engine.CreateNode("frame").AddComponent<Platform::FilledPolygon>();
+    frame.GetNode().SetLocalPosition({3.0f, 4.0f, 0.0f});
+    frame.SetContours({{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}},
+                      {{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}});
+    frame.color = kYellow;
+
+    auto& line = engine.CreateNode("route").AddComponent<Platform::Polyline>();
+    line.points = {{-4.0f, 0.0f}, {4.0f, 0.0f}};
+    line.width = 0.4f;
+    line.color = kGreen;
+
+    Node& pin = engine.CreateNode("pin");
+    pin.SetLocalPosition({0.0f, -4.0f, 0.0f});
+    pin.AddComponent<Platform::Circle>().radius = 1.0f;
+
+    Square(engine, {0.0f, -7.0f}, 1.0f, kMagenta).GetNode().SetActive(false);
+
+    Node& title = engine.CreateNode("title");
+    title.SetLocalPosition({0.0f, 7.5f, 0.0f});
+    auto& label = title.AddComponent<Platform::TextLabel>();
+    label.text = "FLYWAYS";
+    label.size = 100.0f;
+    label.constantScreenSize = true;
+
+    Node& canvas = engine.CreateNode("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    Node& button = canvas.CreateChild("Button");
+    button.AddComponent<Platform::UiRect>().Place({0.0f, 0.0f}, {100.0f, 100.0f}, {100.0f, 100.0f});
+    button.AddComponent<Platform::Image>().SetColor({kOrange.r, kOrange.g, kOrange.b, 1.0f});
+}
+
+void ExpectScene(const Picture& picture) {
+    ASSERT_EQ(picture.Width(), 1080);
+    ASSERT_EQ(picture.Height(), 1920);
+    EXPECT_PIXEL(picture, 190, 1360, kRed);
+    EXPECT_PIXEL(picture, 290, 1360, kBlue) << "higher order on top";
+    EXPECT_PIXEL(picture, 390, 1360, kBlue) << "lower order beneath";
+    EXPECT_PIXEL(picture, 490, 1360, kMagenta);
+    EXPECT_PIXEL(picture, 740, 1360, kYellow);
+    EXPECT_PIXEL(picture, 840, 1360, kBackground) << "the hole";
+    EXPECT_PIXEL(picture, 640, 960, kGreen);
+    EXPECT_PIXEL(picture, 640, 990, kBackground) << "the line is 40 pixels wide";
+    EXPECT_PIXEL(picture, 540, 560, kWhite);
+    EXPECT_PIXEL(picture, 630, 650, kBackground) << "outside the circle's rim";
+    EXPECT_PIXEL(picture, 540, 260, kBackground) << "inactive nodes are not drawn";
+    EXPECT_PIXEL(picture, 100, 100, kOrange) << "the UI image";
+    EXPECT_PIXEL(picture, 10, 10, kBackground);
+    // The title: white letters about 100 pixels high around (540, 1710), nothing white far from it.
+    const int letters = picture.CountNear(kWhite, 300, 1640, 780, 1780);
+    EXPECT_GT(letters, 2000);
+    EXPECT_EQ(picture.CountNear(kWhite, 0, 1640, 250, 1780), 0);
+    EXPECT_EQ(picture.CountNear(kWhite, 300, 1780, 780, 1920), 0);
+}
+
+TEST(SdlFrameTest, OffscreenFrameShowsTheShapesWhereTheCameraSeesThem) {
+    SdlBackendOptions options;
+    options.offscreen = true;
+    options.fixedTimestep = true;
+    std::string error;
+    auto backend = SdlBackend::Create(options, error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    BuildScene(engine);
+    engine.Step();
+
+    const auto drawn = Picture::Copy(backend->Offscreen()->Surface());
+    ASSERT_TRUE(drawn);
+    ExpectScene(*drawn);
+
+    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-frame-test.png";
+    ASSERT_TRUE(backend->SaveScreenshot(file, error)) << error;
+    const auto saved = Picture::Load(file);
+    ASSERT_TRUE(saved) << IMG_GetError();
+    ExpectScene(*saved);
+    std::filesystem::remove(file);
+
+    EXPECT_NEAR(engine.time().deltaTime, 1.0f / 60.0f, 1e-6f);
+    EXPECT_NEAR(engine.time().unscaledTime, 1.0 / 60.0, 1e-9) << "the fixed clock follows the frames";
+}
+
+TEST(SdlFrameTest, ScreenshotOfAHeadlessEngineNeedsNoWindow) {
+    Platform::HeadlessBackend headless;
+    Engine engine(headless);
+    BuildScene(engine);
+    engine.Step();
+    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-screenshot-test.png";
+    std::string error;
+    ASSERT_TRUE(Frontend::Sdl::SdlScreenshot::Save(engine, file, error)) << error;
+    const auto saved = Picture::Load(file);
+    ASSERT_TRUE(saved) << IMG_GetError();
+    ExpectScene(*saved);
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(Frontend::Sdl::SdlScreenshot::Save(engine, "/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+
+#endif
