@@ -29,7 +29,9 @@ export const maps = [
     // The zones follow one another northwards, from the south-east up to Scotland.
     growth: { direction: [0, 1], weight: 0.5 },
     // Prices in coins: zones 0, 1, 2, and the price of this map (0: the first map is given).
-    zonePrices: [0, 6000, 240000],
+    // Zone 1 opens after about ten minutes of play, zone 2 within the second hour (see
+    // balance.mjs for the estimate and the tunables it assumes).
+    zonePrices: [0, 1200, 40000],
     mapPrice: 0,
   },
   {
@@ -45,7 +47,9 @@ export const maps = [
     selection: { cityShare: 0.6, citySpacingKm: 38, minPopulation: 15000, fillerWeight: 0.25 },
     // From Berlin the zones follow one another to the south-west.
     growth: { direction: [-0.8, -0.6], weight: 0.5 },
-    zonePrices: [0, 9000000, 160000000],
+    // Bought after about three hours, when the first map has long been complete. The first map's
+    // airplanes go on earning here, so the zones cost far more than the map itself.
+    zonePrices: [0, 150000000, 1500000000],
     mapPrice: 25000000,
   },
 ];
