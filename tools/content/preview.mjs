@@ -1,5 +1,5 @@
 // Draws a map asset as an SVG picture, to look at what the build made:
-//   node preview.mjs ../../assets/maps/Map0.json out.svg [dark]
+//   node preview.mjs ../../assets/maps/Map0.json out.svg [dark]    (PREVIEW_ZONES=1: a hue per zone)
 import { readFileSync, writeFileSync } from 'node:fs';
 
 const [, , input, output, mode] = process.argv;
@@ -47,11 +47,14 @@ const out = [];
 out.push(`<svg xmlns="http://www.w3.org/2000/svg" width="${px(maxX)}" height="1920">`);
 for (const layer of map.layers.filter((l) => l.layer === 'ocean' || l.layer === 'landsGrey'))
   out.push(polys(layer.polygons, hex(layerColour[layer.layer])));
+// As a new player sees the map: destinations 0 and 1 bought, zones 1 and up locked. With
+// PREVIEW_ZONES=1 each zone gets a hue of its own instead, to check the zones' shapes.
 const owned = new Set([0, 1]);
 const zoneHue = ['#e8d5a0', '#a8d8a0', '#a0b8e8'];
+const showZones = Boolean(process.env.PREVIEW_ZONES);
 for (const d of map.destinations) {
-  const fill = owned.has(d.index) ? colour('destinationUnlockColor', '#fc6') : zoneHue[d.zone] ?? colour('destinationLockColor', '#eee');
-  out.push(polys(d.area, hex(fill), `stroke="#fff" stroke-width="1.5"`));
+  const fill = owned.has(d.index) ? colour('destinationUnlockColor', '#fc6') : showZones ? zoneHue[d.zone % 3] : colour('destinationLockColor', '#eee');
+  out.push(polys(d.area, hex(fill), `stroke="${hex(colour('outlineColor', '#fff'))}" stroke-opacity="0.35" stroke-width="1.5"`));
 }
 for (const layer of map.layers.filter((l) => l.layer === 'lakes')) {
   if (layer.polygons) out.push(polys(layer.polygons, hex(layerColour.lakes)));
@@ -60,7 +63,11 @@ for (const layer of map.layers.filter((l) => l.layer === 'lakes')) {
 for (const layer of map.layers.filter((l) => l.layer === 'boarders' || l.layer === 'outlines'))
   out.push(lines(layer.polylines, hex(layerColour[layer.layer]), layer.layer === 'outlines' ? 3 : 2));
 for (const z of map.zones) {
-  out.push(polys(z.outline, 'none', `stroke="#c33" stroke-width="4"`));
+  if (!showZones && z.index > 0) {
+    const lock = colour('zoneLockColor', '#8888');
+    out.push(polys(z.outline, hex(lock), `fill-opacity="${alpha(lock)}"`));
+  }
+  out.push(polys(z.outline, 'none', `stroke="#c33" stroke-width="${showZones ? 4 : 0}"`));
   const [ax, ay] = z.anchor;
   out.push(`<rect x="${px(ax) - 18}" y="${py(ay) - 14}" width="36" height="28" fill="#c33"/>`);
   out.push(`<text x="${px(ax)}" y="${py(ay) + 7}" font-size="20" text-anchor="middle" fill="#fff" font-family="sans-serif">Z${z.index}</text>`);
@@ -77,4 +84,3 @@ const [cx1, cy1] = map.camera.panMax;
 out.push(`<rect x="${px(cx0)}" y="${py(cy1)}" width="${px(cx1) - px(cx0)}" height="${py(cy0) - py(cy1)}" fill="none" stroke="#33c" stroke-dasharray="8 6" stroke-width="2"/>`);
 out.push('</svg>');
 writeFileSync(output, out.join('\n'));
-void alpha;
