@@ -208,16 +208,19 @@ void Storage::LoadKeyValues() {
     keyValuesLoaded_ = true;
     if (!Exists(kKeyValueFile)) return;
     std::string problem;
-    const auto bytes = ReadBytes(kKeyValueFile, &problem);
-    std::optional<nlohmann::ordered_json> value;
-    if (bytes) {
-        value = JsonText::Parse(*bytes, &problem);
-        if (value && !value->is_object()) {
-            problem = "not a JSON object";
-            value.reset();
+    nlohmann::ordered_json object;
+    bool readable = false;
+    if (const auto bytes = ReadBytes(kKeyValueFile, &problem)) {
+        if (auto parsed = JsonText::Parse(*bytes, &problem)) {
+            if (parsed->is_object()) {
+                object = std::move(*parsed);
+                readable = true;
+            } else {
+                problem = "not a JSON object";
+            }
         }
     }
-    if (!value) {
+    if (!readable) {
         std::string why;
         const auto kept = SetAside(kKeyValueFile, &why);
         Log::Write(LogLevel::Error, "Storage: the key-value store cannot be read (" + problem + "); " +
@@ -225,7 +228,7 @@ void Storage::LoadKeyValues() {
                                         " and starting empty");
         return;
     }
-    for (const auto& [key, text] : value->items())
+    for (const auto& [key, text] : object.items())
         if (text.is_string()) keyValues_[key] = text.get<std::string>();
 }
 
