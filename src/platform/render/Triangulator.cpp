@@ -108,22 +108,56 @@ bool BridgeHole(std::vector<uint32_t>& ring, const std::vector<uint32_t>& hole, 
 void ClipEars(const std::vector<uint32_t>& ring, const std::vector<vec2>& points, std::vector<uint32_t>& out) {
     const size_t n = ring.size();
     std::vector<size_t> prev(n), next(n);
+    std::vector<bool> removed(n, false);
     for (size_t i = 0; i < n; ++i) {
         prev[i] = (i + n - 1) % n;
         next[i] = (i + 1) % n;
     }
+    size_t remaining = n;
     auto at = [&](size_t i) { return points[ring[i]]; };
+    auto turn = [&](size_t i) { return Cross(at(prev[i]), at(i), at(next[i])); };
     auto unlink = [&](size_t i) {
         next[prev[i]] = next[i];
         prev[next[i]] = prev[i];
+        removed[i] = true;
+        --remaining;
+    };
+    // Corners without area (repeats, straight runs, spikes that go out and back) go at once, and so
+    // do the ones that become such when a neighbour goes: left standing, a spike's two edges look
+    // like a boundary and let a false ear through.
+    std::vector<size_t> work;
+    auto settle = [&](size_t start) {
+        work.assign({start});
+        while (!work.empty() && remaining > 3) {
+            const size_t j = work.back();
+            work.pop_back();
+            if (removed[j] || turn(j) != 0.0f) continue;
+            unlink(j);
+            work.push_back(prev[j]);
+            work.push_back(next[j]);
+        }
     };
     auto isEar = [&](size_t i) {
         const vec2 a = at(prev[i]), b = at(i), c = at(next[i]);
         if (Cross(a, b, c) <= 0.0f) return false;
+        // From `corner`, towards `other`: strictly between the ear's two edges there.
+        auto entersAt = [](vec2 corner, vec2 after, vec2 before, vec2 other) {
+            const vec2 d = other - corner;
+            const vec2 e1 = after - corner, e2 = before - corner;
+            return e1.x * d.y - e1.y * d.x > 0.0f && d.x * e2.y - d.y * e2.x > 0.0f;
+        };
         for (size_t j = next[next[i]]; j != prev[i]; j = next[j]) {
             const vec2 p = at(j);
-            // Bridges repeat corners; a copy of a corner of the ear does not block it.
-            if (p == a || p == b || p == c) continue;
+            if (p == a || p == b || p == c) {
+                // A copy of a corner (a bridge's end, or an outline that touches itself there)
+                // blocks the ear only if one of its edges runs into the ear.
+                const vec2 corner = p;
+                const vec2 after = p == a ? b : p == b ? c : a;
+                const vec2 before = p == a ? c : p == b ? a : b;
+                for (const vec2 other : {at(prev[j]), at(next[j])})
+                    if (other != corner && entersAt(corner, after, before, other)) return false;
+                continue;
+            }
             if (InTriangle(a, b, c, p)) return false;
         }
         return true;
@@ -133,45 +167,37 @@ void ClipEars(const std::vector<uint32_t>& ring, const std::vector<vec2>& points
         out.push_back(ring[i]);
         out.push_back(ring[next[i]]);
     };
+    auto live = [&](size_t i) {
+        while (removed[i]) i = next[i];
+        return i;
+    };
 
-    size_t remaining = n;
-    size_t i = 0;
+    for (size_t i = 0; i < n; ++i) settle(i);
+    size_t i = live(0);
     size_t misses = 0;
     while (remaining > 3) {
         if (isEar(i)) {
             emit(i);
+            const size_t before = prev[i], after = next[i];
             unlink(i);
-            --remaining;
-            i = next[i];
+            settle(before);
+            settle(after);
+            i = live(after);
             misses = 0;
             continue;
         }
         i = next[i];
         if (++misses < remaining) continue;
-        // A whole lap without an ear: the ring touches itself or has flat corners. Drop a flat
-        // corner if there is one (no area is lost); otherwise cut the corner anyway so the loop ends.
-        size_t flat = n;
-        size_t j = i;
-        do {
-            if (Cross(at(prev[j]), at(j), at(next[j])) == 0.0f) {
-                flat = j;
-                break;
-            }
-            j = next[j];
-        } while (j != i);
-        if (flat != n) {
-            i = next[flat];
-            unlink(flat);
-        } else {
-            if (Cross(at(prev[i]), at(i), at(next[i])) > 0.0f) emit(i);
-            const size_t after = next[i];
-            unlink(i);
-            i = after;
-        }
-        --remaining;
+        // A whole lap without an ear: the outline crosses itself. Cut a corner anyway so the loop
+        // ends; what is drawn may then be wrong in that spot, but never endless.
+        if (turn(i) > 0.0f) emit(i);
+        const size_t after = next[i];
+        unlink(i);
+        settle(after);
+        i = live(after);
         misses = 0;
     }
-    if (remaining == 3 && Cross(at(prev[i]), at(i), at(next[i])) > 0.0f) emit(i);
+    if (remaining == 3 && turn(i) > 0.0f) emit(i);
 }
 
 }  // namespace
