@@ -22,6 +22,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 namespace {
@@ -211,6 +212,43 @@ TEST(SdlFrameTest, ScreenshotOfAHeadlessEngineNeedsNoWindow) {
 
     EXPECT_FALSE(Frontend::Sdl::SdlScreenshot::Save(engine, "/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
+    Platform::HeadlessBackend headless;
+    Engine engine(headless);
+    Node& canvas = engine.CreateNode("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    Node& label = canvas.CreateChild("Label");
+    // 300 x 400 around the canvas's centre: x 390..690, y 760..1160.
+    label.AddComponent<Platform::UiRect>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 400.0f});
+    auto& text = label.AddComponent<Platform::Text>();
+    text.SetString("one two three four five");
+    text.SetFontSize(60.0f);
+    text.SetAlignment(Platform::TextAlignment::TopRight);
+
+    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-text-test.png";
+    std::string error;
+    ASSERT_TRUE(Frontend::Sdl::SdlScreenshot::Save(engine, file, error)) << error;
+    const auto picture = Picture::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(picture);
+
+    int rightmost = 0, lowest = 1920, highest = 0, leftmost = 1080;
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+            if (Near(picture->At(x, y), kWhite)) {
+                rightmost = std::max(rightmost, x);
+                leftmost = std::min(leftmost, x);
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+    EXPECT_LE(rightmost, 690);
+    EXPECT_GE(rightmost, 670) << "lines end at the right edge";
+    EXPECT_GE(leftmost, 390);
+    EXPECT_LE(highest, 1160);
+    EXPECT_GE(highest, 1120) << "the first line sits at the top";
+    EXPECT_LT(lowest, 1160 - 3 * 60) << "the words wrap onto several lines";
 }
 
 }  // namespace

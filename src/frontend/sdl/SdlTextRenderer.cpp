@@ -55,10 +55,20 @@ TTF_Font* SdlTextRenderer::Font(bool bold, int pixels) {
     return font;
 }
 
+int SdlTextRenderer::RasterPixels(float outputPixels) {
+    // Small sizes exactly; larger ones in steps of a twelfth of an octave (about 6 %), drawn scaled to
+    // the exact size. A zooming camera then reuses a few rasterised sizes instead of making one per frame.
+    if (!(outputPixels > 0.0f)) return 1;
+    if (outputPixels <= 24.0f) return std::max(1, static_cast<int>(std::lround(outputPixels)));
+    const float step = std::round(std::log2(outputPixels) * 12.0f) / 12.0f;
+    return std::clamp(static_cast<int>(std::lround(std::exp2(step))), 1, kMaxFontPixels);
+}
+
 SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun& run, float outputScale) {
     if (run.text.empty() || !(run.pixelSize > 0.0f) || !(outputScale > 0.0f)) return nullptr;
-    const int pixels = std::clamp(static_cast<int>(std::lround(run.pixelSize * outputScale)), 1, kMaxFontPixels);
-    const int wrap = run.box.x > 0.0f ? std::max(1, static_cast<int>(run.box.x * outputScale)) : 0;
+    const int pixels = RasterPixels(run.pixelSize * outputScale);
+    // The box's width in rasterised pixels.
+    const int wrap = run.box.x > 0.0f ? std::max(1, static_cast<int>(run.box.x / DrawScale(run, outputScale))) : 0;
     const int alignment = WrapAlignment(run.anchor);
     Key key{run.text, run.bold, pixels, wrap, alignment};
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -95,7 +105,13 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
 glm::vec2 SdlTextRenderer::Measure(const Platform::TextRun& run, float outputScale) {
     const Rasterised* text = Rasterise(run, outputScale);
     if (!text || !text->texture) return glm::vec2(0.0f);
-    return glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) / outputScale;
+    return glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * DrawScale(run, outputScale);
+}
+
+float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale) {
+    // Canvas pixels per rasterised pixel.
+    const float wanted = run.pixelSize * outputScale;
+    return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
 void SdlTextRenderer::Draw(const Platform::TextRun& run, float canvasHeight, float outputScale) {
@@ -103,7 +119,8 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, float canvasHeight, flo
     const Rasterised* text = Rasterise(run, outputScale);
     if (!text || !text->texture) return;
 
-    const glm::vec2 size = glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) / outputScale;
+    const glm::vec2 size =
+        glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * DrawScale(run, outputScale);
     const glm::vec2 fraction = Platform::AnchorFraction(run.anchor);
     const glm::vec2 box = run.box.x > 0.0f || run.box.y > 0.0f ? run.box : size;
     const glm::vec2 boxMin = run.position - box * fraction;

@@ -46,6 +46,8 @@ private:
     };
     using Key = std::tuple<std::string, bool, int, int, int>;  // text, bold, pixels, wrap width, alignment
 
+    static int RasterPixels(float outputPixels);
+    static float DrawScale(const Platform::TextRun& run, float outputScale);
     TTF_Font* Font(bool bold, int pixels);
     Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);
 
