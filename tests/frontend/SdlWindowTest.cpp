@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -23,8 +24,9 @@ using Platform::Engine;
 using Platform::TouchPhase;
 
 // A real window on SDL's offscreen video driver: no display needed, but SDL's own event handling
-// (logical-size conversion of mouse and finger positions) takes part. A 1000 x 960 window shows
-// the 1080 x 1920 canvas at half size between bars 230 pixels wide.
+// (logical-size conversion of mouse and finger positions) takes part. FLYWAYS_TEST_VIDEO_DRIVER
+// names another driver (x11 under Xvfb). A 1000 x 960 window shows the 1080 x 1920 canvas at half
+// size between bars 230 pixels wide.
 class SdlWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<SdlBackend> backend;
@@ -33,14 +35,15 @@ protected:
     int lowMemoryWarnings = 0;
 
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        const char* driver = std::getenv("FLYWAYS_TEST_VIDEO_DRIVER");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen", SDL_HINT_OVERRIDE);
         Frontend::Sdl::SdlBackendOptions options;
         options.windowSize = {1000, 960};
         options.vsync = false;
         options.fixedTimestep = true;
         std::string error;
         backend = SdlBackend::Create(options, error);
-        if (!backend) GTEST_SKIP() << "no offscreen video driver: " << error;
+        if (!backend) GTEST_SKIP() << "no window on this video driver: " << error;
         engine = std::make_unique<Engine>(*backend);
         engine->application().focusChanged.Connect([this](bool focused) { focusChanges.push_back(focused); });
         engine->application().lowMemory.Connect([this] { ++lowMemoryWarnings; });
