@@ -246,17 +246,22 @@ TEST_F(UserDataManagerTest, PurchasesPayBookAndSave) {
         {"rewarded: free, the flag cleared", true, 30, 100, {100, -1}},
         {"a price of nothing", false, 0, 100, {100, -1}},
     };
-    using Purchase = void (UserDataManager::*)(int64_t, bool&);
+    using Purchase = void (*)(UserDataManager&, int64_t, bool&);
     struct Kind {
         const char* name;
         Purchase purchase;
         int UserProgress::*level;
+        bool isDestination;
     };
     const Kind kinds[] = {
-        {"airplane", &UserDataManager::AirPlaneEarned, &UserProgress::AirPlaneButtonLevel},
-        {"destination", &UserDataManager::DestinationEarned, &UserProgress::DestinationButtonLevel},
-        {"income", &UserDataManager::IncomeEarned, &UserProgress::IncomeButtonLevel},
-        {"merge", &UserDataManager::MergeEarned, &UserProgress::MergeButtonLevel},
+        {"airplane", [](UserDataManager& m, int64_t p, bool& r) { m.AirPlaneEarned(p, r); },
+         &UserProgress::AirPlaneButtonLevel, false},
+        {"destination", [](UserDataManager& m, int64_t p, bool& r) { m.DestinationEarned(p, r); },
+         &UserProgress::DestinationButtonLevel, true},
+        {"income", [](UserDataManager& m, int64_t p, bool& r) { m.IncomeEarned(p, r); },
+         &UserProgress::IncomeButtonLevel, false},
+        {"merge", [](UserDataManager& m, int64_t p, bool& r) { m.MergeEarned(p, r); }, &UserProgress::MergeButtonLevel,
+         false},
     };
     for (const Kind& kind : kinds)
         for (const Case& c : cases) {
@@ -264,13 +269,13 @@ TEST_F(UserDataManagerTest, PurchasesPayBookAndSave) {
             StartWithCoins(100);
             const int levelBefore = udm.Progress.*kind.level;
             bool rewarded = c.rewarded;
-            (udm.*kind.purchase)(c.price, rewarded);
+            kind.purchase(udm, c.price, rewarded);
             EXPECT_FALSE(rewarded);
             EXPECT_EQ(udm.Progress.CoinAmount, c.coinsAfter);
             EXPECT_EQ(udm.Progress.*kind.level, levelBefore + 1);
             // A destination announces once more, between its two steps.
             std::vector<int64_t> expected = c.announcements;
-            if (kind.purchase == &UserDataManager::DestinationEarned)
+            if (kind.isDestination)
                 expected.insert(expected.end(), {c.coinsAfter, -1});
             EXPECT_EQ(announced, expected);
             EXPECT_EQ(SavedRecord(), udm.Progress);
