@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/config/MapZonePriceData.h"
+#include "platform/render/Color.h"
+
+namespace Game::Config {
+
+// Process-wide game values: four taken from the configuration when it is loaded, the map and zone
+// prices, and the fixed shape of airplane paths. Before loading, the configured ones are 0, false
+// and an empty list.
+class GameConstants {
+public:
+    enum class PathKind { CatmullRom };
+    // How a node faces along its path: turned only about the axis perpendicular to the map.
+    enum class PathOrientation { Sidescroller2D };
+
+    static inline int32_t LeaderBoardShowDestinationCount = 0;
+    static inline int32_t MergeCameraMaxChangedAmount = 0;
+    static inline int32_t RateUsShowPopupDestinationLevel = 0;
+    static inline bool RewardedAfterInterTimeReset = false;
+    static inline std::vector<Game::Config::MapZonePriceData> MapZonePriceData;
+
+    // The height of a curved path is its length divided by this.
+    static constexpr float PathHeightDivide = 5.5f;
+    static constexpr int32_t PathResolution = 5;
+    static constexpr PathKind PathType = PathKind::CatmullRom;
+    static constexpr PathOrientation PathMode = PathOrientation::Sidescroller2D;
+    static constexpr Platform::Color PathDrawColor{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr float OrthographicSizeCurrent = 15.0f;
+
+    // Puts the configured values back to what they are before any configuration is loaded.
+    static void Reset();
+};
+
+}  // namespace Game::Config
