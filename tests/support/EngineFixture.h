@@ -5,16 +5,20 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/TempFolder.h"
 
 namespace Testing {
 
-// A headless engine for one test. `Frames(n)` runs n frames of exactly 1/60 s.
-// The engine is torn down in TearDown, before the members of a derived fixture go, so teardown
-// callbacks may still use them (a derived TearDown must call this one).
+// A headless engine for one test, with a data folder of its own that goes with the test.
+// `Frames(n)` runs n frames of exactly 1/60 s. The engine is torn down in TearDown, before the
+// members of a derived fixture go, so teardown callbacks may still use them (a derived TearDown
+// must call this one).
 class EngineFixture : public ::testing::Test {
 protected:
+    TempFolder dataFolder;
     Platform::HeadlessBackend backend;
-    std::unique_ptr<Platform::Engine> engineOwner = std::make_unique<Platform::Engine>(backend);
+    std::unique_ptr<Platform::Engine> engineOwner =
+        std::make_unique<Platform::Engine>(backend, Platform::EngineOptions{.dataFolder = dataFolder.path()});
     Platform::Engine& engine = *engineOwner;
 
     void TearDown() override { engineOwner.reset(); }
