@@ -1,0 +1,63 @@
+#include "game/airplanes/AirPlane.h"
+
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/ControlManager.h"
+#include "platform/core/Engine.h"
+
+namespace Game::AirPlanes {
+
+AirPlane::AirPlane(std::shared_ptr<AirPlaneServices> services) : _services(std::move(services)) {}
+
+void AirPlane::Awake() { SubscribeEvent(); }
+
+void AirPlane::Start() { Initialize(); }
+
+void AirPlane::Initialize() {
+    if (_isInitialize) return;
+    _isInitialize = true;
+    _scaleConfig.Initialize();
+    _movement.Initialize(*this, _drawLine, _services->userDataManager);
+}
+
+void AirPlane::SetTargetPath(const std::array<Platform::Node*, 2>& poses) {
+    Initialize();
+    _movement.FirstMovement(poses);
+}
+
+void AirPlane::SetLevel(int32_t level, bool isMerge) {
+    Level = isMerge ? Level + 1 : level;
+    _skin.ActiveSkin(Level);
+}
+
+void AirPlane::SpecialJet() { StartRoutine(_movement.SpecialJetInitialize()); }
+
+void AirPlane::SubscribeEvent() {
+    ControlManager* control = _services->controlManager.Get();
+    if (!control) return;
+    if (_subscribedControl.Get() != control) UnSubscribeEvent();
+    control->MovementSpeedIncrease.SubscribeOnce += {&_movement, &AirPlaneMovement::SpeedIncrease};
+    control->MovementSpeedDecrease.SubscribeOnce += {&_movement, &AirPlaneMovement::SpeedDecrease};
+    _subscribedControl = control->Handle();
+}
+
+void AirPlane::UnSubscribeEvent() {
+    auto* control = static_cast<ControlManager*>(_subscribedControl.Get());
+    _subscribedControl = nullptr;
+    if (!control) return;
+    control->MovementSpeedIncrease -= {&_movement, &AirPlaneMovement::SpeedIncrease};
+    control->MovementSpeedDecrease -= {&_movement, &AirPlaneMovement::SpeedDecrease};
+}
+
+void AirPlane::LateUpdate() {
+    const auto& zoom = _services->orthographicSize;
+    _scaleConfig.LateUpdate(zoom ? zoom() : std::nullopt);
+    _skin.RotateControl(GetNode());
+}
+
+void AirPlane::OnDestroy() {
+    UnSubscribeEvent();
+    // The route line lives in the game manager's container, not under the airplane.
+    _drawLine.DestroyLine();
+}
+
+}  // namespace Game::AirPlanes

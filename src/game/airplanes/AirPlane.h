@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "game/airplanes/AirPlaneDrawLine.h"
+#include "game/airplanes/AirPlaneMovement.h"
+#include "game/airplanes/AirPlaneSkin.h"
+#include "game/map/ScaleConfig.h"
+#include "platform/core/Component.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace Game::AirPlanes {
+
+class AirPlaneServices;
+
+// One airplane on a map: it flies between the bought destinations of its map, earns coins at the
+// end of every flight and shows the visual of its level. Made from "Game/AirPlane/AirPlane" (or
+// "Game/AirPlane/AirPlaneSpecial" for the special jet), whose builder wires its parts.
+//
+// What its maker calls: SetMapID, Initialize (or SetTargetPath), Movement().FirstMovement with two
+// different destinations, then SetLevel with the saved or bought level.
+class AirPlane : public Platform::Component {
+public:
+    explicit AirPlane(std::shared_ptr<AirPlaneServices> services);
+
+    // 0 for a newly bought airplane; it indexes the skins.
+    int32_t Level = 0;
+    // The map whose destinations it flies to.
+    int32_t MapID = 0;
+
+    // One-time wiring of the flight controller; later calls do nothing.
+    void Initialize();
+    void SetTargetPath(const std::array<Platform::Node*, 2>& poses);
+    // With `isMerge` the level goes up by one (the given level is ignored); the skin follows.
+    void SetLevel(int32_t level, bool isMerge);
+    // The level alone; the visual stays as it is.
+    void SetLevelForce(int32_t level) { Level = level; }
+    void SetMapID(int32_t mapID) { MapID = mapID; }
+    // Starts the special jet's tour, as a routine of this airplane.
+    void SpecialJet();
+    // Connects the flight to the tap-to-speed events, without doubling up.
+    void SubscribeEvent();
+    void UnSubscribeEvent();
+
+    // The animation moving the airplane now (its flight, or a merge move); may be unset or over.
+    Platform::TweenHandle TweenerMovement() const { return _tweenerMovement; }
+    void SetTweenerMovement(Platform::TweenHandle handle) { _tweenerMovement = handle; }
+
+    bool IsInitialized() const { return _isInitialize; }
+    AirPlaneMovement& Movement() { return _movement; }
+    AirPlaneDrawLine& DrawLine() { return _drawLine; }
+    AirPlaneSkin& Skin() { return _skin; }
+    Game::Map::ScaleConfig& Scale() { return _scaleConfig; }
+    AirPlaneServices& Services() const { return *_services; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Platform::TweenHandle _tweenerMovement;
+    bool _isInitialize = false;
+    AirPlaneMovement _movement;
+    AirPlaneDrawLine _drawLine;
+    AirPlaneSkin _skin;
+    Game::Map::ScaleConfig _scaleConfig;
+
+    std::shared_ptr<AirPlaneServices> _services;
+    // The control the callbacks went to, so they leave the same one.
+    Platform::Ref<Platform::Component> _subscribedControl;
+};
+
+}  // namespace Game::AirPlanes

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "game/airplanes/MovementType.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace Platform {
+class Engine;
+class Node;
+}  // namespace Platform
+
+namespace Game::AirPlanes {
+
+// The two visuals that follow an airplane: the route line, drawn by an object that races along each
+// new flight's path in 1.5 seconds and leaves the route behind it until the next flight, and the
+// trail target under the airplane, replaced at every flight so that its trail starts afresh.
+class AirPlaneDrawLine {
+public:
+    static constexpr float _airPlaneTrailDrawPathDuration = 1.5f;
+    // Faster flights draw faster, but the route never takes less than a third of its time.
+    static constexpr float kMaxDrawRate = 3.0f;
+
+    // Where this line takes its objects from. A leaderboard airplane's line uses the race's
+    // resources; `lineParent` holds the drawing objects (the game manager's trail container, or the
+    // race's manager), and may be gone, which puts them at the top of the scene.
+    void Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent,
+                   Platform::Node& trailTargetPathParent);
+
+    // Draws the route of a new flight through `pathList`, closed for a loop, at min(timeScale, 3)
+    // times the usual pace (the usual pace when `timeScale` is 0).
+    void SetLine(const std::vector<glm::vec3>& pathList, MovementType _movementType, float timeScale);
+    // Stops and destroys the drawing object, if there is one.
+    void DestroyLine();
+    // Destroys the trail target under the airplane, if there is one.
+    void DestroyTrailTargetPath();
+    // A fresh trail target in place of the old one.
+    void AddAirPlaneLine();
+    // Stops the drawing without removing what is drawn.
+    void Kill();
+
+    Platform::Node* Line() const { return _line.Get(); }
+    Platform::TweenHandle Tweener() const { return _tweener; }
+    Platform::Node* TrailTargetPathParent() const { return _trailTargetPathParent.Get(); }
+
+private:
+    Platform::Node* MakeLine();
+
+    bool _isLeaderBoardDraw = false;
+    Platform::TweenHandle _tweener;
+    Platform::Ref<Platform::Node> _line;
+    Platform::Ref<Platform::Node> _trailTargetPathParent;
+
+    Platform::Engine* _engine = nullptr;
+    Platform::Ref<Platform::Node> _lineParent;
+};
+
+}  // namespace Game::AirPlanes

@@ -1,0 +1,298 @@
+#include "game/airplanes/AirPlaneMovement.h"
+
+#include <glm/geometric.hpp>
+
+#include "framework/haptics/HapticManager.h"
+#include "framework/pooling/PoolManager.h"
+#include "game/airplanes/AirPlane.h"
+#include "game/airplanes/AirPlaneDrawLine.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/CalculatePath.h"
+#include "game/airplanes/FlightRules.h"
+#include "game/config/AirPlaneConstants.h"
+#include "game/config/IncrementalConstants.h"
+#include "game/config/RewardedConstants.h"
+#include "game/map/Destination.h"
+#include "game/map/GameProgress.h"
+#include "game/map/MapManager.h"
+#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/TextLabel.h"
+
+namespace Game::AirPlanes {
+
+namespace {
+
+using Game::Config::AirPlaneConstants;
+using Helpers::Pooling::PoolManager;
+using Helpers::Pooling::PoolManagerObjects;
+
+Platform::PathOrientation OrientationOf(Game::Config::GameConstants::PathOrientation mode) {
+    switch (mode) {
+        case Game::Config::GameConstants::PathOrientation::Sidescroller2D: return Platform::PathOrientation::SideView2D;
+    }
+    return Platform::PathOrientation::SideView2D;
+}
+
+}  // namespace
+
+void AirPlaneMovement::Initialize(AirPlane& airPlane, AirPlaneDrawLine& drawLine, Helpers::User::UserDataManager* udm) {
+    _airPlane = &airPlane;
+    _drawLine = &drawLine;
+    _udm = udm;
+    _airPlanePos = airPlane.GetNode().Handle();
+}
+
+void AirPlaneMovement::FirstMovement(const std::array<Platform::Node*, 2>& poses) {
+    if (!_airPlane || !poses[0] || !poses[1]) return;
+    _isFirstMovement = true;
+    _startPosition = _tempStartPosition = poses[0]->Handle();
+    _endPosition = _tempEndPosition = poses[1]->Handle();
+    _movementType = RandomType();
+    SetTarget();
+    Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
+    if (tweens.IsActive(_airPlane->TweenerMovement())) tweens.SetTimeScale(_airPlane->TweenerMovement(), 1.0f);
+}
+
+MovementType AirPlaneMovement::RandomType() {
+    return static_cast<MovementType>(_airPlane->GetEngine().random().Range(0, 3));
+}
+
+Platform::Node* AirPlaneMovement::OtherDestination(const Platform::Node& pos) const {
+    Game::Map::MapManager* maps = _airPlane->Services().Maps();
+    return maps ? maps->GetAirPlanePosition(pos, _airPlane->MapID) : nullptr;
+}
+
+void AirPlaneMovement::SetTarget() {
+    if (!_airPlane) return;
+    // With only the first two destinations there is nowhere else to go but there and back.
+    if (_udm && _udm->Progress.DestinationButtonLevel == 1) _movementType = MovementType::Loop;
+    _startPosition = _tempStartPosition;
+    Platform::Node* start = _startPosition.Get();
+    if (!start) return;
+
+    Platform::Node* end = nullptr;
+    if (_movementType != MovementType::Loop) {
+        end = OtherDestination(*start);
+    } else {
+        Platform::Node* kept = _tempEndPosition.Get();
+        end = kept && kept != start ? kept : OtherDestination(*start);
+    }
+    // A map that has lost its other destinations leaves the airplane standing where it landed.
+    if (!end) return;
+    _endPosition = end->Handle();
+
+    SetMovementDuration();
+    CalculatePath();
+    Move();
+    _drawLine->SetLine(_movementPath, _movementType,
+                       _airPlane->GetEngine().tweens().TimeScale(_airPlane->TweenerMovement()));
+}
+
+void AirPlaneMovement::SetMovementDuration() {
+    Platform::Node* start = _startPosition.Get();
+    Platform::Node* end = _endPosition.Get();
+    const float distance = start && end ? CalculateDistance(*start, *end) : 0.0f;
+    if (_isFirstMovement) {
+        _isFirstMovement = false;
+        const float spread = _airPlane->GetEngine().random().Range(kFirstMovementSpreadMin, kFirstMovementSpreadMax);
+        _movementDuration = FlightRules::FirstMovementDuration(distance, spread, _movementType);
+        return;
+    }
+    _movementDuration = FlightRules::MovementDuration(distance, _airPlane->Level,
+                                                      AirPlaneConstants::LevelIncreaseSpeedAmount, _movementType);
+}
+
+void AirPlaneMovement::CalculatePath() {
+    // Cleared rather than made anew: the tween copies the points, so the storage can serve every flight.
+    _movementPath.clear();
+    Platform::Node* start = _startPosition.Get();
+    Platform::Node* end = _endPosition.Get();
+    if (!start || !end) return;
+    Game::AirPlanes::CalculatePath::Create(start->Position(), end->Position(), _movementPath, _movementType);
+}
+
+float AirPlaneMovement::CalculateDistance(const Platform::Node& start, const Platform::Node& end) {
+    return glm::distance(start.Position(), end.Position());
+}
+
+void AirPlaneMovement::ReplaceTrailTarget() { _drawLine->AddAirPlaneLine(); }
+
+void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
+    Platform::Node* node = _airPlanePos.Get();
+    if (!node) return;
+    Platform::PathOptions options;
+    options.closed = closed;
+    options.samplesPerSegment = Game::Config::GameConstants::PathResolution;
+    options.orientation = OrientationOf(_tweenerPathMode);
+    Platform::Tween tween = _airPlane->GetEngine().tweens().Path(*node, _movementPath, _movementDuration, options);
+    tween.SetEase(_tweenerEase).SetLink(*_airPlane);
+    if (specialJetLeg) {
+        tween.OnComplete([this] { OnSpecialJetLegComplete(); });
+    } else {
+        tween.OnComplete([this] { OnFlightComplete(); });
+    }
+    _airPlane->SetTweenerMovement(tween.Handle());
+}
+
+void AirPlaneMovement::Move() {
+    Platform::Node* node = _airPlanePos.Get();
+    Platform::Node* start = _startPosition.Get();
+    if (!node || !start) return;
+    if (Helpers::Haptic::HapticManager* haptics = _airPlane->Services().hapticManager.Get())
+        haptics->Play(Platform::HapticTypes::LightImpact);
+
+    Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
+    const float rate = tweens.TimeScale(_airPlane->TweenerMovement());
+    tweens.Kill(_airPlane->TweenerMovement());
+    node->SetPosition(start->Position());
+    ReplaceTrailTarget();
+    StartPathTween(_movementType == MovementType::Loop, false);
+
+    if (_movementType == MovementType::Loop) {
+        _tempStartPosition = _startPosition;
+        _tempEndPosition = _endPosition;
+    } else {
+        _tempStartPosition = _endPosition;
+    }
+    // The new flight keeps the pace tap-to-speed gave the last one.
+    if (rate != 0.0f) tweens.SetTimeScale(_airPlane->TweenerMovement(), rate);
+}
+
+void AirPlaneMovement::OnFlightComplete() {
+    if (_movementType == MovementType::Loop) {
+        SetPrice(_startPosition.Get(), true);
+    } else {
+        SetPrice(_endPosition.Get(), false);
+    }
+    _movementType = RandomType();
+    SetTarget();
+}
+
+void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) {
+    Platform::Node* start = _startPosition.Get();
+    Platform::Node* end = _endPosition.Get();
+    if (!_airPlane || !start || !end) return;
+    const float distance = CalculateDistance(*start, *end);
+    const int32_t incomeLevel = _udm ? _udm->Progress.IncomeButtonLevel : 0;
+    const float earning = FlightRules::FlightEarning(distance, _airPlane->Level, isLoop, incomeLevel,
+                                                     AirPlaneConstants::MultiplyCapacity,
+                                                     AirPlaneConstants::UnitDistanceRevenue,
+                                                     Game::Config::IncrementalConstants::IncomeIncreaseAmount);
+    const int32_t paid = FlightRules::TruncateToInt32(earning);
+    if (_udm) _udm->CoinEarnedAirPlane(paid);
+
+    const bool income2X = _udm && _udm->Income2X && _udm->Income2X();
+    float shown = income2X ? earning + earning : earning;
+    AirPlaneServices& services = _airPlane->Services();
+    if (_isSpecialJet) {
+        // The jet's multiplier shows on its panel only; the coins above were paid without it.
+        shown = shown * Game::Config::RewardedConstants::SpecialJetOfferIncomeMultiplier;
+        if (services.specialJetEarned) services.specialJetEarned(FlightRules::TruncateToInt32(shown));
+    }
+    const int32_t shownAmount = FlightRules::TruncateToInt32(shown);
+    PriceTextAnimation(shownAmount, priceTextSpawnPos);
+
+    services.FlightCompleted.SafeInvoke(
+        FlightReport{_airPlane, start, end, _movementType, distance, _airPlane->Level,
+                     paid, shownAmount});
+}
+
+void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* priceTextSpawnPos) {
+    if (!_airPlane || !priceTextSpawnPos) return;
+    Platform::Engine& engine = _airPlane->GetEngine();
+    Platform::Node* text = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, priceTextSpawnPos, true);
+    if (!text) return;
+    Platform::TextLabel* label = text->GetComponentInChildren<Platform::TextLabel>(true);
+    if (label) label->text = Game::UI::CoinDisplay::ScoreShow(priceAmount);
+
+    if (Platform::Node* container = _airPlane->Services().priceEmptyPos.Get()) text->SetParent(container, false);
+    text->SetPosition(priceTextSpawnPos->Position());
+    text->SetLocalScale(glm::vec3(kPriceTextScale));
+
+    Platform::TweenEngine& tweens = engine.tweens();
+    Platform::Ref<Platform::TextLabel> labelRef;
+    if (label) {
+        labelRef = label->HandleAs<Platform::TextLabel>();
+        tweens.Float(label->Lifetime(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; },
+                     0.0f, kPriceTextFadeDuration)
+            .SetEase(Platform::Ease::Linear);
+    }
+    tweens.MoveAxis(*text, Platform::Axis::Y, text->Position().y + kPriceTextRise, kPriceTextRiseDuration)
+        .OnComplete([&tweens, textRef = text->Handle(), labelRef] {
+            Platform::Node* risen = textRef.Get();
+            if (!risen) return;
+            tweens.KillTarget(*risen);
+            if (Platform::TextLabel* shown = labelRef.Get()) {
+                tweens.KillTarget(*shown);
+                shown->color.a = 1.0f;
+            }
+            PoolManager::SetPoolObject(PoolManagerObjects::PriceText, textRef);
+        });
+}
+
+void AirPlaneMovement::SpeedIncrease() {
+    if (!_airPlane) return;
+    Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
+    if (tweens.IsActive(_airPlane->TweenerMovement()))
+        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::MaxSpeedAmount);
+}
+
+void AirPlaneMovement::SpeedDecrease() {
+    if (!_airPlane) return;
+    Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
+    if (tweens.IsActive(_airPlane->TweenerMovement()))
+        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::MinSpeedAmount);
+}
+
+Platform::Routine AirPlaneMovement::SpecialJetInitialize() {
+    _isSpecialJet = true;
+    co_await Platform::WaitSeconds{kSpecialJetStepWait};
+    if (!_airPlane) co_return;
+    if (Game::Map::MapManager* maps = _airPlane->Services().Maps())
+        for (Game::Map::Destination* destination : maps->GetPurchasedDestinations())
+            if (destination) _specialJetTargetPos.push_back(destination->GetNode().Handle());
+    co_await Platform::WaitSeconds{kSpecialJetStepWait};
+    _airPlane->SetLevelForce(_udm ? Game::Map::GameProgress::GetAirPlaneHigherLevel(_udm->Progress) : 0);
+    SpecialJetMovement();
+}
+
+void AirPlaneMovement::SpecialJetMovement() {
+    if (!_airPlane) return;
+    Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
+    if (_specialJetTargetPos.size() < 2) {
+        tweens.Kill(_airPlane->TweenerMovement());
+        _drawLine->DestroyLine();
+        _drawLine->DestroyTrailTargetPath();
+        AirPlaneServices& services = _airPlane->Services();
+        if (services.destroySpecialJet) {
+            services.destroySpecialJet(*_airPlane);
+        } else {
+            _airPlane->GetNode().Destroy();
+        }
+        return;
+    }
+    _movementType = _airPlane->GetEngine().random().Range(0, 2) == 0 ? MovementType::Left : MovementType::Right;
+    _startPosition = _specialJetTargetPos[0];
+    _endPosition = _specialJetTempPos = _specialJetTargetPos[1];
+    _specialJetTargetPos.erase(_specialJetTargetPos.begin());
+    // A stop that has gone with its map is passed over.
+    if (!_startPosition || !_endPosition) return SpecialJetMovement();
+
+    SetMovementDuration();
+    CalculatePath();
+    _drawLine->SetLine(_movementPath, _movementType, 1.0f);
+    ReplaceTrailTarget();
+    tweens.Kill(_airPlane->TweenerMovement());
+    if (Platform::Node* node = _airPlanePos.Get()) node->SetPosition(_startPosition->Position());
+    _tempStartPosition = _endPosition;
+    StartPathTween(false, true);
+}
+
+void AirPlaneMovement::OnSpecialJetLegComplete() {
+    SetPrice(_endPosition.Get(), false);
+    SpecialJetMovement();
+}
+
+}  // namespace Game::AirPlanes

@@ -1,0 +1,102 @@
+#include "game/airplanes/AirPlanePrefabs.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "framework/pooling/ResourcesManager.h"
+#include "game/airplanes/AirPlane.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "platform/core/Engine.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/Trail.h"
+
+namespace Game::AirPlanes {
+
+namespace {
+
+using Helpers::Pooling::ResourcesManager;
+
+constexpr Platform::Color kRouteLineColor = Platform::Color::FromBytes(0x3A, 0x7B, 0xD5, 0x8C);
+constexpr Platform::Color kTrailColor = Platform::Color::FromBytes(0xFF, 0xFF, 0xFF, 0xB0);
+constexpr Platform::Color kPriceTextColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
+
+}  // namespace
+
+void AirPlanePrefabs::Register(Platform::Engine& engine, std::shared_ptr<AirPlaneServices> services) {
+    Platform::Resources& resources = engine.resources();
+    resources.RegisterPrefab(std::string(ResourcesManager::kAirPlane),
+                             [services](Platform::Node& root) { BuildAirPlane(root, services); });
+    resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneSpecial),
+                             [services](Platform::Node& root) { BuildAirPlaneSpecial(root, services); });
+    resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneTrailDrawPath), &BuildTrailDrawPath);
+    resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneTrailTargetPath), &BuildTrailTargetPath);
+    // The price pool fills itself from this resource; a look registered by the coin display wins.
+    if (!resources.HasPrefab(ResourcesManager::kPriceText))
+        resources.RegisterPrefab(std::string(ResourcesManager::kPriceText), &BuildPriceText);
+}
+
+AirPlane& AirPlanePrefabs::BuildBody(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services,
+                                     bool special) {
+    auto& airPlane = root.AddComponent<AirPlane>(services);
+    Platform::Node& visual = root.CreateChild("Visual");
+    const auto& looks = special ? services->specialSkins : services->levelSkins;
+    const size_t count = looks ? looks->size() : 0;
+    std::vector<Platform::Ref<Platform::Node>> skins;
+    skins.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        Platform::Node& skin = visual.CreateChild("Skin" + std::to_string(i));
+        skin.SetLocalRotation(glm::angleAxis(kSkinTurn, glm::vec3(0.0f, 0.0f, 1.0f)));
+        skin.SetActive(false);
+        skins.push_back(skin.Handle());
+    }
+    airPlane.Skin().Configure(visual, std::move(skins), looks, kAirPlaneSorting);
+
+    Platform::Node& trailParent = root.CreateChild("TrailTargetPathParent");
+    airPlane.DrawLine().Configure(root.GetEngine(), false, services->trailEmptyPos.Get(), trailParent);
+
+    Game::Map::ScaleConfig& scale = airPlane.Scale();
+    scale.node = visual.Handle();
+    scale._scale = kVisualScale;
+    scale._maxScale = kVisualMaxScale;
+    return airPlane;
+}
+
+void AirPlanePrefabs::BuildAirPlane(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services) {
+    BuildBody(root, services, false);
+}
+
+void AirPlanePrefabs::BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services) {
+    // The jet keeps its own look whatever level it flies at.
+    BuildBody(root, services, true).Skin().ActiveSkin(0);
+}
+
+void AirPlanePrefabs::BuildTrailDrawPath(Platform::Node& root) {
+    auto& trail = root.AddComponent<Platform::Trail>();
+    trail.time = Platform::Trail::kForever;
+    trail.startWidth = 0.08f;
+    trail.endWidth = 0.08f;
+    trail.color = kRouteLineColor;
+    trail.endColor = kRouteLineColor;
+    trail.minVertexDistance = 0.1f;
+    trail.sorting = kRouteLineSorting;
+}
+
+void AirPlanePrefabs::BuildTrailTargetPath(Platform::Node& root) {
+    auto& trail = root.AddComponent<Platform::Trail>();
+    trail.time = 0.6f;
+    trail.startWidth = 0.14f;
+    trail.endWidth = 0.0f;
+    trail.color = kTrailColor;
+    trail.endColor = kTrailColor.WithAlpha(0.0f);
+    trail.minVertexDistance = 0.08f;
+    trail.sorting = kTrailSorting;
+}
+
+void AirPlanePrefabs::BuildPriceText(Platform::Node& root) {
+    auto& label = root.AddComponent<Platform::TextLabel>();
+    label.size = 0.6f;
+    label.bold = true;
+    label.color = kPriceTextColor;
+    label.sorting = kPriceTextSorting;
+}
+
+}  // namespace Game::AirPlanes

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/SortingOrder.h"
+
+namespace Platform {
+class Engine;
+class Node;
+}  // namespace Platform
+
+namespace Game::AirPlanes {
+
+class AirPlane;
+class AirPlaneServices;
+
+// The airplane objects of the play scene, as prefabs of the resources registry: the airplane, the
+// special jet, the route line's drawing object, the trail target, and the price text when nobody
+// has registered one. This is the one place their layout and look are set.
+//
+// An airplane is laid out as
+//   AirPlane                 the AirPlane component; moved and turned by its flight
+//     Visual                 turned upright every frame, scaled with the zoom
+//       Skin0 .. Skin9       one per level; only the shown one is active
+//     TrailTargetPathParent  holds the trail target of the current flight
+class AirPlanePrefabs {
+public:
+    static constexpr Platform::SortingOrder kRouteLineSorting{10, 0};
+    static constexpr Platform::SortingOrder kTrailSorting{10, 1};
+    static constexpr Platform::SortingOrder kAirPlaneSorting{10, 2};
+    static constexpr Platform::SortingOrder kPriceTextSorting{10, 3};
+
+    // The visual's scale at the reference zoom and at most, whatever the zoom.
+    static constexpr float kVisualScale = 0.5f;
+    static constexpr float kVisualMaxScale = 1.6f;
+    // The pictures are drawn nose up; the visual's own turn leaves them this far short of the heading.
+    static constexpr float kSkinTurn = -0.17453292f;  // -10 degrees about z
+
+    static void Register(Platform::Engine& engine, std::shared_ptr<AirPlaneServices> services);
+
+    static void BuildAirPlane(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
+    static void BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
+    static void BuildTrailDrawPath(Platform::Node& root);
+    static void BuildTrailTargetPath(Platform::Node& root);
+    static void BuildPriceText(Platform::Node& root);
+
+private:
+    static AirPlane& BuildBody(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services,
+                               bool special);
+};
+
+}  // namespace Game::AirPlanes

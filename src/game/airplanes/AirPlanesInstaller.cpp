@@ -1,0 +1,50 @@
+#include "game/airplanes/AirPlanesInstaller.h"
+
+#include "framework/haptics/HapticManager.h"
+#include "framework/input/TouchHandler.h"
+#include "framework/scenes/Composition.h"
+#include "game/airplanes/AirPlanePrefabs.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/AirPlaneSkinLoader.h"
+#include "game/airplanes/ControlManager.h"
+#include "game/flow/GameManager.h"
+#include "game/map/MapManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+
+namespace Game::AirPlanes {
+
+std::shared_ptr<AirPlaneServices> InstallAirplanes(Platform::Engine& engine) {
+    auto services = std::make_shared<AirPlaneServices>(engine);
+    AirPlaneSkinSet looks = AirPlaneSkinLoader::LoadOrFallback(engine.resources());
+    services->levelSkins = std::make_shared<const std::vector<AirPlaneSkinData>>(std::move(looks.Levels));
+    services->specialSkins =
+        std::make_shared<const std::vector<AirPlaneSkinData>>(std::vector<AirPlaneSkinData>{std::move(looks.Special)});
+    auto& control = engine.CreateNode("ControlManager").AddComponent<ControlManager>();
+    services->controlManager = control.HandleAs<ControlManager>();
+    AirPlanePrefabs::Register(engine, services);
+    return services;
+}
+
+std::shared_ptr<AirPlaneServices> InstallAirplanes(Helpers::OrvoScenes::Composition& composition) {
+    Platform::Engine& engine = composition.engine();
+    std::shared_ptr<AirPlaneServices> services = InstallAirplanes(engine);
+    ControlManager& control = *services->controlManager.Get();
+    composition.services().AddComponent(control);
+
+    composition.Wire([&engine, &registry = composition.services(), &control, services] {
+        services->userDataManager = registry.Find<Helpers::User::UserDataManager>();
+        if (auto* game = registry.Find<Game::Flow::GameManager>()) {
+            if (Platform::Node* trails = game->TrailEmptyPos()) services->trailEmptyPos = trails->Handle();
+            if (Platform::Node* prices = game->PriceEmptyPos()) services->priceEmptyPos = prices->Handle();
+        }
+        auto* haptics = registry.Find<Helpers::Haptic::HapticManager>();
+        if (haptics) services->hapticManager = haptics->HandleAs<Helpers::Haptic::HapticManager>();
+        if (auto* maps = registry.Find<Game::Map::MapManager>())
+            services->mapManager = maps->HandleAs<Game::Map::MapManager>();
+        control.OnInstaller(Helpers::TouchSystem::TouchHandler::Instance(engine), haptics);
+    });
+    return services;
+}
+
+}  // namespace Game::AirPlanes
