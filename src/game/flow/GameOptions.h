@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Platform {
+class HapticsLibrary;
+}
+
+namespace Game::Flow {
+
+// What a run of the game is started with.
+struct GameOptions {
+    // The player's data folder; empty for the platform's default.
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
+    // Seeds every random draw of the run.
+    uint64_t seed = 0;
+    // A JSON file of remote configuration values (key -> value); empty for none.
+    std::filesystem::path remoteConfigFile;
+    // The same as JSON text, in place of the file.
+    std::optional<std::string> remoteConfigText;
+    // The device's vibration motor; null for one that records the requests.
+    Platform::HapticsLibrary* hapticsLibrary = nullptr;
+};
+
+}  // namespace Game::Flow

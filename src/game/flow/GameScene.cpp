@@ -1,0 +1,39 @@
+#include "game/flow/GameScene.h"
+
+#include "framework/logging/LogManager.h"
+#include "framework/scenes/Composition.h"
+#include "framework/scenes/ServiceContext.h"
+#include "game/flow/FlowInstaller.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+
+namespace Game::Flow {
+
+using Helpers::OrvoScenes::Composition;
+using Helpers::OrvoScenes::ServiceContext;
+
+void GameScene::Build(Platform::Engine& engine, Platform::Scene& scene) {
+    ServiceContext* project = ServiceContext::FindProject(engine);
+    if (!project) {
+        Helpers::Logging::LogManager::Error("The play scene needs the services of the opening scene; load \"Opening\" first");
+        return;
+    }
+    // The scene's context is its first root, so that its services outlive every component of the
+    // scene when the scene goes (roots go newest first).
+    auto& context = engine.CreateNode("SceneContext").AddComponent<ServiceContext>(&project->Services());
+    Composition composition(engine, scene, context.Services());
+    Compose(composition);
+    composition.RunWiring();
+}
+
+void GameScene::Compose(Composition& composition) {
+    InstallEventSystem(composition);
+    InstallFlow(composition);
+}
+
+void GameScene::InstallEventSystem(Composition& composition) {
+    // The scene's only event system: every UI of the scene gets its taps from this one.
+    composition.engine().CreateNode("EventSystem").AddComponent<Platform::EventSystem>();
+}
+
+}  // namespace Game::Flow

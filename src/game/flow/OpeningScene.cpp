@@ -1,0 +1,208 @@
+#include "game/flow/OpeningScene.h"
+
+#include <glm/vec4.hpp>
+
+#include "framework/haptics/HapticManager.h"
+#include "framework/scenes/Composition.h"
+#include "framework/scenes/OrvoSceneManager.h"
+#include "framework/scenes/ServiceContext.h"
+#include "framework/scenes/TransitionCanvas.h"
+#include "framework/ui/ButtonBase.h"
+#include "game/config/GameConfigManager.h"
+#include "game/flow/OpeningView.h"
+#include "game/ui/popups/update/UpdatePopup.h"
+#include "game/user/SettingsManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+namespace Game::Flow {
+
+using Helpers::OrvoScenes::Composition;
+using Helpers::OrvoScenes::ServiceContext;
+using Helpers::OrvoScenes::TransitionCanvas;
+using Platform::Node;
+
+namespace {
+
+// The opening scene's contents, on the 1080 x 1920 reference canvas.
+constexpr glm::vec4 kSkyColor{0.33f, 0.62f, 0.88f, 1.0f};
+constexpr glm::vec4 kBarBackColor{0.10f, 0.20f, 0.35f, 1.0f};
+constexpr glm::vec4 kBarColor{1.0f, 0.78f, 0.20f, 1.0f};
+constexpr glm::vec4 kPanelColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kUpdateButtonColor{0.20f, 0.70f, 0.35f, 1.0f};
+constexpr glm::vec4 kLaterButtonColor{0.60f, 0.64f, 0.70f, 1.0f};
+constexpr glm::vec4 kDarkTextColor{0.12f, 0.15f, 0.20f, 1.0f};
+constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kTransitionSortOrder = 1000;
+constexpr int kOpeningSortOrder = 0;
+
+Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    auto& rect = node.AddComponent<Platform::UiRect>();
+    rect.Place(anchor, position, size);
+    return rect;
+}
+
+Platform::Image& AddImage(Node& node, const glm::vec4& color) {
+    auto& image = node.AddComponent<Platform::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+Platform::Text& AddLabel(Node& parent, const char* name, std::string text, float size, const glm::vec4& color) {
+    Node& node = parent.CreateChild(name);
+    node.AddComponent<Platform::UiRect>().Stretch();
+    auto& label = node.AddComponent<Platform::Text>();
+    label.SetString(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    return label;
+}
+
+Helpers::UI::ButtonBase& AddButton(Node& parent, const char* name, const char* label, glm::vec2 position,
+                                   glm::vec2 size, const glm::vec4& color) {
+    Node& node = parent.CreateChild(name);
+    Place(node, {0.5f, 0.5f}, position, size);
+    AddImage(node, color);
+    AddLabel(node, "Label", label, 56.0f, glm::vec4(1.0f));
+    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
+    button.SetPressPunch(0.1f, 0.2f);
+    return button;
+}
+
+void InstallTransitionCanvas(Composition& composition) {
+    Node& node = composition.engine().CreateNode("TransitionCanvas");
+    auto& canvas = node.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kTransitionSortOrder);
+    Node& cover = node.CreateChild("Cover");
+    cover.AddComponent<Platform::UiRect>().Stretch();
+    AddImage(cover, kBlack);
+    auto& transition = composition.services().AddComponent(node.AddComponent<TransitionCanvas>());
+    composition.Wire([&transition] { transition.OnInject(); });
+}
+
+void InstallGameConfig(Composition& composition, const Helpers::Config::IRemoteConfig& remoteConfig) {
+    composition.services().Emplace<Game::Config::GameConfigManager>(composition.engine(), remoteConfig);
+}
+
+void InstallUserData(Composition& composition) {
+    composition.services().Emplace<Helpers::User::UserDataManager>(composition.engine());
+}
+
+void InstallSettings(Composition& composition) {
+    auto& services = composition.services();
+    auto& settings = services.Emplace<Game::User::SettingsManager>(composition.engine().storage());
+    composition.Wire([&services, &settings] {
+        Game::User::SettingsManager::Services reached;
+        if (auto* haptics = services.Find<Helpers::Haptic::HapticManager>()) {
+            reached.SetHapticsActive = [handle = haptics->HandleAs<Helpers::Haptic::HapticManager>()](bool active) {
+                if (auto* manager = handle.Get()) manager->SetHapticsActive(active);
+            };
+        }
+        // joins when NotificationManager lands: EnableNotification / DisableNotification
+        settings.OnInject(std::move(reached));
+    });
+}
+
+void InstallHaptics(Composition& composition, Platform::HapticsLibrary& library) {
+    Node& node = composition.engine().CreateNode("HapticManager");
+    node.DontDestroyOnLoad();
+    composition.services().AddComponent(node.AddComponent<Helpers::Haptic::HapticManager>(library));
+}
+
+void InstallSceneLoader(Composition& composition) {
+    composition.services().Emplace<Helpers::OrvoScenes::OrvoSceneManager>(composition.engine());
+}
+
+}  // namespace
+
+void OpeningScene::Build(Platform::Engine& engine, Platform::Scene& scene, const Inputs& inputs) {
+    engine.SetTargetFrameRate(60);
+
+    ServiceContext* project = ServiceContext::FindProject(engine);
+    if (!project) {
+        Node& node = engine.CreateNode("ProjectContext");
+        node.DontDestroyOnLoad();
+        project = &node.AddComponent<ServiceContext>();
+        Composition composition(engine, scene, project->Services());
+        InstallProjectServices(composition, inputs);
+        composition.RunWiring();
+    }
+
+    OpeningView& view = BuildScreen(engine);
+    auto& services = project->Services();
+    view.OnInject({services.Get<Helpers::User::UserDataManager>(), services.Get<Game::Config::GameConfigManager>(),
+                   services.Get<Game::User::SettingsManager>(), services.Find<TransitionCanvas>()});
+}
+
+void OpeningScene::InstallProjectServices(Composition& composition, const Inputs& inputs) {
+    InstallTransitionCanvas(composition);
+    // joins when InfoText, AudioManager and InternetConnection land: their scene objects
+    InstallGameConfig(composition, inputs.remoteConfig);
+    InstallUserData(composition);
+    // joins when AdManager lands: one instance, made with the InternetConnection
+    // joins when NotificationManager lands: one instance
+    InstallHaptics(composition, inputs.hapticsLibrary);
+    InstallSceneLoader(composition);
+    // After the services its switches reach.
+    InstallSettings(composition);
+    // joins when AnalyticsManager lands: AnalyticsManager.Initialize()
+}
+
+OpeningView& OpeningScene::BuildScreen(Platform::Engine& engine) {
+    engine.CreateNode("EventSystem").AddComponent<Platform::EventSystem>();
+
+    Node& root = engine.CreateNode("OpeningCanvas");
+    root.AddComponent<Platform::Canvas>().SetSortOrder(kOpeningSortOrder);
+
+    Node& background = root.CreateChild("Background");
+    background.AddComponent<Platform::UiRect>().Stretch();
+    AddImage(background, kSkyColor);
+
+    Node& title = root.CreateChild("Title");
+    Place(title, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 240.0f});
+    AddLabel(title, "Label", "Flyways", 150.0f, glm::vec4(1.0f));
+
+    Node& barBack = root.CreateChild("LoadingBarBack");
+    Place(barBack, {0.5f, 0.22f}, {0.0f, 0.0f}, {800.0f, 48.0f});
+    AddImage(barBack, kBarBackColor);
+    Node& barNode = barBack.CreateChild("LoadingBar");
+    barNode.AddComponent<Platform::UiRect>().Stretch({6.0f, 6.0f}, {6.0f, 6.0f});
+    auto& loadingBar = AddImage(barNode, kBarColor);
+    loadingBar.SetFillMethod(Platform::FillMethod::Horizontal);
+    loadingBar.SetFillAmount(0.0f);
+
+    Node& buildInfo = root.CreateChild("BuildInfoText");
+    Place(buildInfo, {0.5f, 0.0f}, {0.0f, 60.0f}, {1000.0f, 60.0f});
+    auto& buildInfoText = buildInfo.AddComponent<Platform::Text>();
+    buildInfoText.SetFontSize(32.0f);
+
+    // The update notice waits hidden until the boot asks for it.
+    Node& popupNode = root.CreateChild("UpdatePopup");
+    popupNode.AddComponent<Platform::UiRect>().Stretch();
+    Node& dimmerNode = popupNode.CreateChild("Dimmer");
+    dimmerNode.AddComponent<Platform::UiRect>().Stretch();
+    auto& dimmer = AddImage(dimmerNode, kClear);
+    Node& dialog = popupNode.CreateChild("Dialog");
+    Place(dialog, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 760.0f});
+    AddImage(dialog, kPanelColor);
+    Node& heading = dialog.CreateChild("Title");
+    Place(heading, {0.5f, 1.0f}, {0.0f, -110.0f}, {820.0f, 110.0f});
+    AddLabel(heading, "Label", "Update available", 72.0f, kDarkTextColor);
+    Node& message = dialog.CreateChild("Message");
+    Place(message, {0.5f, 1.0f}, {0.0f, -250.0f}, {820.0f, 140.0f});
+    AddLabel(message, "Label", "A new version of Flyways is in the store.", 44.0f, kDarkTextColor);
+    auto& updateButton = AddButton(dialog, "UpdateButton", "Update", {0.0f, -100.0f}, {600.0f, 140.0f}, kUpdateButtonColor);
+    auto& laterButton = AddButton(dialog, "LaterButton", "Later", {0.0f, -270.0f}, {600.0f, 120.0f}, kLaterButtonColor);
+    auto& updatePopup = popupNode.AddComponent<Game::UI::UpdatePopup>(laterButton, updateButton, dimmer, dialog);
+    popupNode.SetActive(false);
+
+    return root.AddComponent<OpeningView>(updatePopup, loadingBar, buildInfoText);
+}
+
+}  // namespace Game::Flow

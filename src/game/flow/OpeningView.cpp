@@ -1,0 +1,125 @@
+#include "game/flow/OpeningView.h"
+
+#include <algorithm>
+
+#include "framework/logging/LogManager.h"
+#include "framework/scenes/OrvoScene.h"
+#include "framework/scenes/TransitionCanvas.h"
+#include "game/config/GameConfigManager.h"
+#include "game/flow/BuildInfo.h"
+#include "game/ui/popups/update/UpdatePopup.h"
+#include "game/user/SettingsManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Game::Flow {
+
+using Helpers::OrvoScenes::OrvoScene;
+using Helpers::OrvoScenes::OrvoSceneName;
+
+OpeningView::OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText)
+    : updatePopup(updatePopup.HandleAs<Game::UI::UpdatePopup>()),
+      loadingBar(loadingBar.HandleAs<Platform::Image>()),
+      buildInfoText(buildInfoText.HandleAs<Platform::Text>()) {}
+
+void OpeningView::OnInject(const Services& services) {
+    _userDataManager = &services.userDataManager;
+    _gameConfigManager = &services.gameConfigManager;
+    _settingsManager = &services.settingsManager;
+    if (services.transitionCanvas)
+        _transitionCanvas = services.transitionCanvas->HandleAs<Helpers::OrvoScenes::TransitionCanvas>();
+}
+
+void OpeningView::Start() {
+    LoadGameAsync();
+    StartRoutine(WaitForDependencies());
+    if (auto* label = buildInfoText.Get()) label->SetString(BuildInfo::Current(GetEngine()).DisplayForm());
+    SetLoadingValue(0.0f);
+}
+
+void OpeningView::LoadGameAsync() {
+    _loadGameOperation = GetEngine().scenes().LoadAsync(std::string(OrvoSceneName(OrvoScene::Game)),
+                                                        Platform::LoadSceneMode::Single);
+    _loadGameOperation->allowSceneActivation = false;
+}
+
+Platform::Routine OpeningView::WaitForDependencies() {
+    co_await Platform::NextFrame{};
+    co_await Platform::NextFrame{};
+
+    _gameConfigManager->OnInitialize();
+    while (!_gameConfigManager->IsInitialized()) co_await Platform::NextFrame{};
+    co_await RunToEnd(AnimateLoading(0.3f));
+
+    const Game::Config::ConfigData& configData = _gameConfigManager->GetConfig();
+    _userDataManager->Initialize(configData);
+    while (!_userDataManager->IsUserDataLoaded()) co_await Platform::NextFrame{};
+    co_await RunToEnd(AnimateLoading(0.6f));
+
+    // joins when AdManager lands: AdManager.Initialize(Progress.UserId, configData, BuildInfo::Current(...).BuildEnvironment)
+    _settingsManager->Initialize();
+    // joins when AudioManager and NotificationManager land: AudioManager.Initialize(Settings), NotificationManager.Initialize(configData)
+    co_await RunToEnd(AnimateLoading(1.0f));
+
+    if (!ShowUpdatePopupIfNecessary()) ActivateGame();
+}
+
+Platform::Routine OpeningView::AnimateLoading(float percent) {
+    const float start = LoadingValue();
+    float elapsed = 0.0f;
+    while (elapsed <= kLoadingAnimationSeconds) {
+        const float t = std::clamp(elapsed / kLoadingAnimationSeconds, 0.0f, 1.0f);
+        SetLoadingValue(start + (percent - start) * t);
+        elapsed += GetEngine().time().deltaTime;
+        co_await Platform::NextFrame{};
+    }
+    SetLoadingValue(percent);
+}
+
+bool OpeningView::ShowUpdatePopupIfNecessary() {
+    const Game::Config::UpdateAvailability update = _gameConfigManager->IsUpdateAvailable();
+    if (!update.updateAvailable) return false;
+    if (_userDataManager->Progress.LastAskedAppVersion == update.targetVersion && !update.updateNecessary) return false;
+    try {
+        _userDataManager->AskedToUpdate(update.targetVersion);
+    } catch (const Helpers::UserData::SaveFileError&) {
+        // Already logged; the question is remembered in memory and saved with the next save.
+    }
+    if (auto* popup = updatePopup.Get()) {
+        popup->Show(update.updateNecessary, [this] { CheckPopups(); });
+        return true;
+    }
+    Helpers::Logging::LogManager::Error("The opening screen has no update notice to show");
+    return false;
+}
+
+void OpeningView::CheckPopups() {
+    if (!ShowUpdatePopupIfNecessary()) ActivateGame();
+}
+
+void OpeningView::ActivateGame() {
+    if (_loadGameOperation) _loadGameOperation->allowSceneActivation = true;
+}
+
+float OpeningView::LoadingValue() const {
+    const Platform::Image* bar = loadingBar.Get();
+    return bar ? bar->FillAmount() : 0.0f;
+}
+
+bool OpeningView::GameActivationAllowed() const {
+    return _loadGameOperation && _loadGameOperation->allowSceneActivation;
+}
+
+void OpeningView::SetLoadingValue(float value) {
+    if (auto* bar = loadingBar.Get()) bar->SetFillAmount(value);
+}
+
+Platform::WaitUntil OpeningView::RunToEnd(Platform::Routine routine) {
+    const Platform::RoutineHandle running = StartRoutine(std::move(routine));
+    return Platform::WaitUntil{[this, running] { return !GetEngine().routines().IsRunning(running); }};
+}
+
+}  // namespace Game::Flow
