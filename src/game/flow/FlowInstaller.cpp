@@ -1,5 +1,6 @@
 #include "game/flow/FlowInstaller.h"
 
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/haptics/HapticManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/TransitionCanvas.h"
@@ -33,7 +34,8 @@ void InstallFlow(Helpers::OrvoScenes::Composition& composition) {
                       &game = gameManager, &lowMemory = lowMemoryHandler] {
         states.OnInject(services.Find<Helpers::OrvoScenes::TransitionCanvas>());
         levels.OnInject(services.Get<Game::Config::GameConfigManager>());
-        flow.OnInject(states, levels, services.Get<Helpers::User::UserDataManager>());
+        flow.OnInject(states, levels, services.Get<Helpers::User::UserDataManager>(),
+                      services.Find<Helpers::Analytics::AnalyticsManager>());
         game.OnInject();
         lowMemory.OnInject(services.Find<Helpers::Haptic::HapticManager>());
     });

@@ -1,6 +1,7 @@
 #include "game/flow/GameApp.h"
 
 #include "framework/config/RemoteConfigFile.h"
+#include "game/config/BuildInfoFile.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/OpeningScene.h"
@@ -40,13 +41,14 @@ GameApp::~GameApp() { _engine.reset(); }
 void GameApp::RegisterScenes() {
     auto& scenes = _engine->scenes();
     Platform::HapticsLibrary& haptics = _options.hapticsLibrary ? *_options.hapticsLibrary : *_ownHaptics;
-    const OpeningScene::Inputs inputs{*_remoteConfig, haptics};
+    const OpeningScene::Inputs inputs{*_remoteConfig, haptics, _options.adProvider};
     scenes.Register(kOpeningSceneName,
                     [inputs](Platform::Engine& engine, Platform::Scene& scene) { OpeningScene::Build(engine, scene, inputs); });
     scenes.Register(kGameSceneName, [](Platform::Engine& engine, Platform::Scene& scene) { GameScene::Build(engine, scene); });
 }
 
 void GameApp::Boot() {
+    if (_options.useBuildStamp) Game::Config::BuildInfoFile::AddTo(_engine->resources());
     RegisterScenes();
     _engine->scenes().Load(kOpeningSceneName);
 }

@@ -13,6 +13,10 @@ namespace Game::Flow {
 
 // What a run of the game is started with.
 struct GameOptions {
+    // How advertisements are shown: the desktop's simulated box that waits for "Complete" or
+    // "Skip", or answered by script (tests, the scripted runner).
+    enum class AdProviderKind { Simulated, Scripted };
+
     // The player's data folder; empty for the platform's default.
     std::filesystem::path dataFolder;
     std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
@@ -24,6 +28,10 @@ struct GameOptions {
     std::optional<std::string> remoteConfigText;
     // The device's vibration motor; null for one that records the requests.
     Platform::HapticsLibrary* hapticsLibrary = nullptr;
+    AdProviderKind adProvider = AdProviderKind::Simulated;
+    // Offer the description this build stamped into its folder as the text resource "BuildInfo"
+    // (unless the resources already hold one). Off, the build label shows the default description.
+    bool useBuildStamp = true;
 };
 
 }  // namespace Game::Flow

@@ -3,6 +3,7 @@
 #include "framework/logging/LogManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/ServiceContext.h"
+#include "game/airplanes/AirPlanesInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -29,6 +30,8 @@ void GameScene::Build(Platform::Engine& engine, Platform::Scene& scene) {
 void GameScene::Compose(Composition& composition) {
     InstallEventSystem(composition);
     InstallFlow(composition);
+    // Before the maps, whose airplanes are made when they wake.
+    Game::AirPlanes::InstallAirplanes(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {

@@ -1,5 +1,6 @@
 #include "game/flow/LevelManager.h"
 
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/logging/LogManager.h"
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelDataManager.h"
@@ -11,10 +12,12 @@ namespace Game::Flow {
 using Helpers::Logging::LogManager;
 
 void LevelManager::OnInject(GameStateManager& gameStateManager, LevelDataManager& levelDataManager,
-                            Helpers::User::UserDataManager& userDataManager) {
+                            Helpers::User::UserDataManager& userDataManager,
+                            Helpers::Analytics::AnalyticsManager* analytics) {
     _gameStateManager = &gameStateManager;
     _levelDataManager = &levelDataManager;
     _userDataManager = &userDataManager;
+    _analytics = analytics;
     _gameStateManager->OnStateChanged += {this, &LevelManager::OnStateChanged};
 }
 
@@ -43,22 +46,22 @@ void LevelManager::CreateLevelData() {
     if (!_userDataManager || !_levelDataManager) return;
     const auto& progress = _userDataManager->Progress;
     _currentLevelData = _levelDataManager->GetLevelDataFor(progress.Level, progress.CoinAmount);
-    // joins when AnalyticsManager lands: AnalyticsManager.SetLevel(_currentLevelData.Level)
+    if (_analytics) _analytics->SetLevel(_currentLevelData.Level);
 }
 
 void LevelManager::StartLevel() {
     LogManager::Info("Started Level " + std::to_string(_currentLevelData.Level));
-    // joins when AnalyticsManager lands: AnalyticsManager.LevelStarted(_currentLevelData.Level)
+    if (_analytics) _analytics->LevelStarted(_currentLevelData.Level);
 }
 
 void LevelManager::LevelFailed() {
     if (_gameStateManager && _gameStateManager->CurrentState() == GameState::Level)
         _gameStateManager->ChangeState(GameState::FailView);
-    // joins when AnalyticsManager lands: AnalyticsManager.LevelFailed(_currentLevelData.Level)
+    if (_analytics) _analytics->LevelFailed(_currentLevelData.Level);
 }
 
 void LevelManager::LevelComplete() {
-    // joins when AnalyticsManager lands: AnalyticsManager.LevelCompleted(_currentLevelData.Level)
+    if (_analytics) _analytics->LevelCompleted(_currentLevelData.Level);
     if (_userDataManager) {
         _userDataManager->LevelPassed();
         _userDataManager->CoinEarned(_currentLevelData.EarningsInLevel);

@@ -6,6 +6,9 @@
 #include "game/flow/LevelData.h"
 #include "platform/core/Component.h"
 
+namespace Helpers::Analytics {
+class AnalyticsManager;
+}
 namespace Helpers::User {
 class UserDataManager;
 }
@@ -20,9 +23,10 @@ class LevelDataManager;
 // whenever the application gains or loses focus.
 class LevelManager : public Platform::Component {
 public:
-    // Subscribes the state handler; unsubscribed when this component is destroyed.
+    // Subscribes the state handler; unsubscribed when this component is destroyed. Without an
+    // analytics facade, nothing is reported.
     void OnInject(GameStateManager& gameStateManager, LevelDataManager& levelDataManager,
-                  Helpers::User::UserDataManager& userDataManager);
+                  Helpers::User::UserDataManager& userDataManager, Helpers::Analytics::AnalyticsManager* analytics);
 
     // Set only here; anyone may read it.
     const LevelData& CurrentLevelData() const { return _currentLevelData; }
@@ -48,6 +52,7 @@ private:
     GameStateManager* _gameStateManager = nullptr;
     LevelDataManager* _levelDataManager = nullptr;
     Helpers::User::UserDataManager* _userDataManager = nullptr;
+    Helpers::Analytics::AnalyticsManager* _analytics = nullptr;
     LevelData _currentLevelData;
     size_t _focusConnection = 0;
 };

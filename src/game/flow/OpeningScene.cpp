@@ -2,6 +2,15 @@
 
 #include <glm/vec4.hpp>
 
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdMediationEvents.h"
+#include "framework/ads/EditorAds.h"
+#include "framework/ads/InternetConnection.h"
+#include "framework/ads/ScriptedAdProvider.h"
+#include "framework/analytics/AnalyticsJournal.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/AnalyticsServiceHelper.h"
+#include "framework/analytics/ServiceSettings.h"
 #include "framework/haptics/HapticManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/OrvoSceneManager.h"
@@ -9,6 +18,8 @@
 #include "framework/scenes/TransitionCanvas.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/config/GameConfigManager.h"
+#include "game/flow/AnalyticsStarter.h"
+#include "game/flow/BuildInfo.h"
 #include "game/flow/OpeningView.h"
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
@@ -41,6 +52,8 @@ constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kTransitionSortOrder = 1000;
 constexpr int kOpeningSortOrder = 0;
+// Seconds of game time between two looks at the device's connectivity.
+constexpr float kInternetCheckSeconds = 5.0f;
 
 Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     auto& rect = node.AddComponent<Platform::UiRect>();
@@ -86,12 +99,65 @@ void InstallTransitionCanvas(Composition& composition) {
     composition.Wire([&transition] { transition.OnInject(); });
 }
 
+void InstallInternetConnection(Composition& composition) {
+    Node& node = composition.engine().CreateNode("InternetConnection");
+    node.DontDestroyOnLoad();
+    composition.services().AddComponent(node.AddComponent<Helpers::Ads::InternetConnection>(kInternetCheckSeconds));
+}
+
+Helpers::Analytics::ServiceEnvironment EnvironmentOf(Platform::Engine& engine) {
+    // The two enumerations share their numbers.
+    return static_cast<Helpers::Analytics::ServiceEnvironment>(BuildInfo::Current(engine).BuildEnvironment);
+}
+
+void InstallAnalytics(Composition& composition) {
+    Platform::Engine& engine = composition.engine();
+    auto& services = composition.services();
+    const auto& settings = services.Emplace<Helpers::Analytics::ServiceSettings>(
+        Helpers::Analytics::ServiceSettings::Load(engine.resources()));
+    auto& mediation = services.Emplace<Helpers::Ads::AdMediationEvents>();
+    auto& journal = services.Emplace<Helpers::Analytics::AnalyticsJournal>(
+        engine.storage().PathOf(Helpers::Analytics::AnalyticsJournal::kFileName), engine.time());
+    services.Emplace<Helpers::Analytics::AnalyticsManager>(journal, settings.AttributionTokens);
+    auto& helper = services.Emplace<Helpers::Analytics::AnalyticsServiceHelper>(engine, journal, mediation,
+                                                                              EnvironmentOf(engine));
+    // Started on the run's first frame, from a node that lives as long as the services.
+    Node& starter = engine.CreateNode("AnalyticsStarter");
+    starter.DontDestroyOnLoad();
+    starter.AddComponent<AnalyticsStarter>(helper);
+}
+
+void InstallAdProvider(Composition& composition, GameOptions::AdProviderKind kind) {
+    auto& services = composition.services();
+    auto& mediation = services.Get<Helpers::Ads::AdMediationEvents>();
+    if (kind == GameOptions::AdProviderKind::Scripted) {
+        services.Emplace<Helpers::Ads::ScriptedAdProvider>(composition.engine(), &mediation);
+        return;
+    }
+    Node& node = composition.engine().CreateNode("EditorAds");
+    node.DontDestroyOnLoad();
+    services.AddComponent(node.AddComponent<Helpers::Ads::EditorAds>(&mediation));
+}
+
+void InstallAds(Composition& composition) {
+    auto& services = composition.services();
+    // Made after its provider, so that it lets go of the provider before the provider goes.
+    services.Emplace<Helpers::Ads::AdManager>(composition.engine(), services.Find<Helpers::Ads::InternetConnection>());
+}
+
 void InstallGameConfig(Composition& composition, const Helpers::Config::IRemoteConfig& remoteConfig) {
     composition.services().Emplace<Game::Config::GameConfigManager>(composition.engine(), remoteConfig);
 }
 
 void InstallUserData(Composition& composition) {
-    composition.services().Emplace<Helpers::User::UserDataManager>(composition.engine());
+    auto& services = composition.services();
+    auto& user = services.Emplace<Helpers::User::UserDataManager>(composition.engine());
+    composition.Wire([&services, &user] {
+        auto* analytics = services.Find<Helpers::Analytics::AnalyticsManager>();
+        if (!analytics) return;
+        user.ReportLevelCompleted = [analytics](int32_t level) { analytics->LevelCompleted(level); };
+        user.ReportLevelStarted = [analytics](int32_t level) { analytics->LevelStarted(level); };
+    });
 }
 
 void InstallSettings(Composition& composition) {
@@ -136,22 +202,36 @@ void OpeningScene::Build(Platform::Engine& engine, Platform::Scene& scene, const
 
     OpeningView& view = BuildScreen(engine);
     auto& services = project->Services();
-    view.OnInject({services.Get<Helpers::User::UserDataManager>(), services.Get<Game::Config::GameConfigManager>(),
-                   services.Get<Game::User::SettingsManager>(), services.Find<TransitionCanvas>()});
+    OpeningView::Services reached(services.Get<Helpers::User::UserDataManager>(),
+                                  services.Get<Game::Config::GameConfigManager>(),
+                                  services.Get<Game::User::SettingsManager>());
+    reached.transitionCanvas = services.Find<TransitionCanvas>();
+    reached.adManager = services.Find<Helpers::Ads::AdManager>();
+    if (auto* simulated = services.Find<Helpers::Ads::EditorAds>()) {
+        reached.adProvider = simulated;
+        reached.adProviderLife = simulated->Lifetime();
+    } else {
+        reached.adProvider = services.Find<Helpers::Ads::ScriptedAdProvider>();
+    }
+    if (const auto* settings = services.Find<Helpers::Analytics::ServiceSettings>())
+        reached.adAppKey = settings->AdMediationAppKey;
+    view.OnInject(reached);
 }
 
 void OpeningScene::InstallProjectServices(Composition& composition, const Inputs& inputs) {
     InstallTransitionCanvas(composition);
-    // joins when InfoText, AudioManager and InternetConnection land: their scene objects
+    InstallInternetConnection(composition);
+    // joins when InfoText and AudioManager land: their scene objects
+    InstallAnalytics(composition);
+    InstallAdProvider(composition, inputs.adProvider);
     InstallGameConfig(composition, inputs.remoteConfig);
     InstallUserData(composition);
-    // joins when AdManager lands: one instance, made with the InternetConnection
+    InstallAds(composition);
     // joins when NotificationManager lands: one instance
     InstallHaptics(composition, inputs.hapticsLibrary);
     InstallSceneLoader(composition);
     // After the services its switches reach.
     InstallSettings(composition);
-    // joins when AnalyticsManager lands: AnalyticsManager.Initialize()
 }
 
 OpeningView& OpeningScene::BuildScreen(Platform::Engine& engine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/flow/GameOptions.h"
+
 namespace Helpers::Config {
 class IRemoteConfig;
 }
@@ -25,6 +27,7 @@ public:
     struct Inputs {
         const Helpers::Config::IRemoteConfig& remoteConfig;
         Platform::HapticsLibrary& hapticsLibrary;
+        GameOptions::AdProviderKind adProvider = GameOptions::AdProviderKind::Simulated;
     };
 
     static void Build(Platform::Engine& engine, Platform::Scene& scene, const Inputs& inputs);

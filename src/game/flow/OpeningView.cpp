@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ads/AdManager.h"
 #include "framework/logging/LogManager.h"
 #include "framework/scenes/OrvoScene.h"
 #include "framework/scenes/TransitionCanvas.h"
@@ -31,6 +32,10 @@ void OpeningView::OnInject(const Services& services) {
     _settingsManager = &services.settingsManager;
     if (services.transitionCanvas)
         _transitionCanvas = services.transitionCanvas->HandleAs<Helpers::OrvoScenes::TransitionCanvas>();
+    _adManager = services.adManager;
+    _adProvider = services.adProvider;
+    _adProviderLife = services.adProviderLife;
+    _adAppKey = services.adAppKey;
 }
 
 void OpeningView::Start() {
@@ -59,7 +64,7 @@ Platform::Routine OpeningView::WaitForDependencies() {
     while (!_userDataManager->IsUserDataLoaded()) co_await Platform::NextFrame{};
     co_await RunToEnd(AnimateLoading(0.6f));
 
-    // joins when AdManager lands: AdManager.Initialize(Progress.UserId, configData, BuildInfo::Current(...).BuildEnvironment)
+    InitializeAds(configData);
     _settingsManager->Initialize();
     // joins when AudioManager and NotificationManager land: AudioManager.Initialize(Settings), NotificationManager.Initialize(configData)
     co_await RunToEnd(AnimateLoading(1.0f));
@@ -102,6 +107,23 @@ void OpeningView::CheckPopups() {
 
 void OpeningView::ActivateGame() {
     if (_loadGameOperation) _loadGameOperation->allowSceneActivation = true;
+}
+
+void OpeningView::InitializeAds(const Game::Config::ConfigData& configData) {
+    if (!_adManager) return;
+    Helpers::Ads::AdSettings settings;
+    settings.InterTimer = static_cast<float>(configData.InterTimer);
+    if (configData.ConstantsConfigData)
+        settings.RewardedAfterInterTimeReset = configData.ConstantsConfigData->RewardedAfterInterTimeReset;
+    settings.AppKey = _adAppKey;
+    const auto environment =
+        static_cast<Helpers::Analytics::ServiceEnvironment>(BuildInfo::Current(GetEngine()).BuildEnvironment);
+    const std::string userId = _userDataManager->Progress.UserId.value_or("");
+    if (_adProvider) {
+        _adManager->Initialize(userId, settings, environment, *_adProvider, _adProviderLife);
+    } else {
+        _adManager->Initialize(userId, settings, environment, nullptr);
+    }
 }
 
 float OpeningView::LoadingValue() const {

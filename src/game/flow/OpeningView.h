@@ -1,15 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
 
+namespace Helpers::Ads {
+class AdManager;
+class IAdProvider;
+}  // namespace Helpers::Ads
 namespace Game::Config {
 class GameConfigManager;
-}
+struct ConfigData;
+}  // namespace Game::Config
 namespace Game::User {
 class SettingsManager;
 }
@@ -42,11 +49,20 @@ public:
     OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText);
 
     struct Services {
+        Services(Helpers::User::UserDataManager& user, Game::Config::GameConfigManager& config,
+                 Game::User::SettingsManager& settings)
+            : userDataManager(user), gameConfigManager(config), settingsManager(settings) {}
+
         Helpers::User::UserDataManager& userDataManager;
         Game::Config::GameConfigManager& gameConfigManager;
         Game::User::SettingsManager& settingsManager;
         Helpers::OrvoScenes::TransitionCanvas* transitionCanvas = nullptr;
-        // joins when AdManager, NotificationManager and AudioManager land
+        Helpers::Ads::AdManager* adManager = nullptr;
+        // What shows the advertisements; with a lifeline when it may go before the manager.
+        Helpers::Ads::IAdProvider* adProvider = nullptr;
+        std::shared_ptr<Platform::Lifeline> adProviderLife;
+        std::optional<std::string> adAppKey;
+        // joins when NotificationManager and AudioManager land
     };
     void OnInject(const Services& services);
 
@@ -73,11 +89,16 @@ private:
     // Starts a routine on this screen and waits until it has ended.
     Platform::WaitUntil RunToEnd(Platform::Routine routine);
     void SetLoadingValue(float value);
+    void InitializeAds(const Game::Config::ConfigData& configData);
 
     Helpers::User::UserDataManager* _userDataManager = nullptr;
     Game::Config::GameConfigManager* _gameConfigManager = nullptr;
     Game::User::SettingsManager* _settingsManager = nullptr;
     Platform::Ref<Helpers::OrvoScenes::TransitionCanvas> _transitionCanvas;
+    Helpers::Ads::AdManager* _adManager = nullptr;
+    Helpers::Ads::IAdProvider* _adProvider = nullptr;
+    std::shared_ptr<Platform::Lifeline> _adProviderLife;
+    std::optional<std::string> _adAppKey;
 
     Platform::Ref<Game::UI::UpdatePopup> updatePopup;
     Platform::Ref<Platform::Image> loadingBar;
