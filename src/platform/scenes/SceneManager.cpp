@@ -33,6 +33,7 @@ Scene& SceneManager::Load(const std::string& name, LoadSceneMode mode) {
         throw;
     }
     engine_.EndBuild();
+    sceneLoaded.Emit(scene);
     return scene;
 }
 

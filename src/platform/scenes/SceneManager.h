@@ -49,6 +49,9 @@ public:
     // Advances background loads; the engine calls it at the start of every frame.
     void ProcessFrame();
 
+    // Raised once a scene has been built, by either kind of load.
+    Signal<Scene&> sceneLoaded;
+
 private:
     Engine& engine_;
     std::map<std::string, SceneBuilder> builders_;
