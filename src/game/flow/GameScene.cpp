@@ -4,6 +4,7 @@
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/ServiceContext.h"
 #include "game/airplanes/AirPlanesInstaller.h"
+#include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -32,6 +33,7 @@ void GameScene::Compose(Composition& composition) {
     InstallFlow(composition);
     // Before the maps, whose airplanes are made when they wake.
     Game::AirPlanes::InstallAirplanes(composition);
+    Game::Camera::InstallCamera(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {
