@@ -6,6 +6,7 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
+#include "game/map/MapInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -33,6 +34,7 @@ void GameScene::Compose(Composition& composition) {
     InstallFlow(composition);
     // Before the maps, whose airplanes are made when they wake.
     Game::AirPlanes::InstallAirplanes(composition);
+    Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
 }
 

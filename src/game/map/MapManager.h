@@ -46,6 +46,11 @@ public:
     // does not exist or has no other.
     Platform::Node* GetAirPlanePosition(const Platform::Node& pos, int32_t airPlaneMapID) const;
 
+    // How many destinations the destination button may sell before the current map's next zone
+    // is opened: the required count of that zone.
+    int32_t DestinationCap() const { return _requiredDestinationCount; }
+    void SetDestinationCap(int32_t count) { _requiredDestinationCount = count; }
+
     // The first map with that MapID, or null.
     Map* FindMap(int32_t mapID) const;
     // The current map, or null.
@@ -60,6 +65,7 @@ private:
 
     std::vector<Platform::Ref<Map>> _maps;
     Helpers::User::UserDataManager* _udm = nullptr;
+    int32_t _requiredDestinationCount = 0;
 };
 
 }  // namespace Game::Map

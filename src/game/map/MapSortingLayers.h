@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/SortingOrder.h"
+
+namespace Game::Map {
+
+// The drawing order of the map world, back to front. Airplanes fly above every marker.
+struct MapSortingLayers {
+    static constexpr int kOcean = 0;
+    static constexpr int kLandsGrey = 1;
+    static constexpr int kDestinationAreas = 2;
+    static constexpr int kLakes = 3;
+    static constexpr int kBoarders = 4;
+    static constexpr int kOutlines = 5;
+    static constexpr int kZoneOverlays = 6;
+    static constexpr int kZoneLockButtons = 7;
+    static constexpr int kDestinationMarkers = 8;
+    static constexpr int kAirPlanes = 10;
+    static constexpr int kPriceTexts = 11;
+
+    // The static layers by the name of their colour list; roads, patterns and parks lie with the land.
+    static constexpr int ForLayer(std::string_view name) {
+        if (name == "ocean") return kOcean;
+        if (name == "lakes") return kLakes;
+        if (name == "boarders") return kBoarders;
+        if (name == "outlines") return kOutlines;
+        return kLandsGrey;
+    }
+};
+
+}  // namespace Game::Map
