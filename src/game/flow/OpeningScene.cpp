@@ -11,6 +11,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsServiceHelper.h"
 #include "framework/analytics/ServiceSettings.h"
+#include "framework/camera/OrvoCameraController.h"
 #include "framework/haptics/HapticManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/OrvoSceneManager.h"
@@ -181,6 +182,11 @@ void InstallHaptics(Composition& composition, Platform::HapticsLibrary& library)
     composition.services().AddComponent(node.AddComponent<Helpers::Haptic::HapticManager>(library));
 }
 
+void InstallCameraController(Composition& composition) {
+    composition.services().AddLazy<Helpers::OrvoCameraSystem::OrvoCameraController>(
+        [&engine = composition.engine()] { return std::make_unique<Helpers::OrvoCameraSystem::OrvoCameraController>(engine); });
+}
+
 void InstallSceneLoader(Composition& composition) {
     composition.services().Emplace<Helpers::OrvoScenes::OrvoSceneManager>(composition.engine());
 }
@@ -230,6 +236,7 @@ void OpeningScene::InstallProjectServices(Composition& composition, const Inputs
     // joins when NotificationManager lands: one instance
     InstallHaptics(composition, inputs.hapticsLibrary);
     InstallSceneLoader(composition);
+    InstallCameraController(composition);
     // After the services its switches reach.
     InstallSettings(composition);
 }
