@@ -23,10 +23,11 @@ using Frontend::Sdl::SdlBackend;
 using Platform::Engine;
 using Platform::TouchPhase;
 
-// A real window on SDL's offscreen video driver: no display needed, but SDL's own event handling
+// A window on SDL's dummy video driver: no display needed, but SDL's own event handling
 // (logical-size conversion of mouse and finger positions) takes part. FLYWAYS_TEST_VIDEO_DRIVER
-// names another driver (x11 under Xvfb). A 1000 x 960 window shows the 1080 x 1920 canvas at half
-// size between bars 230 pixels wide.
+// names another driver (offscreen, or x11 under Xvfb); the window draws in software unless
+// FLYWAYS_TEST_GPU is set, so that no GL driver is loaded into the sanitized test program by
+// default. A 1000 x 960 window shows the 1080 x 1920 canvas at half size between bars 230 pixels wide.
 class SdlWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<SdlBackend> backend;
@@ -36,10 +37,11 @@ protected:
 
     void SetUp() override {
         const char* driver = std::getenv("FLYWAYS_TEST_VIDEO_DRIVER");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "dummy", SDL_HINT_OVERRIDE);
         Frontend::Sdl::SdlBackendOptions options;
         options.windowSize = {1000, 960};
         options.vsync = false;
+        options.softwareRendering = std::getenv("FLYWAYS_TEST_GPU") == nullptr;
         options.fixedTimestep = true;
         std::string error;
         backend = SdlBackend::Create(options, error);

@@ -54,11 +54,13 @@ bool SdlBackend::Open(std::string& error) {
                               : std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
                                                                          options_.canvasSize.x / options_.canvasSize.y)));
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        // Smooth edges where the GL renderer can have them; without, plain is fine.
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags | SDL_WINDOW_OPENGL);
+        if (!options_.softwareRendering) {
+            // Smooth edges where the GL renderer can have them; without, plain is fine.
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags | SDL_WINDOW_OPENGL);
+        }
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
             if (!renderer_) {
@@ -75,7 +77,8 @@ bool SdlBackend::Open(std::string& error) {
                 error = std::string("no window: ") + SDL_GetError();
                 return false;
             }
-            renderer_ = SDL_CreateRenderer(window_, -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            if (!options_.softwareRendering)
+                renderer_ = SDL_CreateRenderer(window_, -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
                 error = std::string("no renderer for the window: ") + SDL_GetError();

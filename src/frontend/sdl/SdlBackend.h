@@ -32,6 +32,9 @@ struct SdlBackendOptions {
     // height; a zero width follows the canvas's shape.
     glm::ivec2 windowSize{0, 0};
     bool vsync = true;
+    // Draw the window with SDL's software renderer instead of the GPU (machines whose GL driver
+    // misbehaves; tests that must not load one).
+    bool softwareRendering = false;
     // Exactly 1/60 s per frame and a clock that follows the frames, as fast as the machine goes
     // (screenshots after a given game time, tests). Otherwise the real clock at the target frame rate.
     bool fixedTimestep = false;
