@@ -2,6 +2,7 @@
 
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/ControlManager.h"
+#include "game/map/MapCameraCuts.h"
 #include "platform/core/Engine.h"
 
 namespace Game::AirPlanes {
@@ -49,8 +50,7 @@ void AirPlane::UnSubscribeEvent() {
 }
 
 void AirPlane::LateUpdate() {
-    const auto& zoom = _services->orthographicSize;
-    _scaleConfig.LateUpdate(zoom ? zoom() : std::nullopt);
+    _scaleConfig.LateUpdate(Game::Map::MapCameraCuts::OrthographicSize());
     _skin.RotateControl(GetNode());
 }
 

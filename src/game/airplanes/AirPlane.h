@@ -54,8 +54,11 @@ public:
 
     bool IsInitialized() const { return _isInitialize; }
     AirPlaneMovement& Movement() { return _movement; }
+    const AirPlaneMovement& Movement() const { return _movement; }
     AirPlaneDrawLine& DrawLine() { return _drawLine; }
+    const AirPlaneDrawLine& DrawLine() const { return _drawLine; }
     AirPlaneSkin& Skin() { return _skin; }
+    const AirPlaneSkin& Skin() const { return _skin; }
     Game::Map::ScaleConfig& Scale() { return _scaleConfig; }
     AirPlaneServices& Services() const { return *_services; }
 

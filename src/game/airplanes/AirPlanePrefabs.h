@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/map/MapSortingLayers.h"
 #include "platform/render/SortingOrder.h"
 
 namespace Platform {
@@ -25,10 +26,11 @@ class AirPlaneServices;
 //     TrailTargetPathParent  holds the trail target of the current flight
 class AirPlanePrefabs {
 public:
-    static constexpr Platform::SortingOrder kRouteLineSorting{10, 0};
-    static constexpr Platform::SortingOrder kTrailSorting{10, 1};
-    static constexpr Platform::SortingOrder kAirPlaneSorting{10, 2};
-    static constexpr Platform::SortingOrder kPriceTextSorting{10, 3};
+    // Above every marker of the map: the route under the trail under the airplane, prices on top.
+    static constexpr Platform::SortingOrder kRouteLineSorting{Game::Map::MapSortingLayers::kAirPlanes, 0};
+    static constexpr Platform::SortingOrder kTrailSorting{Game::Map::MapSortingLayers::kAirPlanes, 1};
+    static constexpr Platform::SortingOrder kAirPlaneSorting{Game::Map::MapSortingLayers::kAirPlanes, 2};
+    static constexpr Platform::SortingOrder kPriceTextSorting{Game::Map::MapSortingLayers::kPriceTexts, 0};
 
     // The visual's scale at the reference zoom and at most, whatever the zoom.
     static constexpr float kVisualScale = 0.5f;

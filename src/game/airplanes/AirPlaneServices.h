@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "framework/events/OrvoEvent.h"
@@ -52,8 +51,6 @@ public:
     Platform::Ref<Platform::Node> priceEmptyPos;
     std::shared_ptr<const std::vector<AirPlaneSkinData>> levelSkins;
     std::shared_ptr<const std::vector<AirPlaneSkinData>> specialSkins;
-    // The map camera's zoom, once there is a map camera; markers keep their last scale without it.
-    std::function<std::optional<float>()> orthographicSize;
 
     // --- the special-jet offer's side, set when the offer is wired
     // A leg of the tour paid: the amount its panel adds up (the jet multiplier included).

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <set>
+
+#include "AirPlaneFixture.h"
+#include "framework/pooling/PoolManager.h"
+#include "game/airplanes/FlightRules.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/Trail.h"
+
+namespace {
+
+using Game::AirPlanes::AirPlane;
+using Game::AirPlanes::FlightReport;
+using Game::AirPlanes::MovementType;
+using Platform::Node;
+
+class AirPlaneMovementTest : public Testing::AirPlaneFixture {};
+
+// Two bought destinations 10 apart: a new player's map.
+const std::vector<glm::vec3> kPair{{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {0.0f, 8.0f, 0.0f}};
+// A wider map for one-way flights.
+const std::vector<glm::vec3> kFour{{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {0.0f, 8.0f, 0.0f}, {-6.0f, -4.0f, 0.0f}};
+
+TEST_F(AirPlaneMovementTest, ANewPlayersAirplaneLoopsBetweenTheFirstTwoDestinationsAndIsPaidTwiceTheWayOut) {
+    Build(kPair, Record(1, {0}));
+    AirPlane& airPlane = OnlyAirPlane();
+    const float first = airPlane.Movement().Duration();
+    EXPECT_EQ(airPlane.Movement().Type(), MovementType::Loop);
+    EXPECT_GE(first, 10.0f * 0.25f * 2.0f) << "the first flight is spread over a quarter to three quarters";
+    EXPECT_LE(first, 10.0f * 0.75f * 2.0f);
+    EXPECT_FLOAT_EQ(Rate(airPlane), 1.0f);
+
+    UntilFlights(6);
+    ASSERT_EQ(flights.size(), 6u);
+    const std::set<const Node*> pair{&DestinationNode(0), &DestinationNode(1)};
+    for (const FlightReport& flight : flights) {
+        EXPECT_EQ(flight.type, MovementType::Loop);
+        EXPECT_TRUE(pair.contains(flight.start) && pair.contains(flight.end) && flight.start != flight.end);
+        EXPECT_FLOAT_EQ(flight.distance, 10.0f);
+        // 10 x (2 x 2^0 x 2 for the way back) x 0.5
+        EXPECT_EQ(flight.paid, 20);
+    }
+    EXPECT_FLOAT_EQ(airPlane.Movement().Duration(), 10.0f) << "later loops: half the distance per leg, two legs";
+    EXPECT_EQ(udm.Progress.CoinAmount, 6 * 20);
+}
+
+TEST_F(AirPlaneMovementTest, OneWayFlightsStartWhereTheLastEndedAndLoopsComeHome) {
+    Build(kFour, Record(3, {0, 2}));
+    UntilFlights(80);
+    std::set<MovementType> kinds;
+    std::map<const AirPlane*, const FlightReport*> last;
+    for (const FlightReport& flight : flights) {
+        kinds.insert(flight.type);
+        EXPECT_NE(flight.start, flight.end);
+        if (auto previous = last.find(flight.airPlane); previous != last.end()) {
+            const FlightReport& before = *previous->second;
+            // A loop from A via B lands at A; a one-way flight from A to B lands at B.
+            const Node* landed = before.type == MovementType::Loop ? before.start : before.end;
+            EXPECT_EQ(flight.start, landed);
+            if (before.type == MovementType::Loop && flight.type == MovementType::Loop)
+                EXPECT_EQ(flight.end, before.end) << "a loop after a loop goes round the same far point";
+        }
+        last[flight.airPlane] = &flight;
+    }
+    EXPECT_EQ(kinds, (std::set<MovementType>{MovementType::Loop, MovementType::Left, MovementType::Right}));
+}
+
+TEST_F(AirPlaneMovementTest, LoopsOnlyWhileTheDestinationButtonIsAtLevelOne) {
+    // Four destinations bought, but the button still at level 1: nothing but loops.
+    Build(kFour, Record(3, {0, 0, 0}, 1));
+    UntilFlights(30);
+    for (const FlightReport& flight : flights) EXPECT_EQ(flight.type, MovementType::Loop);
+    udm.Progress.DestinationButtonLevel = 2;
+    flights.clear();
+    UntilFlights(40);
+    EXPECT_TRUE(std::any_of(flights.begin(), flights.end(),
+                            [](const FlightReport& f) { return f.type != MovementType::Loop; }));
+}
+
+TEST_F(AirPlaneMovementTest, EachFlightPaysByDistanceLevelAndIncomeAndTheLevelShortensIt) {
+    Build(kFour, [](Helpers::User::UserProgress& progress) {
+        Record(3, {3})(progress);
+        progress.IncomeButtonLevel = 2;
+    });
+    UntilFlights(30);
+    for (const FlightReport& flight : flights) {
+        // 2^3 = 8, c = 16 (32 for a loop), times 0.5, then +10 % twice.
+        const double capacity = flight.type == MovementType::Loop ? 32.0 : 16.0;
+        const double expected = std::max(1.0, flight.distance * capacity * 0.5 * 1.1 * 1.1);
+        EXPECT_NEAR(flight.paid, std::trunc(expected), 1.0) << flight.distance;
+        EXPECT_EQ(flight.shown, flight.paid);
+    }
+    // The flight now under way: level 3 takes 30 % off half the distance, never under 2 s a leg.
+    const AirPlane& airPlane = OnlyAirPlane();
+    const float distance = glm::distance(airPlane.Movement().StartPosition()->Position(),
+                                         airPlane.Movement().EndPosition()->Position());
+    const float leg = std::max(2.0f, distance * 0.5f * 0.7f);
+    EXPECT_NEAR(airPlane.Movement().Duration(), airPlane.Movement().Type() == MovementType::Loop ? 2 * leg : leg, 1e-4f);
+}
+
+TEST_F(AirPlaneMovementTest, TapSpeedSticksToTheNextFlightsAndTheRouteLineDrawsAtMostThreeTimesFaster) {
+    Build(kPair, Record(1, {0}));
+    Control().SetEnabled(false);  // no idle slow-down in between
+    AirPlane& airPlane = OnlyAirPlane();
+    Game::Config::AirPlaneConstants::MaxSpeedAmount = 5.0f;
+    Control().MovementSpeedIncrease.SafeInvoke();
+    EXPECT_FLOAT_EQ(Rate(airPlane), 5.0f);
+    UntilFlights(2);
+    EXPECT_FLOAT_EQ(Rate(airPlane), 5.0f) << "the next flight keeps the pace";
+    EXPECT_FLOAT_EQ(engine.tweens().TimeScale(airPlane.DrawLine().Tweener()), 3.0f);
+    Control().MovementSpeedDecrease.SafeInvoke();
+    EXPECT_FLOAT_EQ(Rate(airPlane), 1.0f);
+    UntilFlights(1);
+    EXPECT_FLOAT_EQ(Rate(airPlane), 1.0f);
+    EXPECT_FLOAT_EQ(engine.tweens().TimeScale(airPlane.DrawLine().Tweener()), 1.0f);
+}
+
+TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight) {
+    Build(kFour, Record(3, {0, 1}));
+    for (int round = 0; round < 3; ++round) {
+        UntilFlights(2);
+        Frames(1);  // replaced objects go at the end of the frame
+        EXPECT_EQ(trails->ChildCount(), 2u) << "one drawing object per airplane";
+        for (AirPlane* airPlane : AirPlanes()) {
+            Node* holder = airPlane->DrawLine().TrailTargetPathParent();
+            ASSERT_EQ(holder->ChildCount(), 1u);
+            EXPECT_NE(holder->Child(0).GetComponent<Platform::Trail>(), nullptr);
+            Node* line = airPlane->DrawLine().Line();
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->Parent(), trails);
+        }
+    }
+    // The drawing object races the whole route in 1.5 s and then stands at its end.
+    AirPlane& airPlane = *AirPlanes().front();
+    UntilFlights(1);
+    Node* line = airPlane.DrawLine().Line();
+    const std::vector<glm::vec3> path = airPlane.Movement().Path();
+    Seconds(1.6);
+    if (airPlane.DrawLine().Line() == line) {
+        const glm::vec3 end = airPlane.Movement().Type() == MovementType::Loop ? path.front() : path.back();
+        EXPECT_LT(glm::distance(line->Position(), end), 1e-3f) << "a loop's route closes on its start";
+        EXPECT_FALSE(engine.tweens().IsActive(airPlane.DrawLine().Tweener()));
+    }
+    // A destroyed airplane takes its route line with it.
+    airPlane.GetNode().Destroy();
+    Frames(2);
+    EXPECT_EQ(trails->ChildCount(), 1u);
+}
+
+TEST_F(AirPlaneMovementTest, TheFlightEndsOnItsDestinationAndThePriceRisesFromIt) {
+    Build(kPair, Record(1, {0}));
+    UntilFlights(1);
+    const FlightReport flight = flights.back();
+    ASSERT_EQ(prices->ChildCount(), 1u);
+    Node& text = prices->Child(0);
+    const auto* label = text.GetComponent<Platform::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "$20");
+    EXPECT_EQ(text.LocalScale(), glm::vec3(1.25f));
+    const glm::vec3 from = flight.start->Position();  // a loop lands where it began
+    EXPECT_LT(glm::distance(text.Position(), from), 1e-4f);
+    EXPECT_LT(glm::distance(OnlyAirPlane().GetNode().Position(), from), 0.2f);
+
+    Seconds(0.6);
+    EXPECT_GT(text.Position().y, from.y + 1.0f);
+    EXPECT_LT(label->color.a, 1.0f);
+    Seconds(0.8);  // past 1.3 s: back in the pool, whole again
+    EXPECT_NE(text.Parent(), prices);
+    EXPECT_FALSE(text.ActiveSelf());
+    EXPECT_FLOAT_EQ(label->color.a, 1.0f);
+}
+
+TEST_F(AirPlaneMovementTest, TheDoubleIncomeOfferDoublesCoinsAndText) {
+    Build(kPair, Record(1, {0}));
+    udm.Income2X = [] { return true; };
+    UntilFlights(1);
+    EXPECT_EQ(flights.back().paid, 20);
+    EXPECT_EQ(flights.back().shown, 40);
+    EXPECT_EQ(udm.Progress.CoinAmount, 40);
+    EXPECT_EQ(prices->Child(0).GetComponent<Platform::TextLabel>()->text, "$40");
+}
+
+// Flies a special jet over a map with `bought` + 1 destinations during the double-income offer and
+// checks its tour: `bought` legs in purchase order, each paid like a one-way flight of the highest
+// saved level, shown tripled on the panel but not paid tripled.
+class SpecialJetTest : public Testing::AirPlaneFixture {
+protected:
+    void FlyTour(int32_t bought) {
+        Build(kFour, Record(bought, {4, 0}));
+        udm.Income2X = [] { return true; };
+        std::vector<int32_t> panel;
+        int ended = 0;
+        services->specialJetEarned = [&](int32_t amount) { panel.push_back(amount); };
+        services->destroySpecialJet = [&](AirPlane& jet) {
+            ++ended;
+            jet.GetNode().Destroy();
+        };
+        Node* node = engine.resources().Instantiate("Game/AirPlane/AirPlaneSpecial", map->AirPlaneParent());
+        AirPlane& jet = *node->GetComponent<AirPlane>();
+        const Platform::Ref<Node> handle = node->Handle();
+        jet.SpecialJet();
+        Seconds(0.3);
+        EXPECT_EQ(jet.Movement().SpecialJetStopsLeft(), static_cast<size_t>(bought + 1));
+        Seconds(0.2);
+        EXPECT_EQ(jet.Level, 4) << "the highest level saved for the map";
+        const size_t before = flights.size();
+        for (int frame = 0; frame < 60 * 120 && handle; ++frame) Frames(1);
+        ASSERT_FALSE(handle) << "the tour ended";
+        EXPECT_EQ(ended, 1);
+
+        std::vector<FlightReport> legs;
+        for (size_t i = before; i < flights.size(); ++i)
+            if (flights[i].airPlane == &jet) legs.push_back(flights[i]);
+        ASSERT_EQ(legs.size(), static_cast<size_t>(bought));
+        ASSERT_EQ(panel.size(), legs.size());
+        int64_t jetPaid = 0;
+        for (size_t i = 0; i < legs.size(); ++i) {
+            EXPECT_EQ(legs[i].start, &DestinationNode(i)) << "in purchase order";
+            EXPECT_EQ(legs[i].end, &DestinationNode(i + 1));
+            EXPECT_NE(legs[i].type, MovementType::Loop);
+            EXPECT_EQ(legs[i].level, 4);
+            const double oneWay = legs[i].distance * 32.0 * 0.5;
+            EXPECT_NEAR(legs[i].paid, std::trunc(oneWay), 1.0);
+            EXPECT_EQ(legs[i].shown, Game::AirPlanes::FlightRules::TruncateToInt32(oneWay * 2.0 * 3.0))
+                << "doubled by the offer, tripled by the jet";
+            EXPECT_EQ(panel[i], legs[i].shown);
+            jetPaid += 2 * legs[i].paid;
+        }
+        int64_t paid = 0;
+        for (const FlightReport& flight : flights) paid += 2 * flight.paid;
+        EXPECT_EQ(udm.Progress.CoinAmount, paid) << "the jet's multiplier is not paid";
+        EXPECT_GT(jetPaid, 0);
+    }
+};
+
+TEST_F(SpecialJetTest, ToursEveryBoughtDestinationInOrderAndThenGoes) { FlyTour(3); }
+
+TEST_F(SpecialJetTest, WithTwoDestinationsFliesOneLeg) { FlyTour(1); }
+
+TEST_F(AirPlaneMovementTest, AnAirplaneNeverInitialisedStillLetsGoOfTheTapEvents) {
+    Build(kPair, Record(1, {0}));
+    const size_t listening = Control().MovementSpeedIncrease.ListenerCount();
+    Node* node = engine.resources().Instantiate("Game/AirPlane/AirPlane");
+    EXPECT_EQ(Control().MovementSpeedIncrease.ListenerCount(), listening + 1);
+    EXPECT_EQ(Control().MovementSpeedDecrease.ListenerCount(), listening + 1);
+    node->Destroy();
+    Frames(1);
+    EXPECT_EQ(Control().MovementSpeedIncrease.ListenerCount(), listening);
+    EXPECT_EQ(Control().MovementSpeedDecrease.ListenerCount(), listening);
+    Control().MovementSpeedIncrease.SafeInvoke();  // reaches nothing that is gone
+}
+
+}  // namespace
