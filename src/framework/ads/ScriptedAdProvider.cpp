@@ -14,6 +14,20 @@ Platform::Routine NextFrame(std::weak_ptr<bool> alive, std::function<void()> the
 
 }  // namespace
 
+std::optional<ScriptedAdProvider::Answer> ScriptedAdProvider::AnswerNamed(std::string_view name) {
+    if (name == "complete") return Answer::Complete;
+    if (name == "skip") return Answer::Skip;
+    if (name == "fail") return Answer::Fail;
+    return std::nullopt;
+}
+
+std::optional<ScriptedAdProvider::Timing> ScriptedAdProvider::TimingNamed(std::string_view name) {
+    if (name == "immediate") return Timing::Immediate;
+    if (name == "next_frame") return Timing::NextFrame;
+    if (name == "manual") return Timing::Manual;
+    return std::nullopt;
+}
+
 ScriptedAdProvider::ScriptedAdProvider(Platform::Engine& engine, AdMediationEvents* mediation)
     : engine_(engine), mediation_(mediation) {}
 

@@ -32,6 +32,10 @@ public:
 
     static constexpr const char* kAdNetwork = "Scripted";
 
+    // The words a script uses: "complete", "skip", "fail"; "immediate", "next_frame", "manual".
+    static std::optional<Answer> AnswerNamed(std::string_view name);
+    static std::optional<Timing> TimingNamed(std::string_view name);
+
     // `mediation`, if given, gets the mediation's life-cycle notifications; it must outlive this.
     explicit ScriptedAdProvider(Platform::Engine& engine, AdMediationEvents* mediation = nullptr);
     ~ScriptedAdProvider() override;
