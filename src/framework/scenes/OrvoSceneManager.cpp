@@ -19,8 +19,8 @@ namespace {
 // Loads stop short of 0.9 until they may activate; past it only the activation is left.
 constexpr float kLoadedProgress = 0.9f;
 
-// GCC 12 destroys a braced `WaitUntil{...}` written inside `co_await` twice; one returned from a
-// function is handled correctly.
+// GCC 12 destroys temporaries of a `co_await` expression twice when they own something (a
+// lambda's captures, a braced WaitUntil), so every wait here is made first and awaited by name.
 Platform::WaitUntil Until(std::function<bool()> condition) { return Platform::WaitUntil{std::move(condition)}; }
 
 }  // namespace
@@ -68,7 +68,8 @@ Platform::Routine OrvoSceneManager::LoadRoutine(OrvoScene scene, Platform::Ref<T
     }
     // What is left is activation, which takes no telling: show a number short of done.
     OnProgressChangedCallback.SafeInvoke(static_cast<float>(_engine.random().Range(90, 100)));
-    co_await Until([load] { return load->isDone; });
+    const Platform::WaitUntil loaded = Until([load] { return load->isDone; });
+    co_await loaded;
 
     load->allowSceneActivation = true;
     Completed(scene);
@@ -86,7 +87,8 @@ void OrvoSceneManager::LoadSceneWithLoadingView(OrvoScene scene, std::vector<Sce
 
 Platform::Routine OrvoSceneManager::LoadWithViewRoutine(OrvoScene scene, std::vector<SceneRequireMethod> steps) {
     const auto loading = _engine.scenes().LoadAsync(kLoadingSceneName, Platform::LoadSceneMode::Single);
-    co_await Until([loading] { return loading->isDone; });
+    const Platform::WaitUntil shown = Until([loading] { return loading->isDone; });
+    co_await shown;
 
     const auto load = _engine.scenes().LoadAsync(std::string(OrvoSceneName(scene)), Platform::LoadSceneMode::Single);
     load->allowSceneActivation = false;
@@ -105,7 +107,8 @@ Platform::Routine OrvoSceneManager::LoadWithViewRoutine(OrvoScene scene, std::ve
             if (step.Callback) {
                 auto& host = OrvoCoroutine::Instance(_engine);
                 const Platform::RoutineHandle running = host.Coroutine(step.Callback());
-                co_await Until([this, running] { return !_engine.routines().IsRunning(running); });
+                const Platform::WaitUntil ended = Until([this, running] { return !_engine.routines().IsRunning(running); });
+                co_await ended;
             }
             step.IsDone = true;
             progress += static_cast<float>(step.PercentageValue);
@@ -115,7 +118,8 @@ Platform::Routine OrvoSceneManager::LoadWithViewRoutine(OrvoScene scene, std::ve
 
     // The scene counts as loaded once it has taken over, not while it is still on its way.
     load->allowSceneActivation = true;
-    co_await Until([load] { return load->isDone; });
+    const Platform::WaitUntil activated = Until([load] { return load->isDone; });
+    co_await activated;
     Completed(scene);
 }
 

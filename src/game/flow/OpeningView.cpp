@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/ads/AdManager.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/logging/LogManager.h"
+#include "framework/notifications/NotificationManager.h"
 #include "framework/scenes/OrvoScene.h"
 #include "framework/scenes/TransitionCanvas.h"
 #include "game/config/GameConfigManager.h"
@@ -36,6 +38,8 @@ void OpeningView::OnInject(const Services& services) {
     _adProvider = services.adProvider;
     _adProviderLife = services.adProviderLife;
     _adAppKey = services.adAppKey;
+    _notificationManager = services.notificationManager;
+    if (services.audioManager) _audioManager = services.audioManager->HandleAs<Helpers::Audio::AudioManager>();
 }
 
 void OpeningView::Start() {
@@ -51,23 +55,39 @@ void OpeningView::LoadGameAsync() {
     _loadGameOperation->allowSceneActivation = false;
 }
 
+// Every wait is made first and awaited by name: GCC 12 destroys the temporaries of a `co_await`
+// expression twice when they own something.
 Platform::Routine OpeningView::WaitForDependencies() {
     co_await Platform::NextFrame{};
     co_await Platform::NextFrame{};
 
     _gameConfigManager->OnInitialize();
     while (!_gameConfigManager->IsInitialized()) co_await Platform::NextFrame{};
-    co_await RunToEnd(AnimateLoading(0.3f));
+    {
+        const Platform::WaitUntil animated = RunToEnd(AnimateLoading(0.3f));
+        co_await animated;
+    }
 
     const Game::Config::ConfigData& configData = _gameConfigManager->GetConfig();
     _userDataManager->Initialize(configData);
     while (!_userDataManager->IsUserDataLoaded()) co_await Platform::NextFrame{};
-    co_await RunToEnd(AnimateLoading(0.6f));
+    {
+        const Platform::WaitUntil animated = RunToEnd(AnimateLoading(0.6f));
+        co_await animated;
+    }
 
     InitializeAds(configData);
     _settingsManager->Initialize();
-    // joins when AudioManager and NotificationManager land: AudioManager.Initialize(Settings), NotificationManager.Initialize(configData)
-    co_await RunToEnd(AnimateLoading(1.0f));
+    if (auto* audio = _audioManager.Get()) {
+        const Game::User::SettingsData& settings = _settingsManager->Settings();
+        audio->Initialize({settings.Music, settings.Effects});
+    }
+    // The configuration's notification records are not read: the game schedules none.
+    if (_notificationManager) _notificationManager->Initialize();
+    {
+        const Platform::WaitUntil animated = RunToEnd(AnimateLoading(1.0f));
+        co_await animated;
+    }
 
     if (!ShowUpdatePopupIfNecessary()) ActivateGame();
 }
