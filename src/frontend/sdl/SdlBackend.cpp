@@ -91,16 +91,13 @@ bool SdlBackend::Open(std::string& error) {
 
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
-        SDL_DisplayMode mode{};
-        const bool syncedToSixty = (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-                                   SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 59 &&
-                                   mode.refresh_rate <= 61;
-        // Vsync on a 60 Hz display already paces frames; sleeping on top would miss refreshes.
-        paceFrames_ = !syncedToSixty;
         Platform::Log::Write(Platform::LogLevel::Log, std::string("window ") + std::to_string(width) + "x" +
                                                           std::to_string(height) + ", renderer " + info.name);
     }
-    if (options_.fixedTimestep) paceFrames_ = false;
+    // Frames are paced by the clock even with vsync: a driver may claim vsync and not wait, and a
+    // faster display would run the game faster than its frame rate. With a working vsync at the
+    // frame rate the wait is already over when it is checked.
+    paceFrames_ = !options_.fixedTimestep;
     SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
     drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, options_.assetsFolder);
     if (!drawer_->Texts().HasFont())
