@@ -5,6 +5,7 @@
 #include "game/flow/GameScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/OpeningScene.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/scenes/SceneManager.h"
@@ -34,6 +35,7 @@ GameApp::GameApp(Platform::Backend& backend, GameOptions options)
     : _options(std::move(options)), _remoteConfig(MakeRemoteConfig(_options)) {
     _engine = std::make_unique<Platform::Engine>(backend, EngineOptionsOf(_options));
     if (!_options.hapticsLibrary) _ownHaptics = std::make_unique<Platform::RecordingHapticsLibrary>(&_engine->time());
+    if (!_options.audioOutput) _ownAudio = std::make_unique<Platform::RecordingAudio>();
 }
 
 GameApp::~GameApp() { _engine.reset(); }
@@ -41,7 +43,8 @@ GameApp::~GameApp() { _engine.reset(); }
 void GameApp::RegisterScenes() {
     auto& scenes = _engine->scenes();
     Platform::HapticsLibrary& haptics = _options.hapticsLibrary ? *_options.hapticsLibrary : *_ownHaptics;
-    const OpeningScene::Inputs inputs{*_remoteConfig, haptics, _options.adProvider};
+    Platform::AudioOutput& audio = _options.audioOutput ? *_options.audioOutput : *_ownAudio;
+    const OpeningScene::Inputs inputs{*_remoteConfig, haptics, _options.adProvider, &audio};
     scenes.Register(kOpeningSceneName,
                     [inputs](Platform::Engine& engine, Platform::Scene& scene) { OpeningScene::Build(engine, scene, inputs); });
     scenes.Register(kGameSceneName, [](Platform::Engine& engine, Platform::Scene& scene) { GameScene::Build(engine, scene); });

@@ -8,6 +8,7 @@ namespace Helpers::Config {
 class IRemoteConfig;
 }
 namespace Platform {
+class AudioOutput;
 class Backend;
 class Engine;
 class HapticsLibrary;
@@ -45,6 +46,7 @@ private:
     GameOptions _options;
     std::unique_ptr<Helpers::Config::IRemoteConfig> _remoteConfig;
     std::unique_ptr<Platform::HapticsLibrary> _ownHaptics;
+    std::unique_ptr<Platform::AudioOutput> _ownAudio;
     // Last, so that the scenes and their services go before what they were given.
     std::unique_ptr<Platform::Engine> _engine;
 };

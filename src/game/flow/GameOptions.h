@@ -6,8 +6,9 @@
 #include <string>
 
 namespace Platform {
+class AudioOutput;
 class HapticsLibrary;
-}
+}  // namespace Platform
 
 namespace Game::Flow {
 
@@ -28,6 +29,8 @@ struct GameOptions {
     std::optional<std::string> remoteConfigText;
     // The device's vibration motor; null for one that records the requests.
     Platform::HapticsLibrary* hapticsLibrary = nullptr;
+    // The sound output; null for one that records what it is asked to play.
+    Platform::AudioOutput* audioOutput = nullptr;
     AdProviderKind adProvider = AdProviderKind::Simulated;
     // Offer the description this build stamped into its folder as the text resource "BuildInfo"
     // (unless the resources already hold one). Off, the build label shows the default description.

@@ -11,8 +11,10 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsServiceHelper.h"
 #include "framework/analytics/ServiceSettings.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/camera/OrvoCameraController.h"
 #include "framework/haptics/HapticManager.h"
+#include "framework/notifications/NotificationManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/OrvoSceneManager.h"
 #include "framework/scenes/ServiceContext.h"
@@ -21,6 +23,7 @@
 #include "game/config/GameConfigManager.h"
 #include "game/flow/AnalyticsStarter.h"
 #include "game/flow/BuildInfo.h"
+#include "game/flow/FeedbackInstaller.h"
 #include "game/flow/OpeningView.h"
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
@@ -171,7 +174,13 @@ void InstallSettings(Composition& composition) {
                 if (auto* manager = handle.Get()) manager->SetHapticsActive(active);
             };
         }
-        // joins when NotificationManager lands: EnableNotification / DisableNotification
+        if (auto* notifications = services.Find<Helpers::Notifications::NotificationManager>()) {
+            reached.EnableNotification = [notifications] { notifications->EnableNotification(); };
+            reached.DisableNotification = [notifications] { notifications->DisableNotification(); };
+            reached.RequestPermissionForIos = [notifications](std::function<void(bool)> answer) {
+                notifications->RequestPermissionForIos(std::move(answer));
+            };
+        }
         settings.OnInject(std::move(reached));
     });
 }
@@ -221,19 +230,22 @@ void OpeningScene::Build(Platform::Engine& engine, Platform::Scene& scene, const
     }
     if (const auto* settings = services.Find<Helpers::Analytics::ServiceSettings>())
         reached.adAppKey = settings->AdMediationAppKey;
+    reached.notificationManager = services.Find<Helpers::Notifications::NotificationManager>();
+    reached.audioManager = services.Find<Helpers::Audio::AudioManager>();
     view.OnInject(reached);
 }
 
 void OpeningScene::InstallProjectServices(Composition& composition, const Inputs& inputs) {
     InstallTransitionCanvas(composition);
     InstallInternetConnection(composition);
-    // joins when InfoText and AudioManager land: their scene objects
+    InstallInfoText(composition);
+    if (inputs.audioOutput) InstallAudio(composition, *inputs.audioOutput);
     InstallAnalytics(composition);
     InstallAdProvider(composition, inputs.adProvider);
     InstallGameConfig(composition, inputs.remoteConfig);
     InstallUserData(composition);
     InstallAds(composition);
-    // joins when NotificationManager lands: one instance
+    InstallNotifications(composition);
     InstallHaptics(composition, inputs.hapticsLibrary);
     InstallSceneLoader(composition);
     InstallCameraController(composition);

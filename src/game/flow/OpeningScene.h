@@ -9,6 +9,7 @@ namespace Helpers::OrvoScenes {
 class Composition;
 }
 namespace Platform {
+class AudioOutput;
 class Engine;
 class HapticsLibrary;
 struct Scene;
@@ -28,6 +29,8 @@ public:
         const Helpers::Config::IRemoteConfig& remoteConfig;
         Platform::HapticsLibrary& hapticsLibrary;
         GameOptions::AdProviderKind adProvider = GameOptions::AdProviderKind::Simulated;
+        // Where the sound goes; without one the run has no audio manager.
+        Platform::AudioOutput* audioOutput = nullptr;
     };
 
     static void Build(Platform::Engine& engine, Platform::Scene& scene, const Inputs& inputs);

@@ -13,6 +13,12 @@ namespace Helpers::Ads {
 class AdManager;
 class IAdProvider;
 }  // namespace Helpers::Ads
+namespace Helpers::Audio {
+class AudioManager;
+}
+namespace Helpers::Notifications {
+class NotificationManager;
+}
 namespace Game::Config {
 class GameConfigManager;
 struct ConfigData;
@@ -62,7 +68,8 @@ public:
         Helpers::Ads::IAdProvider* adProvider = nullptr;
         std::shared_ptr<Platform::Lifeline> adProviderLife;
         std::optional<std::string> adAppKey;
-        // joins when NotificationManager and AudioManager land
+        Helpers::Notifications::NotificationManager* notificationManager = nullptr;
+        Helpers::Audio::AudioManager* audioManager = nullptr;
     };
     void OnInject(const Services& services);
 
@@ -99,6 +106,8 @@ private:
     Helpers::Ads::IAdProvider* _adProvider = nullptr;
     std::shared_ptr<Platform::Lifeline> _adProviderLife;
     std::optional<std::string> _adAppKey;
+    Helpers::Notifications::NotificationManager* _notificationManager = nullptr;
+    Platform::Ref<Helpers::Audio::AudioManager> _audioManager;
 
     Platform::Ref<Game::UI::UpdatePopup> updatePopup;
     Platform::Ref<Platform::Image> loadingBar;
