@@ -71,6 +71,16 @@ void MakeLock(Platform::Node& node, glm::vec2 center, float size, const Platform
     lock.sorting = sorting;
 }
 
+// A rounded bar centred on the node, for a text to stand on.
+std::vector<glm::vec2> Pill(float width, float height) {
+    const float r = height * 0.5f;
+    const float half = width * 0.5f - r;
+    std::vector<glm::vec2> points = Arc({half, 0.0f}, r, -90.0f, 90.0f, 10);
+    const std::vector<glm::vec2> left = Arc({-half, 0.0f}, r, 90.0f, 270.0f, 10);
+    points.insert(points.end(), left.begin(), left.end());
+    return points;
+}
+
 }  // namespace
 
 Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Platform::Color& textColor) {
@@ -110,9 +120,13 @@ void MapMarkerBuilder::BuildZoneLockButton(Platform::Node& root) {
     background.radius = 0.42f;
     background.color = Platform::Color::White();
     background.sorting = {MapSortingLayers::kZoneLockButtons, 0};
-    MakeLock(badge, {0.0f, 0.06f}, 1.6f, kLockColor, {MapSortingLayers::kZoneLockButtons, 1});
+    MakeLock(badge, {0.0f, -0.03f}, 1.6f, kLockColor, {MapSortingLayers::kZoneLockButtons, 1});
     Platform::Node& panel = badge.CreateChild("Price");
-    panel.SetLocalPosition({0.0f, -0.55f, 0.0f});
+    panel.SetLocalPosition({0.0f, -0.62f, 0.0f});
+    // The price stands on a white bar so it reads on the lock colour of either mode.
+    auto& bar = panel.AddComponent<Platform::Shape>();
+    bar.SetParts({{Pill(1.3f, 0.42f), Platform::Color::White()}});
+    bar.sorting = {MapSortingLayers::kZoneLockButtons, 1};
     auto& price = panel.AddComponent<Platform::TextLabel>();
     price.size = 0.3f;
     price.bold = true;
