@@ -54,7 +54,7 @@ Platform::Routine Destination::FirstAppearance() {
     Show(_pinImg, true);
     FadeLabel(kMaxAlpha, kFirstAppearanceFade);
     ChangedGoldPin(_udm && _udm->Income2X && _udm->Income2X());
-    MapCameraCuts::ReturnToPlayerCamera(kCameraReturnDelay);
+    MapCameraCuts::ReturnToPlayerCamera(*this, kCameraReturnDelay);
 }
 
 void Destination::FadeLabel(float to, float duration) {

@@ -1,17 +1,29 @@
 #include "game/map/MapCameraCuts.h"
 
+#include "game/camera/CameraManager.h"
+#include "platform/core/Component.h"
+
 namespace Game::Map {
 
-// The map camera (CameraManager) is not in the game yet; these become its calls when it is:
-// SelectChangedFollowCamera(destination, true, false), SelectChangedNewMapCamera(anchor, true),
-// SelectCamWait(seconds, MainCam) and its OrthographicSize.
+using Game::Camera::CameraManager;
 
-void MapCameraCuts::FollowNewDestination(Platform::Node& /*destination*/) {}
+void MapCameraCuts::FollowNewDestination(Platform::Node& destination) {
+    CameraManager::SelectChangedFollowCamera(destination, true, false);
+}
 
-void MapCameraCuts::OpenNewMap(Platform::Node& /*firstZoneAnchor*/) {}
+void MapCameraCuts::OpenNewMap(Platform::Node& firstZoneAnchor) {
+    CameraManager::SelectChangedNewMapCamera(firstZoneAnchor, true);
+}
 
-void MapCameraCuts::ReturnToPlayerCamera(float /*seconds*/) {}
+void MapCameraCuts::ReturnToPlayerCamera(Platform::Component& owner, float seconds) {
+    if (!CameraManager::Instance()) return;
+    owner.StartRoutine(CameraManager::SelectCamWait(seconds, Game::Camera::CameraTypes::MainCam));
+}
 
-std::optional<float> MapCameraCuts::OrthographicSize() { return std::nullopt; }
+std::optional<float> MapCameraCuts::OrthographicSize() {
+    const CameraManager* camera = CameraManager::Instance();
+    if (!camera) return std::nullopt;
+    return camera->OrthographicSize;
+}
 
 }  // namespace Game::Map

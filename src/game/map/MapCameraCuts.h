@@ -3,8 +3,9 @@
 #include <optional>
 
 namespace Platform {
+class Component;
 class Node;
-}
+}  // namespace Platform
 
 namespace Game::Map {
 
@@ -16,8 +17,8 @@ public:
     static void FollowNewDestination(Platform::Node& destination);
     // A map was just bought: the view cuts to its first zone, then the player's camera opens there.
     static void OpenNewMap(Platform::Node& firstZoneAnchor);
-    // Back to the player's own camera after `seconds` of game time.
-    static void ReturnToPlayerCamera(float seconds);
+    // Back to the player's own camera after `seconds` of game time, as a routine of `owner`.
+    static void ReturnToPlayerCamera(Platform::Component& owner, float seconds);
     // The map camera's zoom (orthographic half-height), when there is a map camera.
     static std::optional<float> OrthographicSize();
 };

@@ -9,7 +9,7 @@
 
 namespace Game::Map {
 
-void InstallMaps(Helpers::OrvoScenes::Composition& composition) {
+MapWorldBuilder::World InstallMaps(Helpers::OrvoScenes::Composition& composition) {
     Helpers::OrvoScenes::ServiceRegistry& services = composition.services();
     const auto* udm = services.Find<Helpers::User::UserDataManager>();
     const MapWorldBuilder::World world = MapWorldBuilder::Build(composition.engine(), udm && udm->Progress.IsDarkMode);
@@ -18,6 +18,7 @@ void InstallMaps(Helpers::OrvoScenes::Composition& composition) {
     services.AddComponent(*world.colors);
     composition.Wire(
         [&services, world] { MapWorldBuilder::Wire(world, services.Get<Helpers::User::UserDataManager>()); });
+    return world;
 }
 
 }  // namespace Game::Map

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/map/MapWorldBuilder.h"
+
 namespace Helpers::OrvoScenes {
 class Composition;
 }
@@ -9,6 +11,6 @@ namespace Game::Map {
 // The play scene's map world: every map with its zones, destinations and airplane container, the
 // map colours, the destination names and zone prices, the map manager, and the map's prefabs.
 // Install after the airplanes: the maps make their airplanes when they wake.
-void InstallMaps(Helpers::OrvoScenes::Composition& composition);
+MapWorldBuilder::World InstallMaps(Helpers::OrvoScenes::Composition& composition);
 
 }  // namespace Game::Map

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/scenes/Composition.h"
 #include "game/airplanes/AirPlane.h"
-#include "game/config/GameConstants.h"
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/AirPlanesInstaller.h"
+#include "game/camera/CameraInstaller.h"
+#include "game/camera/CameraManager.h"
+#include "game/config/GameConstants.h"
 #include "game/map/Destination.h"
 #include "game/map/GameProgress.h"
 #include "game/map/Map.h"
 #include "game/map/MapColors.h"
+#include "game/map/MapInstaller.h"
 #include "game/map/MapManager.h"
-#include "game/map/MapWorldBuilder.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Node.h"
@@ -29,7 +32,8 @@ namespace Testing {
 // whose record a test may shape before the world wakes.
 class MapWorldFixture : public EngineFixture {
 protected:
-    Helpers::User::UserDataManager udm{engine};
+    Helpers::OrvoScenes::ServiceRegistry services;
+    Helpers::User::UserDataManager& udm = services.Emplace<Helpers::User::UserDataManager>(engine);
     Game::Map::MapWorldBuilder::World world;
     std::shared_ptr<Game::AirPlanes::AirPlaneServices> airPlanes;
 
@@ -38,11 +42,14 @@ protected:
         Game::Config::GameConstants::Reset();
         udm.Initialize();
         if (shape) shape(udm.Progress);
+        // As the play scene composes it: airplanes, maps, then the camera that looks at them.
+        Helpers::OrvoScenes::Composition composition(engine, engine.ActiveScene(), services);
         engine.BeginBuild();
         airPlanes = Game::AirPlanes::InstallAirplanes(engine);
         airPlanes->userDataManager = &udm;
-        world = Game::Map::MapWorldBuilder::Build(engine, udm.Progress.IsDarkMode);
-        Game::Map::MapWorldBuilder::Wire(world, udm);
+        world = Game::Map::InstallMaps(composition);
+        Game::Camera::InstallCamera(composition);
+        composition.RunWiring();
         engine.EndBuild();
     }
 

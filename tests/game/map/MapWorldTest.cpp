@@ -1,6 +1,7 @@
 // The map world as the play scene builds it from the shipped maps, driven like a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/ui/coin/CoinDisplay.h"
@@ -85,6 +86,9 @@ TEST_F(MapWorldTest, BoughtDestinationShowsItsNameAndColourOnceTheCameraHasArriv
     world.manager->PurchaseDestination();
 
     const Destination& bought = DestinationOf(0, 2);
+    auto* camera = Game::Camera::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->CameraType(), Game::Camera::CameraTypes::NewDestionationCam);
     EXPECT_FALSE(bought.IsLocked());
     EXPECT_EQ(Label(bought), "Eastbourne");
     EXPECT_FALSE(Shown(bought._lockImg));
@@ -102,7 +106,9 @@ TEST_F(MapWorldTest, BoughtDestinationShowsItsNameAndColourOnceTheCameraHasArriv
     EXPECT_GT(LabelAlpha(bought), 0.0f);
     EXPECT_LT(LabelAlpha(bought), 1.0f);
     EXPECT_EQ(AreaOf(0, 2).color, Palette().DestinationUnlock.Sun);
-    Seconds(1.0);  // 3.6 s
+    EXPECT_EQ(camera->CameraType(), Game::Camera::CameraTypes::NewDestionationCam);
+    Seconds(1.0);  // 3.6 s: the view is back with the player
+    EXPECT_EQ(camera->CameraType(), Game::Camera::CameraTypes::MainCam);
     EXPECT_FLOAT_EQ(LabelAlpha(bought), 1.0f);
     EXPECT_TRUE(DestinationOf(0, 3).IsLocked());
 
@@ -206,6 +212,34 @@ TEST_F(MapWorldTest, BuyingTheSecondMapOpensItsFirstZone) {
     EXPECT_EQ(world.manager->GetAirPlaneParent(), MapOf(1).AirPlaneParent());
     // The first map stays as it was.
     EXPECT_EQ(MapOf(0).PurchasedMapDestinations().size(), 40u);
+
+    // The player's camera opens over the new map's first zone.
+    Seconds(4.1);
+    auto* camera = Game::Camera::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->CameraType(), Game::Camera::CameraTypes::MainCam);
+    const glm::vec3 anchor = ZoneOf(1, 0).Child(0).Position();
+    EXPECT_NEAR(camera->Target()->Position().x, anchor.x, 1e-3f);
+    EXPECT_NEAR(camera->Target()->Position().y, anchor.y, 1e-3f);
+}
+
+TEST_F(MapWorldTest, MarkersKeepTheirSizeOnScreenUpToTheirLargest) {
+    BuildWorld();
+    Frames(1);
+    auto* camera = Game::Camera::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    const Destination& destination = DestinationOf(0, 0);
+    const auto& lock = *ZoneOf(0, 1).Child(1).GetComponent<Game::Map::ZoneLockButton>();
+    for (const float zoom : {7.0f, 10.0f, 20.0f}) {
+        camera->Zoom(camera->OrthographicSize - zoom);
+        Frames(1);
+        const float size = camera->OrthographicSize;
+        const float expected = std::min(destination.scaleConfig._scale * size / 5.0f, destination.scaleConfig._maxScale);
+        EXPECT_FLOAT_EQ(destination.scaleConfig.node->LocalScale().x, expected) << size;
+        EXPECT_FLOAT_EQ(lock._scaleMode.node->LocalScale().x,
+                        std::min(lock._scaleMode._scale * size / 5.0f, lock._scaleMode._maxScale))
+            << size;
+    }
 }
 
 TEST_F(MapWorldTest, ColourModesRepaintEveryMap) {
