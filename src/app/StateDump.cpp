@@ -1,0 +1,29 @@
+#include "app/StateDump.h"
+
+#include "app/AdState.h"
+#include "app/CameraState.h"
+#include "app/FlowState.h"
+#include "app/MapState.h"
+#include "app/PlayerState.h"
+#include "app/SpeedState.h"
+
+namespace App {
+
+StateDump::StateDump() {
+    Add(FlowState::Write);
+    Add(PlayerState::Write);
+    Add(MapState::Write);
+    Add(CameraState::Write);
+    Add(SpeedState::Write);
+    Add(AdState::Write);
+}
+
+StateJson StateDump::Collect(GameSession& session) const {
+    StateJson state = StateJson::object();
+    for (const Piece& piece : _pieces) piece(session, state);
+    return state;
+}
+
+std::string StateDump::Line(GameSession& session) const { return Collect(session).dump(); }
+
+}  // namespace App
