@@ -20,7 +20,7 @@ TweenSlot* TweenBuilder<Self>::Slot() const {
 
 template <class Self>
 Self& TweenBuilder<Self>::SetEase(Ease ease) {
-    if (TweenSlot* slot = Slot()) slot->ease = ease;
+    if (TweenSlot* slot = Slot()) engine_->RunOf(*slot).ease = ease;
     return Me();
 }
 
@@ -47,13 +47,16 @@ Self& TweenBuilder<Self>::SetTimeScale(float rate) {
 
 template <class Self>
 Self& TweenBuilder<Self>::SetRealTime(bool realTime) {
-    if (TweenSlot* slot = Slot()) slot->realTime = realTime;
+    if (TweenSlot* slot = Slot()) engine_->RunOf(*slot).Set(TweenRun::kRealTime, realTime);
     return Me();
 }
 
 template <class Self>
 Self& TweenBuilder<Self>::SetLink(std::shared_ptr<Lifeline> life) {
-    if (TweenSlot* slot = Slot()) slot->link = std::move(life);
+    if (TweenSlot* slot = Slot()) {
+        engine_->RunOf(*slot).Set(TweenRun::kHasLink, life != nullptr);
+        slot->link = std::move(life);
+    }
     return Me();
 }
 
@@ -69,7 +72,7 @@ Self& TweenBuilder<Self>::SetLink(const Component& component) {
 
 template <class Self>
 Self& TweenBuilder<Self>::Paused() {
-    if (TweenSlot* slot = Slot()) slot->playing = false;
+    if (TweenSlot* slot = Slot()) engine_->RunOf(*slot).Set(TweenRun::kPlaying, false);
     return Me();
 }
 
@@ -81,7 +84,10 @@ Self& TweenBuilder<Self>::OnComplete(std::function<void()> callback) {
 
 template <class Self>
 Self& TweenBuilder<Self>::OnUpdate(std::function<void()> callback) {
-    if (TweenSlot* slot = Slot()) slot->onUpdate = std::move(callback);
+    if (TweenSlot* slot = Slot()) {
+        engine_->RunOf(*slot).Set(TweenRun::kHasUpdate, static_cast<bool>(callback));
+        slot->onUpdate = std::move(callback);
+    }
     return Me();
 }
 

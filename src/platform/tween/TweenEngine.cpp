@@ -15,17 +15,20 @@ namespace Platform {
 
 namespace {
 
-// Frame times are sums of float deltas; a point within a microsecond of a pass's end counts as
-// that end, so an end value is never left one frame short by rounding.
+// Frame times are sums of float deltas; a point within a microsecond (a millionth of the pass
+// for long passes) of a pass's end counts as that end, so an end value is never left one frame
+// short by rounding.
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
+
+double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
 double Seconds(float seconds) { return seconds > 0.0f ? static_cast<double>(seconds) : 0.0; }
 
 // The pass that position q (> 0) falls in; a position on a pass's end belongs to that pass.
 int64_t PassAt(double q, double duration) {
-    return static_cast<int64_t>(std::ceil((q - kTolerance) / duration)) - 1;
+    return static_cast<int64_t>(std::ceil((q - Tolerance(duration)) / duration)) - 1;
 }
 
 void Invoke(const std::function<void()>& callback) {
@@ -46,48 +49,48 @@ void Warn(const char* text) { Log::Write(LogLevel::Warning, text); }
 TweenSlot& TweenEngine::Make(TweenKind kind, float duration, TweenHandle& handle) {
     handle = storage_.Acquire();
     TweenSlot& slot = storage_.At(handle.index);
-    slot.kind = kind;
+    RunOf(slot).kind = kind;
     slot.duration = Seconds(duration);
-    roots_.push_back(handle);
+    roots_.push_back({handle, &storage_.Run(handle.index)});
     return slot;
 }
 
 TweenSlot& TweenEngine::MakeForNode(TweenKind kind, Node& node, float duration, TweenHandle& handle) {
     TweenSlot& slot = Make(kind, duration, handle);
-    slot.node = &node;
+    TweenRun& run = RunOf(slot);
+    run.node = &node;
     slot.lifeOwner = node.Handle().Life();
-    slot.life = slot.lifeOwner.get();
+    run.life = slot.lifeOwner.get();
     return slot;
 }
 
 Tween TweenEngine::Move(Node& node, const glm::vec3& to, float duration, Space space) {
     TweenHandle handle;
-    TweenSlot& slot = MakeForNode(TweenKind::Move, node, duration, handle);
-    slot.to = glm::vec4(to, 0.0f);
-    slot.space = space;
+    TweenRun& run = RunOf(MakeForNode(TweenKind::Move, node, duration, handle));
+    run.to = to;
+    run.Set(TweenRun::kLocal, space == Space::Local);
     return Tween(*this, handle);
 }
 
 Tween TweenEngine::MoveAxis(Node& node, Axis axis, float to, float duration, Space space) {
     TweenHandle handle;
-    TweenSlot& slot = MakeForNode(TweenKind::MoveAxis, node, duration, handle);
-    slot.to.x = to;
-    slot.axis = axis;
-    slot.space = space;
+    TweenRun& run = RunOf(MakeForNode(TweenKind::MoveAxis, node, duration, handle));
+    run.to.x = to;
+    run.detail = static_cast<uint8_t>(axis);
+    run.Set(TweenRun::kLocal, space == Space::Local);
     return Tween(*this, handle);
 }
 
 Tween TweenEngine::Scale(Node& node, const glm::vec3& to, float duration) {
     TweenHandle handle;
-    TweenSlot& slot = MakeForNode(TweenKind::Scale, node, duration, handle);
-    slot.to = glm::vec4(to, 0.0f);
+    RunOf(MakeForNode(TweenKind::Scale, node, duration, handle)).to = to;
     return Tween(*this, handle);
 }
 
 Tween TweenEngine::PunchScale(Node& node, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     TweenHandle handle;
     TweenSlot& slot = MakeForNode(TweenKind::PunchScale, node, duration, handle);
-    slot.to = glm::vec4(punch, 0.0f);
+    RunOf(slot).to = punch;
     slot.vibrato = std::max(vibrato, 1);
     slot.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     return Tween(*this, handle);
@@ -97,7 +100,7 @@ Tween TweenEngine::Rotate(Node& node, const glm::quat& to, float duration, Space
     TweenHandle handle;
     TweenSlot& slot = MakeForNode(TweenKind::Rotate, node, duration, handle);
     slot.to = glm::vec4(to.x, to.y, to.z, to.w);
-    slot.space = space;
+    RunOf(slot).Set(TweenRun::kLocal, space == Space::Local);
     return Tween(*this, handle);
 }
 
@@ -106,8 +109,9 @@ Tween TweenEngine::Path(Node& node, std::span<const glm::vec3> points, float dur
     TweenSlot& slot = MakeForNode(points.empty() ? TweenKind::Empty : TweenKind::Path, node, duration, handle);
     if (points.size() < 2) Warn("path tween: a path needs at least two points; the node stays put");
     slot.path.Build(points, options.closed, options.samplesPerSegment);
-    slot.orientation = options.orientation;
-    slot.space = options.space;
+    TweenRun& run = RunOf(slot);
+    run.detail = options.orientation == PathOrientation::SideView2D ? TweenRun::kFacingSideView : 0;
+    run.Set(TweenRun::kLocal, options.space == Space::Local);
     return Tween(*this, handle);
 }
 
@@ -116,7 +120,7 @@ Tween TweenEngine::MakeValue(std::shared_ptr<Lifeline> target, std::function<glm
     TweenHandle handle;
     TweenSlot& slot = Make(TweenKind::Value, duration, handle);
     slot.lifeOwner = std::move(target);
-    slot.life = slot.lifeOwner.get();
+    RunOf(slot).life = slot.lifeOwner.get();
     slot.get = std::move(get);
     slot.set = std::move(set);
     slot.to = to;
@@ -142,10 +146,17 @@ Sequence TweenEngine::CreateSequence() {
 
 // ---------------------------------------------------------------- building sequences
 
+namespace {
+// Has not run a step that reached it, and is driven by no sequence.
+bool Untouched(const TweenSlot& slot, const TweenRun& run) {
+    return !run.Has(TweenRun::kNested) && !slot.started && !slot.busy && slot.elapsed <= 0.0;
+}
+}  // namespace
+
 TweenSlot* TweenEngine::OpenSequence(TweenHandle sequence) {
     TweenSlot* slot = storage_.Resolve(sequence);
-    if (!slot || slot->kind != TweenKind::Sequence) return nullptr;
-    if (slot->nested || slot->started || slot->busy || slot->elapsed > 0.0) {
+    if (!slot || RunOf(*slot).kind != TweenKind::Sequence) return nullptr;
+    if (!Untouched(*slot, RunOf(*slot))) {
         Warn("sequence: children can only be added before it starts and while it is in no other sequence");
         return nullptr;
     }
@@ -156,7 +167,7 @@ void TweenEngine::AddChild(TweenHandle sequence, Placement placement, double tim
     TweenSlot* seq = OpenSequence(sequence);
     TweenSlot* slot = storage_.Resolve(child);
     if (!seq || !slot) return;
-    if (slot == seq || slot->nested || slot->started || slot->busy || slot->elapsed > 0.0) {
+    if (slot == seq || !Untouched(*slot, RunOf(*slot))) {
         Warn("sequence: a child must be a tween that has not started and is in no sequence");
         return;
     }
@@ -165,7 +176,7 @@ void TweenEngine::AddChild(TweenHandle sequence, Placement placement, double tim
     const double start = placement == Placement::Append ? seq->duration
                          : placement == Placement::Join ? seq->lastStart
                                                         : time;
-    slot->nested = true;
+    RunOf(*slot).Set(TweenRun::kNested, true);
     slot->parent = sequence;
     rootsDirty_ = true;
     const auto at = std::upper_bound(seq->entries.begin(), seq->entries.end(), start,
@@ -193,8 +204,13 @@ void TweenEngine::AddCallback(TweenHandle sequence, Placement placement, double 
 // ---------------------------------------------------------------- control
 
 const TweenSlot* TweenEngine::RootOf(const TweenSlot* slot) const {
-    while (slot && slot->nested) slot = storage_.Resolve(slot->parent);
+    while (slot && storage_.RunOf(*slot).Has(TweenRun::kNested)) slot = storage_.Resolve(slot->parent);
     return slot;
+}
+
+double TweenEngine::Position(const TweenSlot& root) const {
+    const TweenRun& run = storage_.RunOf(root);
+    return run.limit > 0.0f ? root.passBegin + run.progress * root.duration : root.elapsed;
 }
 
 bool TweenEngine::IsActive(TweenHandle handle) const {
@@ -204,24 +220,30 @@ bool TweenEngine::IsActive(TweenHandle handle) const {
 
 bool TweenEngine::IsPlaying(TweenHandle handle) const {
     const TweenSlot* root = RootOf(storage_.Resolve(handle));
-    return root && !root->endRequested && root->playing;
+    return root && !root->endRequested && storage_.RunOf(*root).Has(TweenRun::kPlaying);
 }
 
 void TweenEngine::Pause(TweenHandle handle) {
-    if (TweenSlot* slot = storage_.Resolve(handle); slot && !slot->nested) slot->playing = false;
+    if (TweenSlot* slot = storage_.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+        RunOf(*slot).Set(TweenRun::kPlaying, false);
 }
 
 void TweenEngine::Play(TweenHandle handle) {
-    if (TweenSlot* slot = storage_.Resolve(handle); slot && !slot->nested) slot->playing = true;
+    if (TweenSlot* slot = storage_.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+        RunOf(*slot).Set(TweenRun::kPlaying, true);
 }
 
 void TweenEngine::SetTimeScale(TweenHandle handle, float rate) {
-    if (TweenSlot* slot = storage_.Resolve(handle); slot && !slot->nested) slot->timeScale = rate > 0.0f ? rate : 0.0f;
+    TweenSlot* slot = storage_.Resolve(handle);
+    if (!slot || RunOf(*slot).Has(TweenRun::kNested)) return;
+    slot->timeScale = rate > 0.0f ? rate : 0.0f;
+    TweenRun& run = RunOf(*slot);
+    if (run.limit > 0.0f) run.rate = static_cast<float>(slot->timeScale / slot->duration);
 }
 
 float TweenEngine::TimeScale(TweenHandle handle) const {
     const TweenSlot* slot = storage_.Resolve(handle);
-    return slot && !slot->nested && !slot->endRequested ? slot->timeScale : 0.0f;
+    return slot && !storage_.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested ? slot->timeScale : 0.0f;
 }
 
 float TweenEngine::Duration(TweenHandle handle) const {
@@ -231,11 +253,11 @@ float TweenEngine::Duration(TweenHandle handle) const {
 
 void TweenEngine::Kill(TweenHandle handle, bool complete) {
     TweenSlot* slot = storage_.Resolve(handle);
-    if (slot && !slot->nested) End(*slot, complete);
+    if (slot && !RunOf(*slot).Has(TweenRun::kNested)) End(*slot, complete);
 }
 
 bool TweenEngine::Targets(const TweenSlot& slot, const Lifeline* life) const {
-    if (slot.life == life || slot.link.get() == life) return true;
+    if (storage_.RunOf(slot).life == life || slot.link.get() == life) return true;
     for (const SequenceEntry& entry : slot.entries)
         if (Targets(storage_.At(entry.child), life)) return true;
     return false;
@@ -247,8 +269,8 @@ int TweenEngine::KillMatching(Match&& match, bool complete) {
     // By index: completing fires callbacks, which may add tweens at the back.
     const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot* slot = storage_.Resolve(roots_[i]);
-        if (!slot || slot->nested || slot->endRequested || !match(*slot)) continue;
+        TweenSlot* slot = storage_.Resolve(roots_[i].handle);
+        if (!slot || RunOf(*slot).Has(TweenRun::kNested) || slot->endRequested || !match(*slot)) continue;
         End(*slot, complete);
         ++ended;
     }
@@ -276,8 +298,10 @@ WaitUntil TweenEngine::WaitForCompletion(TweenHandle handle) {
 
 size_t TweenEngine::ActiveCount() const {
     size_t count = 0;
-    for (const TweenHandle handle : roots_)
-        if (const TweenSlot* slot = storage_.Resolve(handle); slot && !slot->nested && !slot->endRequested) ++count;
+    for (const Root& root : roots_) {
+        const TweenSlot* slot = storage_.Resolve(root.handle);
+        if (slot && !storage_.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested) ++count;
+    }
     return count;
 }
 
@@ -289,7 +313,7 @@ void TweenEngine::End(TweenSlot& root, bool complete) {
         root.completeRequested = complete;
         return;
     }
-    if (complete) Finish(root, root.elapsed);
+    if (complete) Finish(root, Position(root));
     Free(root);
 }
 
@@ -305,11 +329,12 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
     if (root.loops < 0) {
         // An endless tween completes at the end of the pass it is in.
         const double q = from - root.delay;
-        const double passes = d > 0.0 && q > 0.0 ? std::max(std::ceil((q - kTolerance) / d), 1.0) : 1.0;
+        const double passes = d > 0.0 && q > 0.0 ? std::max(std::ceil((q - Tolerance(d)) / d), 1.0) : 1.0;
         end = root.delay + passes * d;
     } else {
         end = root.delay + d * static_cast<double>(std::max(root.loops, 1));
     }
+    RunOf(root).limit = 0.0f;
     root.busy = true;
     root.endRequested = false;
     Advance(root, root, from, std::max(end, from), true);
@@ -324,38 +349,96 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     // Tweens made by callbacks during this pass are appended and start on the next step.
     const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot* slot = storage_.Resolve(roots_[i]);
-        if (!slot || slot->nested) continue;
-        StepRoot(*slot, slot->realTime ? unscaledDeltaTime : deltaTime);
+        const TweenHandle handle = roots_[i].handle;
+        TweenRun& run = *roots_[i].run;
+        if (run.generation != handle.generation ||
+            (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
+            continue;
+        TweenSlot& slot = storage_.At(handle.index);
+        if (!TweenValueWriter::TargetAlive(run, slot)) {
+            paths_.Flush();  // dropping its callbacks runs destructors of whatever they hold
+            Free(slot);      // quietly: a tween of something gone just stops
+            continue;
+        }
+        if (!run.Has(TweenRun::kPlaying)) continue;
+        const float delta = std::max(run.Has(TweenRun::kRealTime) ? unscaledDeltaTime : deltaTime, 0.0f);
+        // The short road: inside its pass, a node tween touches only its run and its node.
+        const double progress = run.progress + static_cast<double>(delta) * run.rate;
+        if (progress < run.limit) {
+            run.progress = progress;
+            const float fraction = static_cast<float>(run.Has(TweenRun::kBackward) ? 1.0 - progress : progress);
+            if (run.kind == TweenKind::Path && !run.Has(TweenRun::kHasUpdate)) {
+                paths_.Add(run, slot, fraction);
+                continue;
+            }
+            if (!run.Has(TweenRun::kHasUpdate)) {
+                TweenValueWriter::WriteLive(run, slot, fraction);
+                continue;
+            }
+            // A setter or OnUpdate is the game's code, which may kill tweens (this one too) or
+            // take away what a gathered path writes to.
+            paths_.Flush();
+            slot.busy = true;
+            TweenValueWriter::WriteLive(run, slot, fraction);
+            if (run.Has(TweenRun::kHasUpdate)) Invoke(slot.onUpdate);
+            slot.busy = false;
+            if (slot.endRequested) Settle(slot, Position(slot), false);
+            continue;
+        }
+        paths_.Flush();
+        StepRoot(slot, run, delta);
     }
+    paths_.Flush();
     if (rootsDirty_) {
         rootsDirty_ = false;
-        std::erase_if(roots_, [this](TweenHandle handle) {
-            const TweenSlot* slot = storage_.Resolve(handle);
-            return !slot || slot->nested;
+        std::erase_if(roots_, [this](const Root& root) {
+            return !storage_.Valid(root.handle) || root.run->Has(TweenRun::kNested);
         });
     }
 }
 
-void TweenEngine::StepRoot(TweenSlot& root, float delta) {
-    if (!TweenValueWriter::TargetAlive(root)) {
-        Free(root);
-        return;
-    }
-    if (!root.playing) return;
-    const double from = root.elapsed;
-    const double to = from + static_cast<double>(delta > 0.0f ? delta : 0.0f) * root.timeScale;
+void TweenEngine::StepRoot(TweenSlot& root, TweenRun& run, float delta) {
+    const double from = Position(root);
+    const double to = from + static_cast<double>(delta) * root.timeScale;
+    run.limit = 0.0f;  // the position lives in `elapsed` again
+    root.elapsed = to;
     root.busy = true;
     const bool ended = Advance(root, root, from, to, false);
     root.busy = false;
-    root.elapsed = to;
+    if (root.endRequested || ended) {
+        Settle(root, from, ended);
+    } else {
+        FindPass(root, run);
+    }
+}
+
+// After a step whose callbacks asked for the end, or that reached it.
+void TweenEngine::Settle(TweenSlot& root, double from, bool ended) {
     if (root.endRequested) {
         root.endRequested = false;
         if (root.completeRequested && !ended) Finish(root, from);
-        Free(root);
-    } else if (ended) {
-        Free(root);
     }
+    Free(root);
+}
+
+// Opens the short road for a top-level leaf tween that stands inside a pass.
+void TweenEngine::FindPass(TweenSlot& root, TweenRun& run) {
+    run.limit = 0.0f;
+    const double d = root.duration;
+    const double q = root.elapsed - root.delay;
+    if (run.kind == TweenKind::Sequence || !root.started || d <= 0.0 || q < 0.0) return;
+    const int64_t pass = std::max<int64_t>(PassAt(q, d), 0);
+    if (root.loops >= 0 && pass >= std::max<int64_t>(root.loops, 1)) return;
+    root.passBegin = root.delay + static_cast<double>(pass) * d;
+    run.progress = (root.elapsed - root.passBegin) / d;
+    run.rate = static_cast<float>(root.timeScale / d);
+    run.Set(TweenRun::kBackward, root.loopType == LoopType::Yoyo && (pass & 1) != 0);
+    // Below the pass's end by the tolerance of Advance, rounded down, so the short road never
+    // walks past a point where the long one would have ended the pass.
+    const double limit = 1.0 - Tolerance(d) / d;
+    float rounded = static_cast<float>(limit);
+    if (static_cast<double>(rounded) > limit) rounded = std::nextafter(rounded, 0.0f);
+    run.limit = std::max(rounded, 0.0f);
 }
 
 // Moves a tween from one position of its timeline (its delay, then its passes) to another and
@@ -364,8 +447,10 @@ void TweenEngine::StepRoot(TweenSlot& root, float delta) {
 // ended before). `root` is the top-level tween, checked after every callback in case one of
 // them has asked for it to end.
 bool TweenEngine::Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet) {
+    const TweenRun& run = RunOf(slot);
     const double d = slot.duration;
-    const bool endless = slot.loops < 0 && !slot.nested;
+    const double tolerance = Tolerance(d);
+    const bool endless = slot.loops < 0 && !run.Has(TweenRun::kNested);
     const int64_t passes = endless ? std::numeric_limits<int64_t>::max() : std::max<int64_t>(slot.loops, 1);
     const double total = endless ? std::numeric_limits<double>::infinity() : d * static_cast<double>(passes);
     double qa = from - slot.delay;
@@ -375,11 +460,11 @@ bool TweenEngine::Advance(TweenSlot& slot, TweenSlot& root, double from, double 
         return false;
     }
     if (!slot.started) qa = std::min(qa, -1.0);
-    if (qb < -kTolerance) return false;
-    if (qa >= total - kTolerance) return true;
+    if (qb < -tolerance) return false;
+    if (qa >= total - tolerance) return true;
     if (!slot.started) {
         slot.started = true;
-        TweenValueWriter::CaptureStart(slot);
+        TweenValueWriter::CaptureStart(RunOf(slot), slot);
     }
     if (d <= 0.0) {
         // A pass of no length is over as soon as it is reached.
@@ -392,21 +477,21 @@ bool TweenEngine::Advance(TweenSlot& slot, TweenSlot& root, double from, double 
         Invoke(slot.onComplete);
         return true;
     }
-    const bool reachesEnd = qb >= total - kTolerance;
+    const bool reachesEnd = qb >= total - tolerance;
     const int64_t firstPass = std::max<int64_t>(PassAt(qa, d), -1);
     const double firstPos = qa - static_cast<double>(firstPass) * d;
-    int64_t lastPass = reachesEnd ? passes - 1 : std::min(PassAt(qb, d), passes - 1);
-    double lastPos = reachesEnd ? d : std::min(qb - static_cast<double>(lastPass) * d, d);
+    const int64_t lastPass = reachesEnd ? passes - 1 : std::min(PassAt(qb, d), passes - 1);
+    const double lastPos = reachesEnd ? d : std::min(qb - static_cast<double>(lastPass) * d, d);
     int64_t pass = std::max<int64_t>(firstPass, 0);
     if (lastPass - pass > kMaxPassesPerStep) pass = lastPass - 1;
     for (; pass <= lastPass; ++pass) {
         double passFrom = -1.0;  // the pass has only just begun
         if (pass == firstPass) {
-            if (firstPos >= d - kTolerance) continue;  // that pass had ended already
+            if (firstPos >= d - tolerance) continue;  // that pass had ended already
             passFrom = firstPos;
         }
         double passTo = pass == lastPass ? lastPos : d;
-        if (passTo >= d - kTolerance) passTo = d;
+        if (passTo >= d - tolerance) passTo = d;
         RenderPass(slot, root, pass, passFrom, passTo, quiet);
         if (root.endRequested) return false;
         if (!quiet) {
@@ -422,7 +507,7 @@ bool TweenEngine::Advance(TweenSlot& slot, TweenSlot& root, double from, double 
             if (!quiet) Invoke(slot.onComplete);
             return true;
         }
-        if (slot.loopType == LoopType::Restart && slot.kind == TweenKind::Sequence) Rewind(slot);
+        if (slot.loopType == LoopType::Restart && run.kind == TweenKind::Sequence) Rewind(slot);
     }
     return false;
 }
@@ -454,10 +539,11 @@ void TweenEngine::RenderPass(TweenSlot& slot, TweenSlot& root, int64_t pass, dou
         from = d - std::max(from, 0.0);
         to = d - to;
     }
-    if (slot.kind == TweenKind::Sequence) {
+    TweenRun& run = RunOf(slot);
+    if (run.kind == TweenKind::Sequence) {
         Walk(slot, root, from, to, quiet);
     } else {
-        TweenValueWriter::Write(slot, d > 0.0 ? static_cast<float>(to / d) : 1.0f);
+        TweenValueWriter::Write(run, slot, d > 0.0 ? static_cast<float>(to / d) : 1.0f);
     }
 }
 
@@ -485,10 +571,11 @@ void TweenEngine::Walk(TweenSlot& sequence, TweenSlot& root, double from, double
 void TweenEngine::Rewind(TweenSlot& sequence) {
     for (size_t i = sequence.entries.size(); i-- > 0;) {
         TweenSlot& child = storage_.At(sequence.entries[i].child);
-        if (child.kind == TweenKind::Sequence) {
+        TweenRun& run = RunOf(child);
+        if (run.kind == TweenKind::Sequence) {
             Rewind(child);
         } else if (child.started) {
-            TweenValueWriter::Write(child, 0.0f);
+            TweenValueWriter::Write(run, child, 0.0f);
         }
     }
 }

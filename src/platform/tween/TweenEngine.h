@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/routines/Waits.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/PathBatch.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenSettings.h"
@@ -76,7 +77,7 @@ public:
         return tween;
     }
     template <class Get, class Set>
-    Tween Colour(std::shared_ptr<Lifeline> target, Get get, Set set, const glm::vec4& to, float duration) {
+    Tween Color(std::shared_ptr<Lifeline> target, Get get, Set set, const glm::vec4& to, float duration) {
         return MakeValue(std::move(target), [get = std::move(get)]() { return glm::vec4(get()); },
                          [set = std::move(set)](const glm::vec4& v) { set(v); }, to, duration);
     }
@@ -86,7 +87,9 @@ public:
                          [set = std::move(set)](const glm::vec4& v) { set(glm::vec2(v.x, v.y)); },
                          glm::vec4(to, 0.0f, 0.0f), duration);
     }
-    // The same for components that name their values the usual way (see TweenTargets.h).
+    // The same for components that name their values the way the UI elements do (TweenTargets.h):
+    // a group's alpha, a graphic's colour (Fade on a graphic moves its colour's alpha only, so a
+    // colour change made meanwhile stays), a rectangle's anchored position.
     template <AlphaTarget T>
     Tween Fade(const Ref<T>& target, float to, float duration) {
         T* object = target.Get();
@@ -94,12 +97,26 @@ public:
         return Float(target.Life(), [object] { return object->Alpha(); }, [object](float a) { object->SetAlpha(a); },
                      to, duration);
     }
-    template <ColourTarget T>
-    Tween Colour(const Ref<T>& target, const glm::vec4& to, float duration) {
+    template <ColorTarget T>
+        requires(!AlphaTarget<T>)
+    Tween Fade(const Ref<T>& target, float to, float duration) {
         T* object = target.Get();
         if (!object) return Tween(*this, {});
-        return Colour(target.Life(), [object] { return glm::vec4(object->Colour()); },
-                      [object](const glm::vec4& c) { object->SetColour(c); }, to, duration);
+        return Float(
+            target.Life(), [object] { return glm::vec4(object->Color()).a; },
+            [object](float a) {
+                glm::vec4 color = object->Color();
+                color.a = a;
+                object->SetColor(color);
+            },
+            to, duration);
+    }
+    template <ColorTarget T>
+    Tween Color(const Ref<T>& target, const glm::vec4& to, float duration) {
+        T* object = target.Get();
+        if (!object) return Tween(*this, {});
+        return Color(target.Life(), [object] { return glm::vec4(object->Color()); },
+                     [object](const glm::vec4& c) { object->SetColor(c); }, to, duration);
     }
     template <AnchoredTarget T>
     Tween MoveAnchored(const Ref<T>& target, const glm::vec2& to, float duration) {
@@ -160,13 +177,16 @@ private:
                     std::function<void(const glm::vec4&)> set, const glm::vec4& to, float duration);
     void SetStart(TweenHandle handle, const glm::vec4& from);
     TweenSlot* Editable(TweenHandle handle) { return storage_.Resolve(handle); }
+    TweenRun& RunOf(const TweenSlot& slot) { return storage_.RunOf(slot); }
     void AddChild(TweenHandle sequence, Placement placement, double time, TweenHandle child);
     void AddInterval(TweenHandle sequence, double seconds);
     void AddCallback(TweenHandle sequence, Placement placement, double time, std::function<void()> callback);
     TweenSlot* OpenSequence(TweenHandle sequence);
     const TweenSlot* RootOf(const TweenSlot* slot) const;
+    double Position(const TweenSlot& root) const;
 
-    void StepRoot(TweenSlot& root, float delta);
+    void StepRoot(TweenSlot& root, TweenRun& run, float delta);
+    void FindPass(TweenSlot& root, TweenRun& run);
     bool Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet);
     void Retreat(TweenSlot& slot, TweenSlot& root, double from, double to);
     void RenderPass(TweenSlot& slot, TweenSlot& root, int64_t pass, double from, double to, bool quiet);
@@ -174,13 +194,20 @@ private:
     void Rewind(TweenSlot& sequence);
     void Finish(TweenSlot& root, double from);
     void End(TweenSlot& root, bool complete);
+    void Settle(TweenSlot& root, double from, bool ended);
     void Free(TweenSlot& root);
     bool Targets(const TweenSlot& slot, const Lifeline* life) const;
     template <class Match>
     int KillMatching(Match&& match, bool complete);
 
     TweenStorage storage_;
-    std::vector<TweenHandle> roots_;  // top-level tweens in creation order; stale entries skipped
+    PathBatch paths_;
+    // Top-level tweens in creation order, with their runs (which never move); stale entries skipped.
+    struct Root {
+        TweenHandle handle;
+        TweenRun* run;
+    };
+    std::vector<Root> roots_;
     bool rootsDirty_ = false;
 };
 

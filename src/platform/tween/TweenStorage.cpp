@@ -8,29 +8,32 @@ TweenHandle TweenStorage::Acquire() {
         index = free_.back();
         free_.pop_back();
     } else {
-        if ((count_ >> kBlockShift) >= blocks_.size()) blocks_.push_back(std::make_unique<TweenSlot[]>(kBlockSize));
+        if ((count_ >> kBlockShift) >= blocks_.size()) blocks_.emplace_back();
         index = count_++;
-        // Room for every slot to be freed, so Release never allocates.
+        // Room for every place to be freed, so Release never allocates.
         if (free_.capacity() < count_) free_.reserve(2 * static_cast<size_t>(count_));
     }
-    TweenSlot& slot = At(index);
-    slot.live = true;
-    slot.index = index;
-    return {index, slot.generation};
+    TweenRun& run = Run(index);
+    run.flags = TweenRun::kLive | TweenRun::kPlaying;
+    At(index).index = index;
+    return {index, run.generation};
 }
 
 void TweenStorage::Release(uint32_t index) {
+    TweenRun& run = Run(index);
+    if (!run.Has(TweenRun::kLive)) return;
+    const uint32_t generation = run.generation + 1;
+    run = TweenRun{};
+    run.generation = generation == 0 ? 1 : generation;
+    run.flags = 0;
     TweenSlot& slot = At(index);
-    if (!slot.live) return;
-    const uint32_t generation = slot.generation + 1;
-    // Keep the storage of the path and of the entries for the next tween in this slot.
+    // Keep the storage of the path and of the entries for the next tween in this place.
     CatmullRomPath path = std::move(slot.path);
     std::vector<SequenceEntry> entries = std::move(slot.entries);
     entries.clear();
     slot = TweenSlot{};
     slot.path = std::move(path);
     slot.entries = std::move(entries);
-    slot.generation = generation == 0 ? 1 : generation;
     free_.push_back(index);
 }
 

@@ -7,8 +7,8 @@
 namespace Platform {
 
 // What a component offers to be faded, coloured or moved on its canvas by the Ref<T> forms of
-// TweenEngine::Fade, Colour and MoveAnchored. Anything else can still be tweened through the
-// getter/setter forms.
+// TweenEngine::Fade, Color and MoveAnchored: the names the UI elements use (CanvasGroup, Image and
+// Text through Graphic, UiRect). Anything else can still be tweened through the getter/setter forms.
 template <class T>
 concept AlphaTarget = requires(T& target, float alpha) {
     { target.Alpha() } -> std::convertible_to<float>;
@@ -16,9 +16,9 @@ concept AlphaTarget = requires(T& target, float alpha) {
 };
 
 template <class T>
-concept ColourTarget = requires(T& target, glm::vec4 colour) {
-    { target.Colour() } -> std::convertible_to<glm::vec4>;
-    target.SetColour(colour);
+concept ColorTarget = requires(T& target, glm::vec4 color) {
+    { target.Color() } -> std::convertible_to<glm::vec4>;
+    target.SetColor(color);
 };
 
 template <class T>

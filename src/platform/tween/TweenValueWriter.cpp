@@ -20,19 +20,26 @@ V Mix(const V& a, const V& b, float e) {
     return (1.0f - e) * a + e * b;
 }
 
-glm::vec3 Xyz(const glm::vec4& v) { return {v.x, v.y, v.z}; }
 glm::quat Quat(const glm::vec4& v) { return {v.w, v.x, v.y, v.z}; }
 glm::vec4 Vec4(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
-glm::vec3 NodePosition(const Node& node, Space space) {
-    return space == Space::World ? node.Position() : node.LocalPosition();
+bool IsLocal(const TweenRun& run) { return run.Has(TweenRun::kLocal); }
+
+glm::vec3 NodePosition(const Node& node, bool local) { return local ? node.LocalPosition() : node.Position(); }
+
+void SetNodePosition(Node& node, bool local, const glm::vec3& position) {
+    if (local) {
+        node.SetLocalPosition(position);
+    } else {
+        node.SetPosition(position);
+    }
 }
 
-void SetNodePosition(Node& node, Space space, const glm::vec3& position) {
-    if (space == Space::World) {
-        node.SetPosition(position);
+void SetNodeRotation(Node& node, bool local, const glm::quat& rotation) {
+    if (local) {
+        node.SetLocalRotation(rotation);
     } else {
-        node.SetLocalPosition(position);
+        node.SetRotation(rotation);
     }
 }
 
@@ -51,22 +58,22 @@ void Warn(const char* what, const std::exception& error) {
 
 }  // namespace
 
-void TweenValueWriter::CaptureStart(TweenSlot& slot) {
-    if (!TargetAlive(slot)) return;
-    Node* node = slot.node;
-    switch (slot.kind) {
+void TweenValueWriter::CaptureStart(TweenRun& run, TweenSlot& slot) {
+    if (!TargetAlive(run, slot)) return;
+    Node* node = run.node;
+    switch (run.kind) {
         case TweenKind::Move:
-            slot.from = glm::vec4(NodePosition(*node, slot.space), 0.0f);
+            run.from = NodePosition(*node, IsLocal(run));
             break;
         case TweenKind::MoveAxis:
-            slot.from.x = NodePosition(*node, slot.space)[static_cast<int>(slot.axis)];
+            run.from.x = NodePosition(*node, IsLocal(run))[run.detail];
             break;
         case TweenKind::Scale:
         case TweenKind::PunchScale:
-            slot.from = glm::vec4(node->LocalScale(), 0.0f);
+            run.from = node->LocalScale();
             break;
         case TweenKind::Rotate:
-            slot.from = Vec4(slot.space == Space::World ? node->Rotation() : node->LocalRotation());
+            slot.from = Vec4(IsLocal(run) ? node->LocalRotation() : node->Rotation());
             break;
         case TweenKind::Value:
             if (slot.get) {
@@ -84,40 +91,36 @@ void TweenValueWriter::CaptureStart(TweenSlot& slot) {
     }
 }
 
-void TweenValueWriter::Write(TweenSlot& slot, float fraction) {
-    if (!TargetAlive(slot)) return;
-    Node* node = slot.node;
-    const float e = EaseValue(slot.ease, fraction);
-    switch (slot.kind) {
+void TweenValueWriter::Write(TweenRun& run, TweenSlot& slot, float fraction) {
+    if (!TargetAlive(run, slot)) return;
+    Node* node = run.node;
+    const float e = EaseValue(run.ease, fraction);
+    switch (run.kind) {
         case TweenKind::Move:
-            SetNodePosition(*node, slot.space, Xyz(Mix(slot.from, slot.to, e)));
+            SetNodePosition(*node, IsLocal(run), Mix(run.from, run.to, e));
             break;
         case TweenKind::MoveAxis: {
-            glm::vec3 position = NodePosition(*node, slot.space);
-            position[static_cast<int>(slot.axis)] = Mix(slot.from.x, slot.to.x, e);
-            SetNodePosition(*node, slot.space, position);
+            glm::vec3 position = NodePosition(*node, IsLocal(run));
+            position[run.detail] = Mix(run.from.x, run.to.x, e);
+            SetNodePosition(*node, IsLocal(run), position);
             break;
         }
         case TweenKind::Scale:
-            node->SetLocalScale(Xyz(Mix(slot.from, slot.to, e)));
+            node->SetLocalScale(Mix(run.from, run.to, e));
             break;
         case TweenKind::PunchScale:
-            node->SetLocalScale(Xyz(slot.from) + Xyz(slot.to) * PunchWave(e, slot.vibrato, slot.elasticity));
+            node->SetLocalScale(run.from + run.to * PunchWave(e, slot.vibrato, slot.elasticity));
             break;
         case TweenKind::Rotate: {
             const glm::quat rotation = e <= 0.0f   ? Quat(slot.from)
                                        : e >= 1.0f ? Quat(slot.to)
                                                    : glm::slerp(Quat(slot.from), Quat(slot.to), e);
-            if (slot.space == Space::World) {
-                node->SetRotation(rotation);
-            } else {
-                node->SetLocalRotation(rotation);
-            }
+            SetNodeRotation(*node, IsLocal(run), rotation);
             break;
         }
         case TweenKind::Value:
             try {
-                slot.set(Mix(slot.from, slot.to, e));
+                if (slot.set) slot.set(Mix(slot.from, slot.to, e));
             } catch (const std::exception& error) {
                 Warn("setter", error);
             }
@@ -125,16 +128,16 @@ void TweenValueWriter::Write(TweenSlot& slot, float fraction) {
         case TweenKind::Path: {
             glm::vec3 point, tangent;
             slot.path.Sample(e, point, tangent);
-            SetNodePosition(*node, slot.space, point);
+            // The facing first: its square roots finish while the position is being written.
             glm::quat rotation;
-            if (slot.orientation == PathOrientation::SideView2D &&
-                SideViewFacing::Rotation(tangent, slot.facingLeft, rotation)) {
-                if (slot.space == Space::World) {
-                    node->SetRotation(rotation);
-                } else {
-                    node->SetLocalRotation(rotation);
-                }
+            bool turn = false;
+            if ((run.detail & TweenRun::kFacingSideView) != 0) {
+                bool left = (run.detail & TweenRun::kFacingLeft) != 0;
+                turn = SideViewFacing::Rotation(tangent, left, rotation);
+                run.detail = static_cast<uint8_t>(TweenRun::kFacingSideView | (left ? TweenRun::kFacingLeft : 0));
             }
+            SetNodePosition(*node, IsLocal(run), point);
+            if (turn) SetNodeRotation(*node, IsLocal(run), rotation);
             break;
         }
         case TweenKind::Empty:

@@ -112,20 +112,24 @@ TEST_F(PathTweenTest, SideViewFacesTheWayOfTravelWithRotationYZeroOnlyHeadingRig
     options.closed = true;
     options.orientation = PathOrientation::SideView2D;
     engine.tweens().Path(node, loop.points, 3.0f, options).SetEase(Platform::Ease::Linear);
-    int right = 0, left = 0;
-    glm::vec3 previous = node.Position();
+    std::vector<glm::vec3> positions{node.Position()};
+    std::vector<glm::quat> rotations{node.Rotation()};
     for (int i = 0; i < 180; ++i) {
         Frames(1);
-        const glm::vec3 travel = node.Position() - previous;
-        previous = node.Position();
-        const glm::quat rotation = node.Rotation();
+        positions.push_back(node.Position());
+        rotations.push_back(node.Rotation());
+    }
+    int right = 0, left = 0;
+    for (size_t i = 1; i + 1 < positions.size(); ++i) {
+        // The heading at a frame, from its neighbours; turning points (little sideways motion) say nothing.
+        const glm::vec3 travel = glm::normalize(positions[i + 1] - positions[i - 1]);
         // The node's own +x axis points where it goes.
-        EXPECT_GT(glm::dot(glm::normalize(rotation * glm::vec3(1, 0, 0)), glm::normalize(travel)), 0.95f);
-        if (travel.x > 1e-3f) {
-            EXPECT_EQ(rotation.y, 0.0f);
+        EXPECT_GT(glm::dot(rotations[i] * glm::vec3(1, 0, 0), travel), 0.98f) << "frame " << i;
+        if (travel.x > 0.2f) {
+            EXPECT_EQ(rotations[i].y, 0.0f) << "frame " << i;
             ++right;
-        } else if (travel.x < -1e-3f) {
-            EXPECT_NE(rotation.y, 0.0f);
+        } else if (travel.x < -0.2f) {
+            EXPECT_NE(rotations[i].y, 0.0f) << "frame " << i;
             ++left;
         }
     }

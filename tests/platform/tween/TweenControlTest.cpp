@@ -6,6 +6,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -16,14 +19,6 @@ using Platform::LoopType;
 using Platform::Node;
 using Platform::TweenEngine;
 using Platform::TweenHandle;
-
-// A component with an alpha, the way UI groups and images offer one.
-class Faded : public Platform::Component {
-public:
-    float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
-    float alpha = 1.0f;
-};
 
 class TweenControlTest : public Testing::EngineFixture {
 protected:
@@ -96,16 +91,17 @@ TEST_F(TweenControlTest, KillWithCompleteJumpsToTheEndAndFiresOnComplete) {
 TEST_F(TweenControlTest, DestroyedTargetEndsItsTweenQuietly) {
     Node& node = engine.CreateNode("n");
     Node& holder = engine.CreateNode("holder");
-    auto& faded = holder.AddComponent<Faded>();
+    auto& group = holder.AddComponent<Platform::CanvasGroup>();
     int completed = 0;
     const TweenHandle move = tweens.Move(node, {1, 1, 1}, 1.0f).OnComplete([&] { ++completed; });
-    const TweenHandle fade = tweens.Fade(faded.HandleAs<Faded>(), 0.0f, 1.0f).OnComplete([&] { ++completed; });
+    const TweenHandle fade =
+        tweens.Fade(group.HandleAs<Platform::CanvasGroup>(), 0.0f, 1.0f).OnComplete([&] { ++completed; });
     const TweenHandle linked = tweens.DelayedCall(0.5f, [&] { ++completed; }).SetLink(holder);
     Frames(6);
-    EXPECT_LT(faded.alpha, 1.0f);
+    EXPECT_LT(group.Alpha(), 1.0f);
 
     node.Destroy();
-    faded.Destroy();
+    group.Destroy();
     holder.Destroy();
     Frames(2);  // destruction lands at the end of the first frame; the second sees it
     for (const TweenHandle handle : {move, fade, linked}) EXPECT_FALSE(tweens.IsActive(handle));
@@ -155,6 +151,36 @@ TEST_F(TweenControlTest, CallbacksMayMakeAndKillTweensWhileTheEngineSteps) {
     Frames(7);
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+// Setters and updates are the game's code, run mid-flight while other steps of the frame wait.
+TEST_F(TweenControlTest, SettersAndUpdatesMayKillTweensMidFlight) {
+    Node& plane = engine.CreateNode("plane");
+    Node& other = engine.CreateNode("other");
+    const glm::vec3 route[] = {{0, 0, 0}, {5, 2, 0}, {10, 0, 0}};
+    Platform::PathOptions options;
+    options.orientation = Platform::PathOrientation::SideView2D;
+    const TweenHandle flight = tweens.Path(plane, route, 2.0f, options);
+    TweenHandle counter, pulse;
+    int frames = 0;
+    counter = tweens.Float(nullptr, 0.0f, 1.0f, 2.0f, [&](float) {
+        if (++frames == 10) {
+            tweens.Kill(flight);   // gathered earlier in this step, not yet written
+            tweens.Kill(counter);  // itself, from inside its setter
+        }
+    });
+    pulse = tweens.Scale(other, 2.0f, 2.0f).OnUpdate([&] {
+        if (frames == 20) tweens.Complete(pulse);
+    });
+    Frames(15);
+    EXPECT_FALSE(tweens.IsActive(flight));
+    EXPECT_FALSE(tweens.IsActive(counter));
+    EXPECT_EQ(frames, 10);
+    EXPECT_TRUE(tweens.IsActive(pulse));
+    frames = 20;
+    Frames(1);
+    EXPECT_FALSE(tweens.IsActive(pulse));
+    EXPECT_EQ(other.LocalScale(), glm::vec3(2.0f));
 }
 
 TEST_F(TweenControlTest, SequencePlacesChildrenAndFiresItsCallbacksEveryPass) {
@@ -250,18 +276,26 @@ TEST_F(TweenControlTest, PunchScaleSwingsBothWaysAndReturnsToRest) {
     EXPECT_EQ(button.LocalScale(), glm::vec3(1.0f));
 }
 
-TEST_F(TweenControlTest, ValueTweensWriteThroughTheirSetters) {
+TEST_F(TweenControlTest, ValueTweensWriteThroughTheirSettersAndUiElementsAreTargets) {
     float counter = 0.0f;
-    glm::vec4 colour{1, 1, 1, 1};
-    glm::vec2 anchored{0, 0};
     auto life = std::make_shared<Platform::Lifeline>();
     tweens.Float(life, 100.0f, 250.0f, 0.5f, [&](float v) { counter = v; });
-    tweens.Colour(life, [&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, glm::vec4(1, 0, 0, 0.5f), 0.5f);
-    tweens.MoveAnchored(life, [&] { return anchored; }, [&](glm::vec2 p) { anchored = p; }, glm::vec2(30, -40), 0.5f);
+    Node& panel = engine.CreateNode("panel");
+    auto& image = panel.AddComponent<Platform::Image>();
+    auto& rect = panel.AddComponent<Platform::UiRect>();
+    auto& group = panel.AddComponent<Platform::CanvasGroup>();
+    image.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    tweens.Fade(image.HandleAs<Platform::Image>(), 0.25f, 0.5f);
+    tweens.MoveAnchored(rect.HandleAs<Platform::UiRect>(), glm::vec2(30, -40), 0.5f);
+    tweens.Fade(group.HandleAs<Platform::CanvasGroup>(), 0.5f, 0.5f).SetRealTime();
     Frames(30);
     EXPECT_EQ(counter, 250.0f);
-    EXPECT_EQ(colour, glm::vec4(1, 0, 0, 0.5f));
-    EXPECT_EQ(anchored, glm::vec2(30, -40));
+    EXPECT_EQ(image.Color(), glm::vec4(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(30, -40));
+    EXPECT_EQ(group.Alpha(), 0.5f);
+    tweens.Color(image.HandleAs<Platform::Image>(), glm::vec4(1, 0, 0, 1), 0.25f);
+    Frames(15);
+    EXPECT_EQ(image.Color(), glm::vec4(1, 0, 0, 1));
 
     // Once the target's lifeline ends, the setter is never called again.
     tweens.Float(life, 0.0f, 1.0f, 1.0f, [&](float v) { counter = v; });
