@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -27,9 +28,9 @@ int WithExceptions(const GameSession& session, int code) {
 
 }  // namespace
 
-int HeadlessRun::Run(const CommandLine& line) {
+int HeadlessRun::Run(const CommandLine& line, const ReportChart& chart) {
     if (line.script) return RunScript(line);
-    if (line.autoplaySeconds) return RunAutoplay(line);
+    if (line.autoplaySeconds) return RunAutoplay(line, chart);
     return RunBoot(line);
 }
 
@@ -50,10 +51,18 @@ int HeadlessRun::RunScript(const CommandLine& line) {
     return WithExceptions(session, runner.Run(*script));
 }
 
-int HeadlessRun::RunAutoplay(const CommandLine& line) {
-    (void)line;
-    std::fputs("flyways: the bot is not here yet\n", stderr);
-    return 1;
+int HeadlessRun::RunAutoplay(const CommandLine& line, const ReportChart& chart) {
+    GameSession session(line.options);
+    session.Boot();
+    AutoPlayer bot(session);
+    bot.Play(*line.autoplaySeconds);
+    const ProgressReport& report = bot.Report();
+    std::fputs(report.Text().c_str(), stdout);
+    std::fflush(stdout);
+    const std::filesystem::path csv = session.engine().storage().PathOf(ProgressReport::kCsvFileName);
+    if (!report.WriteCsv(csv)) return 1;
+    if (chart) chart(report, csv);
+    return WithExceptions(session, 0);
 }
 
 int HeadlessRun::RunBoot(const CommandLine& line) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgressReport.h"
+
 namespace App {
 
 struct CommandLine;
@@ -8,11 +10,12 @@ struct CommandLine;
 // Gives the process's exit code.
 class HeadlessRun {
 public:
-    static int Run(const CommandLine& line);
+    // `chart`, when set, also draws the bot's report next to its CSV.
+    static int Run(const CommandLine& line, const ReportChart& chart = {});
 
 private:
     static int RunScript(const CommandLine& line);
-    static int RunAutoplay(const CommandLine& line);
+    static int RunAutoplay(const CommandLine& line, const ReportChart& chart);
     static int RunBoot(const CommandLine& line);
 };
 
