@@ -2,6 +2,9 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraRig.h"
+#include "game/map/Map.h"
+#include "game/map/MapManager.h"
+#include "game/map/content/MapContentLoader.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -52,6 +55,30 @@ TEST_F(CameraScenarioTest, WherePlayerLeavesTheMapIsWhereTheNextStartOpensIt) {
     ASSERT_NE(camera, nullptr);
     EXPECT_NEAR(camera->GetNode().Position().x, panned.x, 1e-4f);
     EXPECT_NEAR(camera->GetNode().Position().y, panned.y, 1e-4f);
+}
+
+TEST_F(CameraScenarioTest, OnTheSecondMapThePanKeepsToTheRectangleWhereThatMapStands) {
+    Boot();
+    CameraManager& manager = PlayScene();
+    const auto second = Game::Map::MapContentLoader::Load(engine().resources(), 1);
+    ASSERT_TRUE(second.has_value());
+    Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(maps->FindMap(1), nullptr);
+    const glm::vec3 origin = maps->FindMap(1)->GetNode().Position();
+    ASSERT_NE(origin, glm::vec3(0.0f)) << "the maps stand apart";
+
+    // As after buying the second map: the player's camera opens over it, and the next pan keeps to it.
+    User().Progress.CurrentMapID = 1;
+    manager.Target()->SetPosition(origin);
+    Frames(1);
+    Frames(Testing::QueueDrag(*backend, {540.0f, 960.0f}, {100.0f, 200.0f}, 3));
+    EXPECT_EQ(manager.PanMin(), second->Camera.PanMin + glm::vec2(origin));
+    EXPECT_EQ(manager.PanMax(), second->Camera.PanMax + glm::vec2(origin));
+    const glm::vec3 at = manager.Target()->Position();
+    EXPECT_GE(at.x, manager.PanMin().x);
+    EXPECT_LE(at.x, manager.PanMax().x);
+    EXPECT_GT(at.x, origin.x) << "the drag moved the view";
 }
 
 }  // namespace
