@@ -371,7 +371,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
                 paths_.Add(run, slot, fraction);
                 continue;
             }
-            if (!run.Has(TweenRun::kHasUpdate)) {
+            if (run.kind != TweenKind::Value && !run.Has(TweenRun::kHasUpdate)) {
                 TweenValueWriter::WriteLive(run, slot, fraction);
                 continue;
             }
