@@ -1,7 +1,7 @@
 #include "app/SpeedState.h"
 
 #include "app/GameSession.h"
-#include "game/airplanes/ControlManager.h"
+#include "game/airplanes/AirPlane.h"
 #include "game/config/AirPlaneConstants.h"
 #include "platform/core/Engine.h"
 
@@ -12,8 +12,12 @@ void SpeedState::Write(GameSession& session, StateJson& state) {
     StateJson speed = StateJson::object();
     speed["MinSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::MinSpeedAmount);
     speed["MaxSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::MaxSpeedAmount);
-    const auto* control = session.engine().FindComponent<Game::AirPlanes::ControlManager>();
-    speed["touching"] = control && control->IsTouch();
+    // The pace the airplanes fly at now, as the first one's flight shows it.
+    const auto* airPlane = session.engine().FindComponent<Game::AirPlanes::AirPlane>();
+    if (airPlane && airPlane->TweenerMovement())
+        speed["rate"] = StateNumbers::Float(session.engine().tweens().TimeScale(airPlane->TweenerMovement()));
+    else
+        speed["rate"] = nullptr;
     state["speed"] = std::move(speed);
 }
 

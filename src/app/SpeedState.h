@@ -6,8 +6,8 @@ namespace App {
 
 class GameSession;
 
-// The tap-to-speed values: `speed` with `MinSpeedAmount`, `MaxSpeedAmount` and whether the map is
-// being tapped (`touching`, the fast pace).
+// The tap-to-speed values: `speed` with `MinSpeedAmount`, `MaxSpeedAmount` and the `rate` the
+// airplanes fly at now (null while none flies).
 class SpeedState {
 public:
     static void Write(GameSession& session, StateJson& state);

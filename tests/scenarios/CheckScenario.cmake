@@ -1,0 +1,62 @@
+# Plays SCRIPT on TOOL headless with a fresh DATA folder and SEED, and checks the state lines it
+# prints: every "#= text" line of the script must appear, as written, in the state line printed
+# by the latest "state" command above it. With TWICE set the script is played a second time on a
+# fresh folder and both outputs must be byte for byte the same.
+function(play out_var)
+  file(REMOVE_RECURSE "${DATA}")
+  execute_process(COMMAND "${TOOL}" --headless --data-dir "${DATA}" --seed "${SEED}" --script "${SCRIPT}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exit code ${code}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Text as a CMake list of its lines; brackets and semicolons would break the list, so they are
+# swapped for characters JSON and the scripts do not use.
+function(lines_of text out_var)
+  string(REPLACE "[" "<" text "${text}")
+  string(REPLACE "]" ">" text "${text}")
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+play(first)
+if(TWICE)
+  play(second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "two runs differ:\n${first}\n---\n${second}")
+  endif()
+endif()
+
+lines_of("${first}" printed)
+set(states "")
+foreach(line IN LISTS printed)
+  if(line MATCHES "^{")
+    list(APPEND states "${line}")
+  endif()
+endforeach()
+
+file(READ "${SCRIPT}" script_text)
+lines_of("${script_text}" script_lines)
+set(index -1)
+set(number 0)
+foreach(line IN LISTS script_lines)
+  math(EXPR number "${number} + 1")
+  string(STRIP "${line}" line)
+  if(line MATCHES "^state( |#|$)")
+    math(EXPR index "${index} + 1")
+  elseif(line MATCHES "^#= (.*)$")
+    set(wanted "${CMAKE_MATCH_1}")
+    list(LENGTH states count)
+    if(index LESS 0 OR NOT index LESS count)
+      message(FATAL_ERROR "line ${number}: no state line printed for \"${wanted}\"\n${first}")
+    endif()
+    list(GET states ${index} state)
+    string(FIND "${state}" "${wanted}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "line ${number}: \"${wanted}\" is not in state ${index} (brackets shown as < >):\n${state}")
+    endif()
+  endif()
+endforeach()
