@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <glm/vec2.hpp>
 #include <limits>
 
 #include "platform/render/Drawable.h"
+#include "platform/render/TrailPoints.h"
 
 namespace Platform {
 
@@ -18,10 +18,7 @@ public:
     static constexpr size_t kMaxPoints = 4096;  // oldest points go first beyond this
     static constexpr float kForever = std::numeric_limits<float>::infinity();
 
-    struct Point {
-        glm::vec2 position{0.0f};
-        double time = 0.0;  // game time when the node was there
-    };
+    using Point = TrailPoint;
 
     float time = 0.5f;
     float startWidth = 0.1f;  // world units
@@ -33,7 +30,7 @@ public:
     // Forgets every point; the trail then starts from where the node is.
     void Clear();
     // Oldest first; the node's current position follows the last one while emitting.
-    const std::deque<Point>& Points() const { return points_; }
+    const TrailPoints& Points() const { return points_; }
 
     void Draw(DrawContext& context) const override;
 
@@ -44,7 +41,7 @@ protected:
 private:
     void DropExpired(double now);
 
-    std::deque<Point> points_;
+    TrailPoints points_;
     glm::vec2 head_{0.0f};
     bool hasHead_ = false;
 };
