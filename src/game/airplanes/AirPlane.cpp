@@ -50,7 +50,13 @@ void AirPlane::UnSubscribeEvent() {
 }
 
 void AirPlane::LateUpdate() {
-    _scaleConfig.LateUpdate(Game::Map::MapCameraCuts::OrthographicSize());
+    // The scale only moves with the zoom; while the zoom rests there is nothing to write.
+    const std::optional<float> zoom = Game::Map::MapCameraCuts::OrthographicSize();
+    if (!_scaled || zoom != _lastZoom) {
+        _scaleConfig.LateUpdate(zoom);
+        _lastZoom = zoom;
+        _scaled = true;
+    }
     _skin.RotateControl(GetNode());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/airplanes/AirPlaneDrawLine.h"
 #include "game/airplanes/AirPlaneMovement.h"
@@ -77,6 +78,8 @@ private:
     Game::Map::ScaleConfig _scaleConfig;
 
     std::shared_ptr<AirPlaneServices> _services;
+    std::optional<float> _lastZoom;
+    bool _scaled = false;
     // The control the callbacks went to, so they leave the same one.
     Platform::Ref<Platform::Component> _subscribedControl;
 };

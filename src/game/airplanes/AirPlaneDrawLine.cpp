@@ -1,12 +1,14 @@
 #include "game/airplanes/AirPlaneDrawLine.h"
 
 #include <algorithm>
+#include <glm/mat4x4.hpp>
 #include <string_view>
 
 #include "framework/pooling/ResourcesManager.h"
 #include "game/config/GameConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/render/Trail.h"
 
 namespace Game::AirPlanes {
 
@@ -32,12 +34,22 @@ Platform::Node* AirPlaneDrawLine::MakeLine() {
 }
 
 void AirPlaneDrawLine::SetLine(const std::vector<glm::vec3>& pathList, MovementType _movementType, float timeScale) {
-    if (!_engine) return;
-    DestroyLine();
-    Platform::Node* line = MakeLine();
-    if (!line) return;
-    _line = line->Handle();
-    if (pathList.empty()) return;
+    if (!_engine || pathList.empty()) return;
+    // The drawing object of the last flight starts over rather than going: making and destroying
+    // one per flight would cost allocations and, with thousands of airplanes in one container,
+    // a search of that container every time.
+    Platform::Node* line = _line.Get();
+    Platform::Trail* trail = line && !line->IsDestroyed() ? line->GetComponent<Platform::Trail>() : nullptr;
+    if (trail) {
+        _engine->tweens().Kill(_tweener);
+        trail->Clear();
+        trail->emitting = true;
+    } else {
+        DestroyLine();
+        line = MakeLine();
+        if (!line) return;
+        _line = line->Handle();
+    }
     line->SetPosition(pathList.front());
 
     Platform::PathOptions options;
@@ -45,11 +57,25 @@ void AirPlaneDrawLine::SetLine(const std::vector<glm::vec3>& pathList, MovementT
     options.samplesPerSegment = Game::Config::GameConstants::PathResolution;
     options.orientation = Platform::PathOrientation::SideView2D;
     Platform::TweenEngine& tweens = _engine->tweens();
-    Platform::Ref<Platform::Node> drawn = _line;
-    _tweener = tweens.Path(*line, pathList, _airPlaneTrailDrawPathDuration, options)
+    // The drawing object has no animation but this one. Once it is over the object stays, with what
+    // it has drawn, until the next flight's line; a trail that no longer moves need not look for
+    // new points every frame.
+    // Drawn in its container's frame, as the airplane flies in its map's: the same curve, without an
+    // inverse of the container's placement at every step.
+    const std::vector<glm::vec3>* points = &pathList;
+    if (Platform::Node* parent = line->Parent()) {
+        const glm::mat4 toLocal = glm::inverse(parent->LocalToWorld());
+        _localPath.clear();
+        for (const glm::vec3& point : pathList) _localPath.push_back(glm::vec3(toLocal * glm::vec4(point, 1.0f)));
+        options.space = Platform::Space::Local;
+        points = &_localPath;
+    }
+    // The trail belongs to the tween's own target, so it is there whenever the tween completes.
+    Platform::Trail* drawn = line->GetComponent<Platform::Trail>();
+    _tweener = tweens.Path(*line, *points, _airPlaneTrailDrawPathDuration, options)
                    .SetEase(Platform::Ease::Linear)
-                   .OnComplete([&tweens, drawn] {
-                       if (Platform::Node* node = drawn.Get()) tweens.KillTarget(*node);
+                   .OnComplete([drawn] {
+                       if (drawn) drawn->emitting = false;
                    });
     if (timeScale != 0.0f) tweens.SetTimeScale(_tweener, std::min(timeScale, kMaxDrawRate));
 }
@@ -57,22 +83,34 @@ void AirPlaneDrawLine::SetLine(const std::vector<glm::vec3>& pathList, MovementT
 void AirPlaneDrawLine::DestroyLine() {
     Platform::Node* line = _line.Get();
     if (!line) return;
-    if (_engine) _engine->tweens().KillTarget(*line);
+    // Its one animation is ours; stopping it by handle spares a search through every animation.
+    if (_engine) _engine->tweens().Kill(_tweener);
     line->Destroy();
     _line = nullptr;
 }
 
-void AirPlaneDrawLine::DestroyTrailTargetPath() {
+Platform::Node* AirPlaneDrawLine::CurrentTrailTarget() const {
     Platform::Node* parent = _trailTargetPathParent.Get();
-    if (!parent) return;
+    if (!parent) return nullptr;
     // Destruction waits for the end of the frame: the first child not already on its way is the
-    // one in use, so two flights started in one frame still leave a single trail.
-    for (size_t i = 0; i < parent->ChildCount(); ++i) {
-        Platform::Node& child = parent->Child(i);
-        if (child.IsDestroyed()) continue;
-        child.Destroy();
+    // one in use, so two replacements in one frame still leave a single trail.
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (Platform::Node& child = parent->Child(i); !child.IsDestroyed()) return &child;
+    return nullptr;
+}
+
+void AirPlaneDrawLine::DestroyTrailTargetPath() {
+    if (Platform::Node* target = CurrentTrailTarget()) target->Destroy();
+}
+
+void AirPlaneDrawLine::RestartTrailTarget() {
+    Platform::Node* target = CurrentTrailTarget();
+    if (auto* trail = target ? target->GetComponent<Platform::Trail>() : nullptr) {
+        trail->Clear();
+        trail->emitting = true;
         return;
     }
+    AddAirPlaneLine();
 }
 
 void AirPlaneDrawLine::AddAirPlaneLine() {
@@ -87,9 +125,7 @@ void AirPlaneDrawLine::AddAirPlaneLine() {
 }
 
 void AirPlaneDrawLine::Kill() {
-    if (!_engine) return;
-    _engine->tweens().Kill(_tweener);
-    if (Platform::Node* line = _line.Get()) _engine->tweens().KillTarget(*line);
+    if (_engine) _engine->tweens().Kill(_tweener);
 }
 
 }  // namespace Game::AirPlanes

@@ -31,7 +31,7 @@ public:
                    Platform::Node& trailTargetPathParent);
 
     // Draws the route of a new flight through `pathList`, closed for a loop, at min(timeScale, 3)
-    // times the usual pace (the usual pace when `timeScale` is 0).
+    // times the usual pace (the usual pace when `timeScale` is 0). The last flight's route goes.
     void SetLine(const std::vector<glm::vec3>& pathList, MovementType _movementType, float timeScale);
     // Stops and destroys the drawing object, if there is one.
     void DestroyLine();
@@ -39,6 +39,9 @@ public:
     void DestroyTrailTargetPath();
     // A fresh trail target in place of the old one.
     void AddAirPlaneLine();
+    // The trail starts afresh from where the airplane is: the trail target in use is cleared, or
+    // one is made when there is none. What every flight does at its start.
+    void RestartTrailTarget();
     // Stops the drawing without removing what is drawn.
     void Kill();
 
@@ -48,6 +51,7 @@ public:
 
 private:
     Platform::Node* MakeLine();
+    Platform::Node* CurrentTrailTarget() const;
 
     bool _isLeaderBoardDraw = false;
     Platform::TweenHandle _tweener;
@@ -56,6 +60,7 @@ private:
 
     Platform::Engine* _engine = nullptr;
     Platform::Ref<Platform::Node> _lineParent;
+    std::vector<glm::vec3> _localPath;  // the route in the frame of the drawing object's container
 };
 
 }  // namespace Game::AirPlanes

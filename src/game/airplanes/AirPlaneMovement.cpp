@@ -1,6 +1,7 @@
 #include "game/airplanes/AirPlaneMovement.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/pooling/PoolManager.h"
@@ -117,7 +118,7 @@ float AirPlaneMovement::CalculateDistance(const Platform::Node& start, const Pla
     return glm::distance(start.Position(), end.Position());
 }
 
-void AirPlaneMovement::ReplaceTrailTarget() { _drawLine->AddAirPlaneLine(); }
+void AirPlaneMovement::ReplaceTrailTarget() { _drawLine->RestartTrailTarget(); }
 
 void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
     Platform::Node* node = _airPlanePos.Get();
@@ -126,7 +127,17 @@ void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
     options.closed = closed;
     options.samplesPerSegment = Game::Config::GameConstants::PathResolution;
     options.orientation = OrientationOf(_tweenerPathMode);
-    Platform::Tween tween = _airPlane->GetEngine().tweens().Path(*node, _movementPath, _movementDuration, options);
+    // Flown in the map's own frame: the same curve as in the world, but every step writes the
+    // position and facing as they are, with no inverse of the parent's placement per frame.
+    const std::vector<glm::vec3>* points = &_movementPath;
+    if (Platform::Node* parent = node->Parent()) {
+        const glm::mat4 toLocal = glm::inverse(parent->LocalToWorld());
+        _localPath.clear();
+        for (const glm::vec3& point : _movementPath) _localPath.push_back(glm::vec3(toLocal * glm::vec4(point, 1.0f)));
+        options.space = Platform::Space::Local;
+        points = &_localPath;
+    }
+    Platform::Tween tween = _airPlane->GetEngine().tweens().Path(*node, *points, _movementDuration, options);
     tween.SetEase(_tweenerEase).SetLink(*_airPlane);
     if (specialJetLeg) {
         tween.OnComplete([this] { OnSpecialJetLegComplete(); });
@@ -212,24 +223,36 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     text->SetLocalScale(glm::vec3(kPriceTextScale));
 
     Platform::TweenEngine& tweens = engine.tweens();
-    Platform::Ref<Platform::TextLabel> labelRef;
+    Platform::TweenHandle fade;
     if (label) {
-        labelRef = label->HandleAs<Platform::TextLabel>();
-        tweens.Float(label->Lifetime(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; },
-                     0.0f, kPriceTextFadeDuration)
-            .SetEase(Platform::Ease::Linear);
+        fade = tweens
+                   .Float(label->Lifetime(), [label] { return label->color.a; },
+                          [label](float a) { label->color.a = a; }, 0.0f, kPriceTextFadeDuration)
+                   .SetEase(Platform::Ease::Linear);
     }
+    // Its two animations are stopped by their handles, which is all a search for them would find.
+    // The rise's target is the text itself, so the text is there whenever the rise completes.
     tweens.MoveAxis(*text, Platform::Axis::Y, text->Position().y + kPriceTextRise, kPriceTextRiseDuration)
-        .OnComplete([&tweens, textRef = text->Handle(), labelRef] {
-            Platform::Node* risen = textRef.Get();
-            if (!risen) return;
-            tweens.KillTarget(*risen);
-            if (Platform::TextLabel* shown = labelRef.Get()) {
-                tweens.KillTarget(*shown);
-                shown->color.a = 1.0f;
-            }
-            PoolManager::SetPoolObject(PoolManagerObjects::PriceText, textRef);
+        .OnComplete([text, fade] {
+            text->GetEngine().tweens().Kill(fade);
+            if (auto* shown = text->GetComponentInChildren<Platform::TextLabel>(true)) shown->color.a = 1.0f;
+            ReturnPriceText(*text);
         });
+}
+
+void AirPlaneMovement::ReturnPriceText(Platform::Node& text) {
+    Platform::Node* node = &text;
+    if (node->IsDestroyed()) return;
+    // Its animations are over, so it goes back as the pool would put it (its free objects are the
+    // children of its container), without the pool's search of every running animation for the
+    // text's: with thousands of airplanes that search would cost more than all their flying.
+    Platform::Node* container = PoolManager::Instance(node->GetEngine()).FindContainer(PoolManagerObjects::PriceText);
+    if (!container) return PoolManager::SetPoolObject(PoolManagerObjects::PriceText, node);
+    node->SetActive(false);
+    node->SetParent(container, false);
+    node->SetLocalPosition(glm::vec3(0.0f));
+    node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    node->SetLocalScale(glm::vec3(1.0f));
 }
 
 void AirPlaneMovement::SpeedIncrease() {

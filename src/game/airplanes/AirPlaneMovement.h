@@ -73,6 +73,7 @@ private:
     void OnFlightComplete();
     void OnSpecialJetLegComplete();
     void ReplaceTrailTarget();
+    static void ReturnPriceText(Platform::Node& text);
     // Starts the path animation of the airplane's node through `_movementPath`.
     void StartPathTween(bool closed, bool specialJetLeg);
     MovementType RandomType();
@@ -96,6 +97,8 @@ private:
     std::vector<Platform::Ref<Platform::Node>> _specialJetTargetPos;
     bool _isSpecialJet = false;
     Platform::Ref<Platform::Node> _specialJetTempPos;
+
+    std::vector<glm::vec3> _localPath;  // _movementPath in the frame of the airplane's parent
 };
 
 }  // namespace Game::AirPlanes

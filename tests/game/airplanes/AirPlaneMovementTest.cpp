@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
 #include <set>
 
 #include "AirPlaneFixture.h"
@@ -61,8 +62,9 @@ TEST_F(AirPlaneMovementTest, OneWayFlightsStartWhereTheLastEndedAndLoopsComeHome
             // A loop from A via B lands at A; a one-way flight from A to B lands at B.
             const Node* landed = before.type == MovementType::Loop ? before.start : before.end;
             EXPECT_EQ(flight.start, landed);
-            if (before.type == MovementType::Loop && flight.type == MovementType::Loop)
+            if (before.type == MovementType::Loop && flight.type == MovementType::Loop) {
                 EXPECT_EQ(flight.end, before.end) << "a loop after a loop goes round the same far point";
+            }
         }
         last[flight.airPlane] = &flight;
     }
@@ -123,7 +125,18 @@ TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight
     Build(kFour, Record(3, {0, 1}));
     for (int round = 0; round < 3; ++round) {
         UntilFlights(2);
-        Frames(1);  // replaced objects go at the end of the frame
+        // The trail of the flight that has just begun starts at its start.
+        const FlightReport& landed = flights.back();
+        const Node* landedAt = landed.type == MovementType::Loop ? landed.start : landed.end;
+        const auto* trail = static_cast<const AirPlane*>(landed.airPlane)
+                                ->DrawLine()
+                                .TrailTargetPathParent()
+                                ->Child(0)
+                                .GetComponent<Platform::Trail>();
+        ASSERT_NE(trail, nullptr);
+        ASSERT_FALSE(trail->Points().empty());
+        EXPECT_LT(glm::distance(trail->Points().front().position, glm::vec2(landedAt->Position())), 0.5f);
+        Frames(1);
         EXPECT_EQ(trails->ChildCount(), 2u) << "one drawing object per airplane";
         for (AirPlane* airPlane : AirPlanes()) {
             Node* holder = airPlane->DrawLine().TrailTargetPathParent();

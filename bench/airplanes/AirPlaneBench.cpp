@@ -1,0 +1,175 @@
+// One frame of the play scene's map 0 with 1, 100, 1,000 and 10,000 airplanes flying between its
+// first six destinations, levels 0 to 9 mixed: nanoseconds per airplane per frame (the frame minus
+// the same map with no airplane, the baseline, divided by the airplanes) and heap allocations per
+// frame, split into those of frames in which flights landed and started again and the others.
+// Build Release to measure.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "framework/config/RemoteConfigFile.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/AirPlanesInstaller.h"
+#include "game/config/AirPlaneConstants.h"
+#include "game/config/GameConfigManager.h"
+#include "game/map/MapWorldBuilder.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+// Counts every allocation through operator new; the bench runs on one thread.
+size_t allocations = 0;
+
+constexpr int kWarmUpFrames = 1200;  // 20 s: every first flight (at most 0.75 s per unit) has landed
+constexpr int kFrames = 600;
+int runs = 3;
+
+struct Figures {
+    double nanosPerFrame = 0.0;
+    double allocationsPerFrame = 0.0;
+    double flightsPerFrame = 0.0;
+    double allocationsPerFlight = 0.0;
+    double allocationsPerQuietFrame = 0.0;  // frames in which no flight landed
+    int quietFrames = 0;
+};
+
+class Scene {
+public:
+    Scene(const std::filesystem::path& folder, int airPlanes) {
+        Platform::EngineOptions options;
+        options.dataFolder = folder;
+        engine_ = std::make_unique<Platform::Engine>(backend_, options);
+        remote_ = std::make_unique<Helpers::Config::RemoteConfigFile>(Helpers::Config::RemoteConfigFile::Text{"{}"});
+        config_ = std::make_unique<Game::Config::GameConfigManager>(*engine_, *remote_);
+        config_->OnInitialize();
+        udm_ = std::make_unique<Helpers::User::UserDataManager>(*engine_);
+        udm_->Initialize();
+        auto& progress = udm_->Progress;
+        progress.DestinationButtonLevel = 5;
+        auto& record = progress.MapSaveDatas[0];
+        record.PurchasedDestinationCount = 5;
+        record.AirPlanes.clear();
+        for (int level = 0; level < 10; ++level) record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
+        record.MapTotalAirPlanesCount = airPlanes;
+
+        engine_->BeginBuild();
+        Platform::Node& game = engine_->CreateNode("GameManager");
+        services_ = Game::AirPlanes::InstallAirplanes(*engine_);
+        services_->userDataManager = udm_.get();
+        services_->trailEmptyPos = game.CreateChild("TrailEmptyPos").Handle();
+        services_->priceEmptyPos = game.CreateChild("PriceEmptyPos").Handle();
+        services_->FlightCompleted += [this](const Game::AirPlanes::FlightReport&) { ++flights_; };
+        world_ = Game::Map::MapWorldBuilder::Build(*engine_, false);
+        Game::Map::MapWorldBuilder::Wire(world_, *udm_);
+        engine_->EndBuild();
+        for (int i = 0; i < kWarmUpFrames; ++i) engine_->Step();
+    }
+    ~Scene() { engine_.reset(); }
+
+    Figures Measure() {
+        Figures figures;
+        double nanos = 0.0;
+        size_t allAllocations = 0;
+        size_t quietAllocations = 0;
+        size_t allFlights = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            const size_t flightsBefore = flights_;
+            const size_t before = allocations;
+            const auto start = std::chrono::steady_clock::now();
+            engine_->Step();
+            const auto end = std::chrono::steady_clock::now();
+            const size_t made = allocations - before;
+            const size_t landed = flights_ - flightsBefore;
+            nanos += std::chrono::duration<double, std::nano>(end - start).count();
+            allAllocations += made;
+            allFlights += landed;
+            if (landed == 0) {
+                quietAllocations += made;
+                ++figures.quietFrames;
+            }
+        }
+        figures.nanosPerFrame = nanos / kFrames;
+        figures.allocationsPerFrame = static_cast<double>(allAllocations) / kFrames;
+        figures.flightsPerFrame = static_cast<double>(allFlights) / kFrames;
+        figures.allocationsPerFlight = allFlights ? static_cast<double>(allAllocations) / allFlights : 0.0;
+        figures.allocationsPerQuietFrame =
+            figures.quietFrames ? static_cast<double>(quietAllocations) / figures.quietFrames : 0.0;
+        return figures;
+    }
+
+private:
+    Platform::HeadlessBackend backend_;
+    std::unique_ptr<Platform::Engine> engine_;
+    std::unique_ptr<Helpers::Config::RemoteConfigFile> remote_;
+    std::unique_ptr<Game::Config::GameConfigManager> config_;
+    std::unique_ptr<Helpers::User::UserDataManager> udm_;
+    std::shared_ptr<Game::AirPlanes::AirPlaneServices> services_;
+    Game::Map::MapWorldBuilder::World world_;
+    size_t flights_ = 0;
+};
+
+Figures Best(const std::filesystem::path& folder, int airPlanes) {
+    Figures best;
+    best.nanosPerFrame = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        std::filesystem::remove_all(folder);
+        Scene scene(folder, airPlanes);
+        const Figures figures = scene.Measure();
+        if (figures.nanosPerFrame < best.nanosPerFrame) best = figures;
+    }
+    return best;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+int main(int argc, char** argv) {
+    Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A count on the command line measures that many airplanes alone; a second number sets the runs.
+    std::vector<int> counts{1, 100, 1000, 10000};
+    if (argc > 1) counts = {std::atoi(argv[1])};
+    if (argc > 2) runs = std::max(1, std::atoi(argv[2]));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("flyways-bench-airplanes-" + std::to_string(::getpid()));
+
+    const Figures baseline = Best(folder, 0);
+    std::printf("map 0, 6 bought destinations, levels 0-9 mixed; %d frames of 1/60 s after %d, best of %d runs\n",
+                kFrames, kWarmUpFrames, runs);
+    std::printf("baseline, no airplane: %.1f us per frame, %.2f allocations per frame\n", baseline.nanosPerFrame / 1e3,
+                baseline.allocationsPerFrame);
+    std::printf("%9s %12s %14s %12s %12s %14s %16s\n", "airplanes", "us/frame", "ns/plane/frame", "allocs/frame",
+                "flights/fr", "allocs/flight", "allocs/quiet fr");
+    bool goal = true;
+    for (const int count : counts) {
+        const Figures figures = Best(folder, count);
+        const double perPlane = (figures.nanosPerFrame - baseline.nanosPerFrame) / count;
+        std::printf("%9d %12.1f %14.1f %12.2f %12.3f %14.1f %16.2f (%d quiet frames)\n", count,
+                    figures.nanosPerFrame / 1e3, perPlane, figures.allocationsPerFrame, figures.flightsPerFrame,
+                    figures.allocationsPerFlight, figures.allocationsPerQuietFrame, figures.quietFrames);
+        if (count == 10000) goal = perPlane <= 100.0;
+        goal = goal && (figures.quietFrames == 0 || figures.allocationsPerQuietFrame == 0.0);
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("goal (<= 100 ns per airplane per frame at 10,000; no allocation in a frame without a flight): %s\n",
+                goal ? "met" : "missed");
+    return 0;
+}
