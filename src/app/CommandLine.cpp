@@ -28,6 +28,13 @@ constexpr const char* kUsage =
     "  --autoplay SECONDS  let a bot play that long, then print a progression report\n"
     "                      (also written to report.csv in the data folder)\n"
     "  --frames N          frames to run (default: until the play scene is reached, at most 600)\n"
+    "       flyways [--data-dir DIR] [--seed N] [--remote-config FILE] [--stats]\n"
+    "       flyways --screenshot FILE [--after SECONDS] [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "  (no --headless)     open the game window; Escape or closing it saves and quits; without a\n"
+    "                      display the bot plays 60 s headless instead (in a new folder unless --data-dir)\n"
+    "  --stats             print frame times to standard error every 5 seconds\n"
+    "  --screenshot FILE   draw offscreen on the 1/60 s clock and write a PNG, after the script if any\n"
+    "  --after SECONDS     game time from the start before the screenshot (default 5)\n"
     "\n"
     "A script starts once the play scene runs. One command per line; # starts a comment.\n"
     "Screen points are pixels of the 1080x1920 screen, origin at the bottom left.\n"
@@ -76,6 +83,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             line.help = true;
             continue;
         }
+        if (const auto taken = line.window.Take(argc, argv, i); taken != WindowArguments::Taken::No) {
+            if (taken == WindowArguments::Taken::Bad) return std::nullopt;
+            continue;
+        }
         if (argument != "--data-dir" && argument != "--remote-config" && argument != "--seed" &&
             argument != "--frames" && argument != "--script" && argument != "--autoplay") {
             std::fprintf(stderr, "flyways: unknown argument \"%s\"\n", argv[i]);
@@ -119,6 +130,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
         std::fputs("flyways: --script and --autoplay cannot be given together\n", stderr);
         return std::nullopt;
     }
+    if (!line.window.Check(line.headless)) return std::nullopt;
     return line;
 }
 

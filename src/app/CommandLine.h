@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/WindowArguments.h"
 #include "game/flow/GameOptions.h"
 
 namespace App {
@@ -22,6 +23,8 @@ struct CommandLine {
     std::optional<double> autoplaySeconds;
     // Without a script or the bot: frames to run (default: until the play scene is reached).
     std::optional<int64_t> frames;
+    // Without --headless: the window's own arguments.
+    WindowArguments window;
 
     static std::optional<CommandLine> Parse(int argc, char** argv);
     static const char* Usage();
