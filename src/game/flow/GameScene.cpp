@@ -7,6 +7,7 @@
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "game/map/MapInstaller.h"
+#include "game/ui/hud/HudInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -36,6 +37,7 @@ void GameScene::Compose(Composition& composition) {
     Game::AirPlanes::InstallAirplanes(composition);
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
+    Game::UI::InstallHud(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Platform {
+class Engine;
+class Node;
+}  // namespace Platform
+
+namespace Game::UI {
+
+class Button_AirPlane;
+class Button_Destination;
+class Button_Income;
+class Button_Merge;
+class CoinDisplay;
+class IncrementalInfo;
+
+// The play screen's heads-up display as built: the coin counter, the four purchase buttons and
+// the airplane and destination counters on one screen canvas.
+struct Hud {
+    Platform::Node* root = nullptr;
+    CoinDisplay* coins = nullptr;
+    IncrementalInfo* info = nullptr;
+    Button_AirPlane* airPlane = nullptr;
+    Button_Destination* destination = nullptr;
+    Button_Income* income = nullptr;
+    Button_Merge* merge = nullptr;
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,172 @@
+#include "game/ui/hud/HudBuilder.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "framework/ui/ButtonBase.h"
+#include "game/ui/coin/CoinDisplay.h"
+#include "game/ui/incremental/Button_AirPlane.h"
+#include "game/ui/incremental/Button_Destination.h"
+#include "game/ui/incremental/Button_Income.h"
+#include "game/ui/incremental/Button_Merge.h"
+#include "game/ui/incremental/IncrementalInfo.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+namespace Game::UI {
+
+namespace {
+
+using Platform::Node;
+
+const glm::vec4 kButtonColor{0.16f, 0.55f, 0.93f, 1.0f};
+const glm::vec4 kPriceColor{0.10f, 0.30f, 0.60f, 1.0f};
+const glm::vec4 kBadgeColor{1.0f, 0.75f, 0.10f, 1.0f};
+const glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.35f};
+const glm::vec4 kWhite{1.0f};
+
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kButtonSize{240.0f, 300.0f};
+constexpr float kButtonY = 230.0f;
+constexpr float kButtonSpacing = 260.0f;
+
+Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    auto& rect = node.AddComponent<Platform::UiRect>();
+    rect.Place(anchor, position, size);
+    return rect;
+}
+
+Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}) {
+    auto& image = node.AddComponent<Platform::Image>();
+    image.SetColor(color);
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+Platform::Text& AddText(Node& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
+                        float fontSize) {
+    Node& node = parent.CreateChild(std::move(name));
+    Place(node, {0.5f, 0.5f}, position, size);
+    auto& label = node.AddComponent<Platform::Text>();
+    label.SetString(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetColor(kWhite);
+    return label;
+}
+
+// A purchase button: background, icon, title, price on its own background, the advertisement
+// badge (the alternative's tap target) and, where wanted, the tutorial arrow.
+template <class Button>
+Button& AddPurchaseButton(Node& parent, const std::string& name, const std::string& title, float x,
+                          IncrementalType type, bool withArrow) {
+    Node& node = parent.CreateChild(name);
+    Place(node, kBottom, {x, kButtonY}, kButtonSize);
+    AddImage(node, kButtonColor, "hud/button_active");
+    node.AddComponent<Platform::CanvasGroup>();
+    node.AddComponent<Helpers::UI::ButtonBase>();
+    auto& button = node.AddComponent<Button>();
+    button._incrementalType = type;
+    button._activeButtonBg = "hud/button_active";
+    button._inactiveButtonBg = "hud/button_inactive";
+    button._activeIconBg = "hud/icon_" + name + "_active";
+    button._inactiveIconBg = "hud/icon_" + name + "_inactive";
+    button._activePriceBg = "hud/price_active";
+    button._inactivePriceBg = "hud/price_inactive";
+
+    Node& icon = node.CreateChild("Icon");
+    Place(icon, {0.5f, 0.5f}, {0.0f, 40.0f}, {120.0f, 120.0f});
+    Platform::Image& iconImage = AddImage(icon, kWhite, button._activeIconBg);
+    button._iconImg = iconImage.HandleAs<Platform::Image>();
+    button._titleText = AddText(node, "Title", title, {0.0f, 120.0f}, {230.0f, 50.0f}, 36.0f).HandleAs<Platform::Text>();
+
+    Node& priceBg = node.CreateChild("PriceBg");
+    Place(priceBg, {0.5f, 0.0f}, {0.0f, 45.0f}, {220.0f, 70.0f});
+    Platform::Image& priceImage = AddImage(priceBg, kPriceColor, button._activePriceBg);
+    button._priceBgImg = priceImage.HandleAs<Platform::Image>();
+    button._priceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {210.0f, 60.0f}, 38.0f).HandleAs<Platform::Text>();
+
+    Node& badge = node.CreateChild(name + ".reward");
+    Place(badge, {1.0f, 1.0f}, {-10.0f, -10.0f}, {100.0f, 100.0f});
+    AddImage(badge, kBadgeColor, "hud/rewarded_badge");
+    AddText(badge, "Label", "AD", {0.0f, 0.0f}, {90.0f, 60.0f}, 34.0f);
+    button._rewardedObj = badge.Handle();
+    button._rewardButton = badge.AddComponent<Helpers::UI::ButtonBase>().template HandleAs<Helpers::UI::ButtonBase>();
+    badge.SetActive(false);
+
+    if constexpr (requires { button._tutorialArrow; }) {
+        if (withArrow) {
+            Node& arrow = node.CreateChild(name + ".arrow");
+            Place(arrow, {0.5f, 0.5f}, {0.0f, 200.0f}, {90.0f, 110.0f});
+            AddImage(arrow, kBadgeColor, "hud/tutorial_arrow").SetRaycastTarget(false);
+            arrow.SetActive(false);
+            button._tutorialArrow = arrow.Handle();
+        }
+    }
+    return button;
+}
+
+// A counter in a panel near the top: a caption above the number.
+Platform::Text& AddCounter(Node& parent, const std::string& name, const std::string& caption, float x) {
+    Node& panel = parent.CreateChild(name + ".panel");
+    Place(panel, kTop, {x, -260.0f}, {260.0f, 110.0f});
+    AddImage(panel, kPanelColor).SetRaycastTarget(false);
+    AddText(panel, "Caption", caption, {0.0f, 28.0f}, {250.0f, 40.0f}, 30.0f);
+    return AddText(panel, name, "0", {0.0f, -20.0f}, {250.0f, 56.0f}, 46.0f);
+}
+
+}  // namespace
+
+Hud HudBuilder::Build(Platform::Engine& engine) {
+    Hud hud;
+    Node& root = engine.CreateNode("Hud");
+    root.AddComponent<Platform::Canvas>().SetSortOrder(kSortOrder);
+    hud.root = &root;
+
+    Node& coinPanel = root.CreateChild("hud.coins.panel");
+    Place(coinPanel, kTop, {0.0f, -120.0f}, {420.0f, 110.0f});
+    AddImage(coinPanel, kPanelColor).SetRaycastTarget(false);
+    hud.coins = &coinPanel.AddComponent<CoinDisplay>();
+    hud.coins->_observeChanges = true;
+    hud.coins->_coinText = AddText(coinPanel, "hud.coins", "$0", {0.0f, 0.0f}, {400.0f, 90.0f}, 64.0f)
+                               .HandleAs<Platform::Text>();
+
+    hud.info = &root.AddComponent<IncrementalInfo>();
+    hud.info->_airPlaneAmountText = AddCounter(root, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
+    hud.info->_destinationAmountText =
+        AddCounter(root, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
+
+    const float left = -1.5f * kButtonSpacing;
+    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(root, "button.airplane", "New Plane", left,
+                                                       IncrementalType::airPlane, true);
+    hud.destination = &AddPurchaseButton<Button_Destination>(root, "button.destination", "Destination",
+                                                             left + kButtonSpacing, IncrementalType::destination, false);
+    hud.income = &AddPurchaseButton<Button_Income>(root, "button.income", "Income", left + 2.0f * kButtonSpacing,
+                                                   IncrementalType::income, false);
+    Platform::Text& rising =
+        AddText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
+    hud.income->_animationText = rising.GetNode().Handle();
+    hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", left + 3.0f * kButtonSpacing,
+                                                 IncrementalType::merge, true);
+    return hud;
+}
+
+void HudBuilder::Wire(const Hud& hud, const IncrementalButtonBase::Services& services) {
+    if (services.udm) {
+        hud.coins->OnInject(*services.udm);
+        hud.info->OnInject(*services.udm);
+    }
+    hud.airPlane->OnInject(services);
+    hud.destination->OnInject(services);
+    hud.income->OnInject(services);
+    hud.merge->OnInject(services);
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ui/hud/Hud.h"
+#include "game/ui/incremental/IncrementalButtonBase.h"
+
+namespace Game::UI {
+
+// Makes the play screen's HUD on the 1080 x 1920 reference canvas. The elements that a player
+// taps carry stable names: "button.airplane", "button.destination", "button.income",
+// "button.merge", each with its advertisement alternative "<name>.reward"; the texts are
+// "hud.coins", "hud.airplanes" and "hud.destinations".
+class HudBuilder {
+public:
+    static constexpr int kSortOrder = 100;
+
+    static Hud Build(Platform::Engine& engine);
+    // Hands the HUD its services; runs before its components wake.
+    static void Wire(const Hud& hud, const IncrementalButtonBase::Services& services);
+};
+
+}  // namespace Game::UI

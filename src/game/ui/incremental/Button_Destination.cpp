@@ -1,0 +1,114 @@
+#include "game/ui/incremental/Button_Destination.h"
+
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/logging/LogManager.h"
+#include "game/config/GameConstants.h"
+#include "game/config/IncrementalConstants.h"
+#include "game/map/GameProgress.h"
+#include "game/map/MapManager.h"
+#include "game/ui/incremental/IncrementalInfo.h"
+#include "game/user/UserDataManager.h"
+
+namespace Game::UI {
+
+using Game::Config::IncrementalConstants;
+
+Platform::Ref<Button_Destination> Button_Destination::_instance;
+
+void Button_Destination::OnInject(const Services& services) {
+    IncrementalButtonBase::OnInject(services);
+    _instance = HandleAs<Button_Destination>();
+}
+
+void Button_Destination::Awake() {
+    _instance = HandleAs<Button_Destination>();
+    IncrementalButtonBase::Awake();
+}
+
+void Button_Destination::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+    IncrementalButtonBase::OnDestroy();
+}
+
+int32_t Button_Destination::RequiredDestinationCount() const {
+    const Game::Map::MapManager* maps = Maps();
+    return maps ? maps->DestinationCap() : 0;
+}
+
+void Button_Destination::Start() {
+    IncrementalButtonBase::Start();
+    _clickButtonWaitTime = kPurchaseWaitSeconds;
+    _buttonClickTimer = kPurchaseWaitSeconds;
+    // Read before the first price, so the first frame does not take the map for a full one.
+    if (const Game::Map::GameProgress* progress = Progress(); progress && Udm())
+        _maxDestinationCount = progress->ZonePricedata.GetMaxDestinationCount(Udm()->Progress.CurrentMapID);
+    PriceBaseControl();
+}
+
+void Button_Destination::NewMapPriceControl() {
+    if (!Udm() || Udm()->Progress.CurrentMapID == _currentMapID) return;
+    _currentMapID = Udm()->Progress.CurrentMapID;
+    PriceBaseControl();
+}
+
+void Button_Destination::PriceBaseControl() {
+    if (!Udm()) return;
+    PriceControl(IncrementalConstants::DestinationStartPrice, IncrementalConstants::DestinationValue,
+                 Udm()->Progress.DestinationButtonLevel, IncrementalConstants::DestinationMultiply, 1);
+}
+
+void Button_Destination::MaxCapacityControl() {
+    if (!Udm()) return;
+    const int32_t level = Udm()->Progress.DestinationButtonLevel;
+    _isMax = level == RequiredDestinationCount() || level >= _maxDestinationCount;
+    if (_isMax)
+        SetPriceText("Unlock New Zone");
+    else
+        SetPriceTextToPrice();
+}
+
+void Button_Destination::ButtonActiveInactiveControl() {
+    if (!Udm()) return;
+    const bool waited = _clickButtonWaitTime <= _buttonClickTimer;
+    if (!_isMax) {
+        if (waited && IsAffordable())
+            ActiveButton();
+        else
+            InActiveButton(false, waited);
+        return;
+    }
+    const auto* map = Udm()->Progress.CurrentMapData();
+    if (Udm()->Progress.DestinationButtonLevel == RequiredDestinationCount() && map && map->CurrentMapZoneID <= 1) {
+        InActiveButton(true, false);
+        if (ShowUnlockZoneButton) ShowUnlockZoneButton();
+        return;
+    }
+    InActiveButton(false, false);
+}
+
+void Button_Destination::ButtonClickEarn() {
+    ButtonAnimation();
+    if (_isMax || !Udm()) return;
+    Udm()->DestinationEarned(_buttonPrice, _isRewarded);
+    PriceBaseControl();
+    IncrementalInfo::UpdateDestinationAmount();
+    if (auto* maps = Maps()) maps->PurchaseDestination();
+    if (auto* analytics = Analytics()) analytics->DestinationPurchased(Udm()->Progress.DestinationButtonLevel + 1);
+    _buttonClickTimer = 0.0f;
+    DestinationLevelControl();
+}
+
+void Button_Destination::RewardCompleted() {
+    IncrementalButtonBase::RewardCompleted();
+    ButtonClickEarn();
+}
+
+void Button_Destination::DestinationLevelControl() {
+    const int32_t level = Udm()->Progress.DestinationButtonLevel;
+    const bool firstMap = Udm()->Progress.CurrentMapID == 0;
+    if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel)
+        Helpers::Logging::LogManager::Debug("Rate Us");
+    // The store rating, the special-jet offer and the leaderboard's stars join here as they come.
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,116 @@
+// The whole game booted headless, its HUD driven by taps on the elements' names as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "framework/ads/ScriptedAdProvider.h"
+#include "game/config/IncrementalPrice.h"
+#include "game/map/GameProgress.h"
+#include "game/map/MapManager.h"
+#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/PrefsManager.h"
+#include "platform/ui/Text.h"
+#include "scenarios/BootFixture.h"
+
+namespace {
+
+using Game::Map::GameProgress;
+
+class HudScenarioTest : public Testing::BootFixture {
+protected:
+    void BootToPlay() {
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+    }
+    void SetCoins(int64_t coins) {
+        User().Progress.CoinAmount = coins;
+        User().ChangedCoinAmount();
+    }
+    std::string TextOf(std::string_view name) {
+        Platform::Node* node = engine().FindComponent<Platform::EventSystem>()->FindElement(name);
+        if (!node) return "<missing " + std::string(name) + ">";
+        auto* text = node->GetComponent<Platform::Text>();
+        return text ? text->String() : "<no text>";
+    }
+    std::optional<Helpers::User::UserProgress> Saved() {
+        return Helpers::UserData::PrefsManager(engine().storage()).Load();
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+};
+
+TEST_F(HudScenarioTest, TappingTheAirplaneButtonBuysASecondAirplaneAndTheSaveShowsIt) {
+    BootToPlay();
+    const int64_t price = Game::Config::IncrementalPrice::AirPlane(0);
+    ASSERT_GT(price, 0);
+    // Every flight pays; a balance far above the price keeps them out of the sums.
+    SetCoins(price + 1'000'000);
+    Seconds(1.2);  // past the button's wait after the scene's start
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(price));
+    EXPECT_EQ(TextOf("hud.airplanes"), "1");
+
+    const int64_t before = User().Progress.CoinAmount;
+    Tap("button.airplane");
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
+    EXPECT_EQ(before - User().Progress.CoinAmount, price) << "exactly the price was paid (flights aside)";
+    EXPECT_EQ(TextOf("hud.airplanes"), "2");
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(1)));
+    ASSERT_NE(Game::Map::MapManager::Instance(), nullptr);
+    EXPECT_EQ(Game::Map::MapManager::Instance()->GetAirPlaneParent()->ChildCount(), 2u) << "the map made the airplane";
+
+    const auto saved = Saved();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->AirPlaneButtonLevel, 1);
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(*saved, 0), 2);
+
+    // And a restarted game keeps it.
+    BootToPlay();
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
+    EXPECT_EQ(TextOf("hud.airplanes"), "2");
+}
+
+TEST_F(HudScenarioTest, ThePlayScreenShowsTheBalanceTheCountersAndEveryButtonByName) {
+    BootToPlay();
+    SetCoins(1234);
+    Frames(1);
+    EXPECT_EQ(TextOf("hud.coins"), "$1.2K");
+    EXPECT_EQ(TextOf("hud.destinations"), "2") << "a new map starts with two destinations";
+    for (const char* name : {"button.airplane", "button.destination", "button.income", "button.merge"})
+        EXPECT_NE(engine().FindComponent<Platform::EventSystem>()->FindElement(name), nullptr) << name;
+}
+
+TEST_F(HudScenarioTest, AShortPlayerBuysWithACompletedAdvertisementAndKeepsTheCoins) {
+    BootToPlay();
+    User().Progress.IncrementalRewardedFirstLogin = true;
+    SetCoins(0);
+    Seconds(1.2);
+    auto& ads = Service<Helpers::Ads::ScriptedAdProvider>();
+    ads.SetRewardedAvailable(true);
+    ads.SetAnswer(Helpers::Ads::ScriptedAdProvider::Answer::Complete);
+    const int64_t coins = User().Progress.CoinAmount;  // what flights brought meanwhile, below the price
+    ASSERT_LT(coins, Game::Config::IncrementalPrice::Income(0));
+
+    Tap("button.income.reward");
+    Frames(2);
+    EXPECT_EQ(User().Progress.IncomeButtonLevel, 1);
+    EXPECT_GE(User().Progress.CoinAmount, coins) << "nothing was paid";
+    EXPECT_EQ(Saved()->IncomeButtonLevel, 1);
+
+    // A skipped one buys nothing, and the buttons take taps again.
+    ads.SetAnswer(Helpers::Ads::ScriptedAdProvider::Answer::Skip);
+    SetCoins(0);
+    Frames(1);
+    const auto shows = [&] {
+        return std::count_if(ads.Calls().begin(), ads.Calls().end(),
+                             [](const std::string& call) { return call.starts_with("show_rewarded"); });
+    };
+    const auto shownBefore = shows();
+    Tap("button.income.reward");
+    Frames(2);
+    Tap("button.income.reward");
+    Frames(2);
+    EXPECT_EQ(User().Progress.IncomeButtonLevel, 1);
+    EXPECT_EQ(shows(), shownBefore + 2) << "a skipped advertisement leaves the alternative usable";
+}
+
+}  // namespace
