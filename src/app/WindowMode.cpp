@@ -1,5 +1,6 @@
 #include "app/WindowMode.h"
 
+#include <SDL.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,20 @@
 #include "app/WindowScreenshot.h"
 
 namespace App {
+
+namespace {
+
+// SDL falls back on drivers that draw nowhere when there is no display; a window there is no
+// window to the player. Asked for by name (SDL_VIDEODRIVER), they are what the caller wants.
+bool ShowsNothing() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+}  // namespace
 
 int WindowMode::Run(const CommandLine& line) {
     if (line.window.screenshot) return WindowScreenshot::Run(line);
@@ -29,6 +44,10 @@ int WindowMode::RunWindow(const CommandLine& line) {
     options.window.assetsFolder = line.options.assetsFolder;
     std::string error;
     auto game = WindowGame::Open(std::move(options), error);
+    if (game && ShowsNothing()) {
+        game.reset();
+        error = "no display";
+    }
     if (!game) {
         std::fprintf(stderr, "flyways: no window (%s); the bot plays headless instead\n", error.c_str());
         return RunWithoutDisplay(line);
