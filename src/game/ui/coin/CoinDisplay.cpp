@@ -76,8 +76,11 @@ void CoinDisplay::AnimateText(int64_t increaseAmount, std::function<void()> call
 
 Platform::Routine CoinDisplay::Animate(int64_t start, int64_t end, std::function<void()> callback, float delay) {
     // Waits are named: GCC 12 frees the captures of an awaited temporary twice.
-    Platform::WaitSeconds wait{delay};
-    co_await wait;
+    // No delay counts from this very frame, not the next one.
+    if (delay > 0.0f) {
+        Platform::WaitSeconds wait{delay};
+        co_await wait;
+    }
     float elapsed = 0.0f;
     while (elapsed < _animDuration) {
         const float t = std::clamp(elapsed / _animDuration, 0.0f, 1.0f);
