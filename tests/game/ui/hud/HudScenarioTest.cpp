@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/ads/ScriptedAdProvider.h"
+#include "game/config/AirPlaneConstants.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
@@ -111,6 +112,40 @@ TEST_F(HudScenarioTest, AShortPlayerBuysWithACompletedAdvertisementAndKeepsTheCo
     Frames(2);
     EXPECT_EQ(User().Progress.IncomeButtonLevel, 1);
     EXPECT_EQ(shows(), shownBefore + 2) << "a skipped advertisement leaves the alternative usable";
+}
+
+TEST_F(HudScenarioTest, AFullMapShowsMaxUntilADestinationIsBoughtAndTheDestinationButtonRestsFiveSeconds) {
+    BootToPlay();
+    ASSERT_GT(Game::Map::MapManager::Instance()->DestinationCap(), 2) << "the shipped first zone sells two destinations";
+    SetCoins(100'000'000);
+    Seconds(1.2);
+    const int32_t limit = Game::Config::AirPlaneConstants::LimitPerDestination;
+    ASSERT_GT(limit, 1);
+    for (int32_t count = 1; count < limit; ++count) Tap("button.airplane");
+    Frames(1);
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), limit);
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), "MAX");
+    Tap("button.airplane");
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), limit) << "a full map buys nothing";
+
+    Tap("button.destination");
+    EXPECT_EQ(User().Progress.DestinationButtonLevel, 2);
+    EXPECT_EQ(TextOf("hud.destinations"), "3");
+    Frames(2);
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"),
+              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(limit - 1)))
+        << "room again, at the same price";
+    Tap("button.airplane");
+    EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), limit + 1);
+
+    // The destination button rests 5 s after a purchase.
+    Seconds(4.5);
+    Tap("button.destination");
+    EXPECT_EQ(User().Progress.DestinationButtonLevel, 2);
+    Seconds(0.6);
+    Tap("button.destination");
+    EXPECT_EQ(User().Progress.DestinationButtonLevel, 3);
+    EXPECT_EQ(Saved()->DestinationButtonLevel, 3);
 }
 
 }  // namespace
