@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/input/TouchHandlerUpdate.h"
-#include "framework/input/TouchSimulator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 
@@ -31,9 +30,7 @@ TouchHandler::~TouchHandler() {
 TouchHandler& TouchHandler::Instance(Platform::Engine& engine) {
     // A handler of an engine that is gone went with it; one of another engine is not ours.
     if (_instance && &_instance->engine_ == &engine) return *_instance;
-    // A platform with a mouse (the desktop window) gets the simulator, which makes the mouse finger 0.
-    auto handler = engine.input().MousePresent() ? std::make_unique<TouchSimulator>(engine)
-                                                 : std::make_unique<TouchHandler>(engine);
+    auto handler = std::make_unique<TouchHandler>(engine);
     TouchHandler& made = *handler;
     made._update->Adopt(std::move(handler));
     _instance = &made;
