@@ -87,19 +87,9 @@ void Button_AirPlane::TutorialPriceControl() {
 }
 
 void Button_AirPlane::TutorialArrowControl() {
-    if (!_isTutorialControl) return;
-    Platform::Node* arrow = _tutorialArrow.Get();
-    if (!arrow) return;
-    const bool wanted = ArrowWanted();
-    if (wanted && !arrow->ActiveSelf())
-        TutorialArrow::Show(GetEngine(), *arrow, kArrowBobY);
-    else if (!wanted && arrow->ActiveSelf())
-        TutorialArrow::Hide(GetEngine(), *arrow);
+    if (_isTutorialControl) TutorialArrow::Follow(GetEngine(), _tutorialArrow, ArrowWanted(), kArrowBobY);
 }
 
-void Button_AirPlane::HideArrow() {
-    Platform::Node* arrow = _tutorialArrow.Get();
-    if (arrow && arrow->ActiveSelf()) TutorialArrow::Hide(GetEngine(), *arrow);
-}
+void Button_AirPlane::HideArrow() { TutorialArrow::Follow(GetEngine(), _tutorialArrow, false, kArrowBobY); }
 
 }  // namespace Game::UI

@@ -33,4 +33,14 @@ void TutorialArrow::Hide(Platform::Engine& engine, Platform::Node& arrow) {
     arrow.SetActive(false);
 }
 
+void TutorialArrow::Follow(Platform::Engine& engine, const Platform::Ref<Platform::Node>& arrow, bool wanted,
+                           float bobY) {
+    Platform::Node* node = arrow.Get();
+    if (!node) return;
+    if (wanted && !node->ActiveSelf())
+        Show(engine, *node, bobY);
+    else if (!wanted && node->ActiveSelf())
+        Hide(engine, *node);
+}
+
 }  // namespace Game::UI
