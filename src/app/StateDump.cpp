@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/AdState.h"
+#include "app/ButtonState.h"
 #include "app/CameraState.h"
 #include "app/FlowState.h"
 #include "app/MapState.h"
@@ -13,6 +14,7 @@ StateDump::StateDump() {
     Add(FlowState::Write);
     Add(PlayerState::Write);
     Add(MapState::Write);
+    Add(ButtonState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(AdState::Write);

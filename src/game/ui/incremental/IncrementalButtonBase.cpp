@@ -106,6 +106,7 @@ void IncrementalButtonBase::SetLook(const std::string& iconBg, const std::string
 }
 
 void IncrementalButtonBase::ActiveButton() {
+    _look = Look::Active;
     if (Platform::Node* badge = _rewardedObj.Get()) badge->SetActive(false);
     const auto* image = _buttonImg.Get();
     // Only the change into the active look touches the sprites, as this runs every frame.
@@ -122,6 +123,7 @@ void IncrementalButtonBase::ActiveButton() {
 }
 
 void IncrementalButtonBase::InActiveButton(bool isAlphaZero, bool isRewarded) {
+    _look = isAlphaZero ? Look::Hidden : (isRewarded ? Look::Unaffordable : Look::Disabled);
     auto* button = _button.Get();
     auto* group = _canvasGroup.Get();
     Platform::Node* badge = _rewardedObj.Get();

@@ -49,6 +49,10 @@ namespace Game::UI {
 // The node carries the button's background image, its ButtonBase and its CanvasGroup.
 class IncrementalButtonBase : public Platform::Component {
 public:
+    // The look chosen last: bought with coins, bought with an advertisement instead, not possible,
+    // or not shown at all (the canvas group at zero opacity).
+    enum class Look { Active, Unaffordable, Disabled, Hidden };
+
     // What a button reaches; everything but the player's data may be absent.
     struct Services {
         Helpers::User::UserDataManager* udm = nullptr;
@@ -81,6 +85,7 @@ public:
     float ButtonClickTimer() const { return _buttonClickTimer; }
     float ClickButtonWaitTime() const { return _clickButtonWaitTime; }
     bool IsAffordable() const;
+    Look CurrentLook() const { return _look; }
 
     // --- the purchase steps, per button
     virtual void NewMapPriceControl() {}
@@ -139,6 +144,7 @@ private:
     Platform::Ref<Helpers::Notifications::InfoText> infoText_;
     Platform::Ref<Game::Map::MapManager> maps_;
     Platform::Ref<Game::Map::GameProgress> progress_;
+    Look _look = Look::Active;
 };
 
 }  // namespace Game::UI
