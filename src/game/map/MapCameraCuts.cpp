@@ -15,6 +15,18 @@ void MapCameraCuts::OpenNewMap(Platform::Node& firstZoneAnchor) {
     CameraManager::SelectChangedNewMapCamera(firstZoneAnchor, true);
 }
 
+void MapCameraCuts::OpenUnlockedZone(Platform::Node& zoneAnchor) {
+    CameraManager::SelectChangedNewMapCamera(zoneAnchor, true);
+}
+
+void MapCameraCuts::ShowAvailableZone(Platform::Node& zoneAnchor) {
+    CameraManager::SelectChangedNewMapCamera(zoneAnchor, false);
+}
+
+void MapCameraCuts::GlanceAtZone(Platform::Node& zoneAnchor) {
+    CameraManager::SelectChangedFollowCamera(zoneAnchor, false, true);
+}
+
 void MapCameraCuts::ReturnToPlayerCamera(Platform::Component& owner, float seconds) {
     if (!CameraManager::Instance()) return;
     owner.StartRoutine(CameraManager::SelectCamWait(seconds, Game::Camera::CameraTypes::MainCam));

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "framework/pooling/ResourcesManager.h"
+#include "framework/ui/ButtonBase.h"
 #include "game/map/Destination.h"
 #include "game/map/MapSortingLayers.h"
 #include "game/map/ZoneLockButton.h"
@@ -15,6 +17,10 @@
 #include "platform/render/Shape.h"
 #include "platform/render/TextLabel.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 
 namespace Game::Map {
 
@@ -26,6 +32,8 @@ constexpr float kDestinationMarkerScale = 0.5f;
 constexpr float kDestinationMarkerMaxScale = 1.5f;
 constexpr float kZoneButtonScale = 0.5f;
 constexpr float kZoneButtonMaxScale = 2.0f;
+constexpr Platform::Color kLockedPriceColor = Platform::Color::FromBytes(0xD5, 0xD8, 0xDD);
+constexpr Platform::Color kUnlockedPriceColor = Platform::Color::FromBytes(0xB8, 0xF0, 0xC4);
 
 Platform::SortingOrder Marker(int order) { return {MapSortingLayers::kDestinationMarkers, order}; }
 
@@ -115,27 +123,66 @@ Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Plat
 }
 
 void MapMarkerBuilder::BuildZoneLockButton(Platform::Node& root) {
+    constexpr Platform::SortingOrder kBack{MapSortingLayers::kZoneLockButtons, 0};
+    constexpr Platform::SortingOrder kMiddle{MapSortingLayers::kZoneLockButtons, 1};
+    constexpr Platform::SortingOrder kFront{MapSortingLayers::kZoneLockButtons, 2};
     Platform::Node& badge = root.CreateChild("Badge");
-    auto& background = badge.AddComponent<Platform::Circle>();
+
+    // The padlock is the tap target: a small world-space canvas over it, so a tap on the map
+    // where the lock stands reaches the button through the main camera.
+    Platform::Node& lock = badge.CreateChild("ClickButton");
+    auto& background = lock.AddComponent<Platform::Circle>();
     background.radius = 0.42f;
     background.color = Platform::Color::White();
-    background.sorting = {MapSortingLayers::kZoneLockButtons, 0};
-    MakeLock(badge, {0.0f, -0.03f}, 1.6f, kLockColor, {MapSortingLayers::kZoneLockButtons, 1});
+    background.sorting = kBack;
+    MakeLock(lock, {0.0f, -0.03f}, 1.6f, kLockColor, kMiddle);
+    lock.AddComponent<Platform::Canvas>().SetMode(Platform::CanvasMode::WorldSpace);
+    lock.AddComponent<Platform::UiRect>().SetSizeDelta({0.9f, 0.9f});
+    auto& group = lock.AddComponent<Platform::CanvasGroup>();
+    lock.AddComponent<Platform::Image>().SetColor(glm::vec4(0.0f));
+    auto& clickButton = lock.AddComponent<Helpers::UI::ButtonBase>();
+
     Platform::Node& panel = badge.CreateChild("Price");
     panel.SetLocalPosition({0.0f, -0.62f, 0.0f});
-    // The price stands on a white bar so it reads on the lock colour of either mode.
+    // The price stands on a bar so it reads on the lock colour of either mode; the bar's tint
+    // tells whether the player can pay.
     auto& bar = panel.AddComponent<Platform::Shape>();
     bar.SetParts({{Pill(1.3f, 0.42f), Platform::Color::White()}});
-    bar.sorting = {MapSortingLayers::kZoneLockButtons, 1};
+    bar.sorting = kMiddle;
     auto& price = panel.AddComponent<Platform::TextLabel>();
     price.size = 0.3f;
     price.bold = true;
     price.color = Platform::Color::FromBytes(0x2B, 0x2F, 0x36);
-    price.sorting = {MapSortingLayers::kZoneLockButtons, 2};
+    price.sorting = kFront;
+
+    Platform::Node& hint = badge.CreateChild("UnlockHint");
+    hint.SetLocalPosition({0.0f, 0.7f, 0.0f});
+    auto& hintText = hint.AddComponent<Platform::TextLabel>();
+    hintText.text = "Unlock New Zone!";
+    hintText.size = 0.28f;
+    hintText.bold = true;
+    hintText.color = kPriceTextColor;
+    hintText.sorting = kFront;
+    hint.SetActive(false);
+
+    Platform::Node& effect = badge.CreateChild("UnlockEffect");
+    auto& ring = effect.AddComponent<Platform::Circle>();
+    ring.radius = 0.5f;
+    ring.outlineWidth = 0.08f;
+    ring.color = kGoldPinColor;
+    ring.sorting = kFront;
+    effect.SetActive(false);
 
     auto& button = root.AddComponent<ZoneLockButton>();
+    button._canvasGroup = group.HandleAs<Platform::CanvasGroup>();
+    button._clickButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
     button._pricePanel = panel.Handle();
     button._priceText = price.HandleAs<Platform::TextLabel>();
+    button._priceBg = bar.HandleAs<Platform::Shape>();
+    button._lockPriceBg = kLockedPriceColor;
+    button._unlockPriceBg = kUnlockedPriceColor;
+    button._unlockNewMapText = hint.Handle();
+    button._unlockAnim = effect.Handle();
     button._scaleMode.node = badge.Handle();
     button._scaleMode._scale = kZoneButtonScale;
     button._scaleMode._maxScale = kZoneButtonMaxScale;

@@ -13,9 +13,11 @@ class Button_Income;
 class Button_Merge;
 class CoinDisplay;
 class IncrementalInfo;
+class NewMapButton;
+class Button_UnlockZoneButton;
 
 // The play screen's heads-up display as built: the coin counter, the four purchase buttons and
-// the airplane and destination counters on one screen canvas.
+// the airplane and destination counters, the zone and new map offers on one screen canvas.
 struct Hud {
     Platform::Node* root = nullptr;
     CoinDisplay* coins = nullptr;
@@ -24,6 +26,8 @@ struct Hud {
     Button_Destination* destination = nullptr;
     Button_Income* income = nullptr;
     Button_Merge* merge = nullptr;
+    Button_UnlockZoneButton* unlockZone = nullptr;
+    NewMapButton* newMap = nullptr;
 };
 
 }  // namespace Game::UI

@@ -1,5 +1,6 @@
 #include "game/ui/hud/HudBuilder.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/ui/incremental/Button_Income.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/newmap/NewMapButton.h"
+#include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -122,6 +125,65 @@ Platform::Text& AddCounter(Node& parent, const std::string& name, const std::str
     return AddText(panel, name, "0", {0.0f, -20.0f}, {250.0f, 56.0f}, 46.0f);
 }
 
+// The zone offer stands above the purchase row, clear of the tutorial arrows over the outer buttons.
+constexpr glm::vec2 kUnlockZonePosition{-130.0f, 520.0f};
+constexpr glm::vec2 kUnlockZoneSize{320.0f, 130.0f};
+// The new map offer stands below the destination counter.
+constexpr glm::vec2 kNewMapPosition{380.0f, -430.0f};
+constexpr glm::vec2 kNewMapSize{260.0f, 150.0f};
+constexpr int32_t kNewMapID = 1;
+
+Button_UnlockZoneButton& AddUnlockZoneButton(Node& root) {
+    auto& offer = root.AddComponent<Button_UnlockZoneButton>();
+    offer._activeBackgroundBg = "hud/button_active";
+    offer._deactiveBackgroundBg = "hud/button_inactive";
+    offer._activePriceBg = "hud/price_active";
+    offer._deactivePriceBg = "hud/price_inactive";
+
+    Node& node = root.CreateChild("button.unlockzone");
+    Place(node, kBottom, kUnlockZonePosition, kUnlockZoneSize);
+    offer._background = AddImage(node, kButtonColor, offer._activeBackgroundBg).HandleAs<Platform::Image>();
+    offer._buttonBase = node.AddComponent<Helpers::UI::ButtonBase>().HandleAs<Helpers::UI::ButtonBase>();
+    offer._buttonParent = node.Handle();
+    AddText(node, "Title", "Unlock Zone", {-60.0f, 0.0f}, {180.0f, 60.0f}, 34.0f);
+
+    Node& priceBg = node.CreateChild("PriceBg");
+    Place(priceBg, {1.0f, 0.5f}, {-75.0f, 0.0f}, {140.0f, 70.0f});
+    offer._priceBG = AddImage(priceBg, kPriceColor, offer._activePriceBg).HandleAs<Platform::Image>();
+    offer._priceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {130.0f, 60.0f}, 32.0f).HandleAs<Platform::Text>();
+    return offer;
+}
+
+NewMapButton& AddNewMapButton(Node& root) {
+    // What the map after the new one offers is not in the game yet.
+    Node& next = root.CreateChild("button.nextmap");
+    Place(next, kTop, kNewMapPosition, kNewMapSize);
+    AddImage(next, kPanelColor).SetRaycastTarget(false);
+    AddText(next, "Label", "Coming soon", {0.0f, 0.0f}, {250.0f, 60.0f}, 34.0f);
+    next.SetActive(false);
+
+    Node& node = root.CreateChild("button.newmap");
+    Place(node, kTop, kNewMapPosition, kNewMapSize);
+    AddImage(node, kButtonColor, "hud/button_active");
+    auto& group = node.AddComponent<Platform::CanvasGroup>();
+    auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
+    auto& button = node.AddComponent<NewMapButton>();
+    button.MapID = kNewMapID;
+    button._canvasGroup = group.HandleAs<Platform::CanvasGroup>();
+    button._clickButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
+    button._europaButton = next.Handle();
+    AddText(node, "Title", "New Map", {0.0f, 40.0f}, {250.0f, 50.0f}, 36.0f);
+    Node& priceBg = node.CreateChild("PriceBg");
+    Place(priceBg, {0.5f, 0.0f}, {0.0f, 40.0f}, {220.0f, 64.0f});
+    AddImage(priceBg, kPriceColor, "hud/price_active");
+    button._mapPriceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {210.0f, 56.0f}, 34.0f).HandleAs<Platform::Text>();
+    Node& lock = node.CreateChild("LockIcon");
+    Place(lock, {1.0f, 1.0f}, {-10.0f, -10.0f}, {70.0f, 70.0f});
+    AddImage(lock, kBadgeColor, "hud/lock").SetRaycastTarget(false);
+    button._lockIcon = lock.Handle();
+    return button;
+}
+
 }  // namespace
 
 Hud HudBuilder::Build(Platform::Engine& engine) {
@@ -155,6 +217,8 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
     hud.income->_animationText = rising.GetNode().Handle();
     hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", left + 3.0f * kButtonSpacing,
                                                  IncrementalType::merge, true);
+    hud.unlockZone = &AddUnlockZoneButton(root);
+    hud.newMap = &AddNewMapButton(root);
     return hud;
 }
 
@@ -162,11 +226,13 @@ void HudBuilder::Wire(const Hud& hud, const IncrementalButtonBase::Services& ser
     if (services.udm) {
         hud.coins->OnInject(*services.udm);
         hud.info->OnInject(*services.udm);
+        hud.unlockZone->OnInject(*services.udm);
     }
     hud.airPlane->OnInject(services);
     hud.destination->OnInject(services);
     hud.income->OnInject(services);
     hud.merge->OnInject(services);
+    hud.newMap->OnInject(services);
 }
 
 }  // namespace Game::UI

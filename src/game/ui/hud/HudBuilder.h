@@ -7,8 +7,9 @@ namespace Game::UI {
 
 // Makes the play screen's HUD on the 1080 x 1920 reference canvas. The elements that a player
 // taps carry stable names: "button.airplane", "button.destination", "button.income",
-// "button.merge", each with its advertisement alternative "<name>.reward"; the texts are
-// "hud.coins", "hud.airplanes" and "hud.destinations".
+// "button.merge", each with its advertisement alternative "<name>.reward"; the zone offer
+// "button.unlockzone", the new map's "button.newmap" and, once that map is owned, "button.nextmap";
+// the texts are "hud.coins", "hud.airplanes" and "hud.destinations".
 class HudBuilder {
 public:
     static constexpr int kSortOrder = 100;

@@ -7,6 +7,7 @@
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 
 namespace Game::UI {
@@ -80,7 +81,8 @@ void Button_Destination::ButtonActiveInactiveControl() {
     const auto* map = Udm()->Progress.CurrentMapData();
     if (Udm()->Progress.DestinationButtonLevel == RequiredDestinationCount() && map && map->CurrentMapZoneID <= 1) {
         InActiveButton(true, false);
-        if (ShowUnlockZoneButton) ShowUnlockZoneButton();
+        // The zone's own offer takes this button's place while the zone waits to be bought.
+        if (auto* unlockZone = Button_UnlockZoneButton::Instance()) unlockZone->ActiveButton();
         return;
     }
     InActiveButton(false, false);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/ui/incremental/IncrementalButtonBase.h"
 
 namespace Game::UI {
@@ -13,10 +11,6 @@ class Button_Destination : public IncrementalButtonBase {
 public:
     // The destination button wired last, while it lives.
     static Button_Destination* Instance() { return _instance.Get(); }
-
-    // The zone lock's own button takes this button's place while the zone waits to be bought;
-    // unset until that button exists.
-    std::function<void()> ShowUnlockZoneButton;
 
     void OnInject(const Services& services);
 
