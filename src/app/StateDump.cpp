@@ -5,8 +5,10 @@
 #include "app/CameraState.h"
 #include "app/FlowState.h"
 #include "app/MapState.h"
+#include "app/NewMapState.h"
 #include "app/PlayerState.h"
 #include "app/SpeedState.h"
+#include "app/ZoneState.h"
 
 namespace App {
 
@@ -15,6 +17,8 @@ StateDump::StateDump() {
     Add(PlayerState::Write);
     Add(MapState::Write);
     Add(ButtonState::Write);
+    Add(ZoneState::Write);
+    Add(NewMapState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(AdState::Write);

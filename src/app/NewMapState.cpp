@@ -1,0 +1,30 @@
+#include "app/NewMapState.h"
+
+#include <vector>
+
+#include "app/GameSession.h"
+#include "game/ui/newmap/NewMapButton.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace App {
+
+void NewMapState::Write(GameSession& session, StateJson& state) {
+    // Found in the scenes, not through the button's instance, so a switched-off button shows too.
+    std::vector<Game::UI::NewMapButton*> found;
+    for (const auto& scene : session.engine().LoadedScenes())
+        for (const auto& root : scene->roots)
+            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, true);
+    if (found.empty()) return;
+    const Game::UI::NewMapButton& button = *found.front();
+    const Platform::CanvasGroup* group = button._canvasGroup.Get();
+    const Platform::Node* lock = button._lockIcon.Get();
+    state["new_map"] = {{"map", button.MapID},
+                        {"shown", button.GetNode().ActiveInHierarchy()},
+                        {"alpha", group ? StateNumbers::Float(group->Alpha()) : StateJson(nullptr)},
+                        {"price", button.MapPrice},
+                        {"lock", lock && lock->ActiveSelf()}};
+}
+
+}  // namespace App

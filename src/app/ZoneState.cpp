@@ -1,0 +1,69 @@
+#include "app/ZoneState.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "framework/ui/ButtonBase.h"
+#include "game/map/ZoneLockButton.h"
+#include "game/ui/zone/Button_UnlockZoneButton.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace App {
+
+namespace {
+
+template <class T>
+std::vector<T*> AllInScenes(Platform::Engine& engine) {
+    std::vector<T*> found;
+    for (const auto& scene : engine.LoadedScenes())
+        for (const auto& root : scene->roots)
+            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, true);
+    return found;
+}
+
+void WriteOffer(Platform::Engine& engine, StateJson& state) {
+    const auto offers = AllInScenes<Game::UI::Button_UnlockZoneButton>(engine);
+    if (offers.empty()) return;
+    const Game::UI::Button_UnlockZoneButton& offer = *offers.front();
+    const Platform::Node* node = offer._buttonParent.Get();
+    const bool shown = node && node->ActiveInHierarchy();
+    const Helpers::UI::ButtonBase* button = offer._buttonBase.Get();
+    const char* look = !shown ? "hidden" : (button && button->isEnabled ? "active" : "unaffordable");
+    state["unlock_zone"] = {{"shown", shown}, {"price", offer.Price()}, {"look", look}};
+}
+
+void WriteLocks(Platform::Engine& engine, StateJson& state) {
+    auto locks = AllInScenes<Game::Map::ZoneLockButton>(engine);
+    if (locks.empty()) return;
+    std::ranges::sort(locks, [](const auto* a, const auto* b) {
+        return a->MapID() != b->MapID() ? a->MapID() < b->MapID() : a->ZoneID() < b->ZoneID();
+    });
+    StateJson maps = StateJson::array();
+    for (const Game::Map::ZoneLockButton* lock : locks) {
+        if (maps.empty() || maps.back()["map"] != lock->MapID())
+            maps.push_back({{"map", lock->MapID()}, {"locks", StateJson::array()}});
+        const Helpers::UI::ButtonBase* button = lock->_clickButton.Get();
+        // The lock's tap target stays enabled while its group keeps taps away: both must let one through.
+        const bool takesTaps = button && button->isEnabled && button->GetNode().ActiveInHierarchy() &&
+                               Platform::CanvasGroup::EffectiveInteractable(button->GetNode()) &&
+                               Platform::CanvasGroup::EffectiveBlocksRaycasts(button->GetNode());
+        maps.back()["locks"].push_back({{"zone", lock->ZoneID()},
+                                        {"locked", lock->IsLock()},
+                                        {"price", lock->ZonePrice()},
+                                        {"required", lock->RequiredDestinationCount()},
+                                        {"takes_taps", takesTaps}});
+    }
+    state["zones"] = std::move(maps);
+}
+
+}  // namespace
+
+void ZoneState::Write(GameSession& session, StateJson& state) {
+    WriteOffer(session.engine(), state);
+    WriteLocks(session.engine(), state);
+}
+
+}  // namespace App

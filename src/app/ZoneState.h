@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/StateJson.h"
+
+namespace App {
+
+class GameSession;
+
+// The zones on sale: `unlock_zone`, the play screen's offer of the next zone (`shown`, `price`,
+// `look`: `active`, `unaffordable` or `hidden`), and `zones`, per map the locks standing on it
+// (`zone`, `locked`, `price`, `required` destination count, `takes_taps`). Left out until the play
+// scene has them.
+class ZoneState {
+public:
+    static void Write(GameSession& session, StateJson& state);
+};
+
+}  // namespace App
