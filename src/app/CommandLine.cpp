@@ -61,6 +61,7 @@ constexpr const char* kUsage =
     "  low-memory               the system warns of low memory\n"
     "  coins N                  grant N coins (a test aid)\n"
     "  save                     write the save file\n"
+    "  copy-save NAME           copy the save file as it is on disk to NAME in the data folder\n"
     "  restart                  quit the game and boot it again on the same data folder\n"
     "  state                    print the game's state as one JSON line\n"
     "  quit                     end the run\n"

@@ -6,6 +6,7 @@
 #include "game/map/ZoneLockButton.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
 namespace App {
@@ -28,7 +29,9 @@ std::optional<glm::vec2> ElementFinder::ScreenPoint(Platform::Engine& engine, st
     const auto* events = engine.FindComponent<Platform::EventSystem>();
     if (!events) return std::nullopt;
     const Platform::Node* element = events->FindElement(name);
-    if (!element || !element->ActiveInHierarchy()) return std::nullopt;
+    // An element faded to nothing is not on screen, though its node is on.
+    if (!element || !element->ActiveInHierarchy() || Platform::CanvasGroup::EffectiveAlpha(*element) <= 0.0f)
+        return std::nullopt;
     return Platform::EventSystem::ScreenCentre(*element);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,8 @@ public:
 
     // Null until the opening scene has made them.
     Helpers::User::UserDataManager* User() const;
+    // The player's data folder as given; empty for the platform's default.
+    const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
     Helpers::Ads::ScriptedAdProvider* Ads() const;
     // Null outside the play scene.
     Game::Flow::GameStateManager* States() const;

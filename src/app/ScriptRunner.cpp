@@ -1,12 +1,16 @@
 #include "app/ScriptRunner.h"
 
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/ElementFinder.h"
 #include "app/GameSession.h"
 #include "app/ScriptError.h"
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
+#include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 
@@ -26,6 +30,14 @@ Helpers::User::UserDataManager& UserOf(GameSession& session) {
     auto* user = session.User();
     if (!user) throw ScriptError("the game has no player data yet");
     return *user;
+}
+
+// A name that stays inside the data folder and is not one of the game's own files there.
+bool IsCopyName(const std::string& name) {
+    if (name.empty() || name.front() == '.' || name.starts_with(Helpers::UserData::PrefsManager::kSaveFile)) return false;
+    for (const char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) return false;
+    return true;
 }
 
 }  // namespace
@@ -75,6 +87,8 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "coins") {
         words.Expect(1, "N");
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "copy-save") {
+        CopySave(words);
     } else if (command == "save") {
         words.Expect(0, "no arguments");
         UserOf(_session).Save();
@@ -160,6 +174,20 @@ void ScriptRunner::Ad(const ScriptWords& words) {
     if (ads.CurrentTiming() != ScriptedAdProvider::Timing::Manual)
         throw ScriptError("\"ad\" answers by hand only after \"ads answer manual\"");
     if (!ads.Release(answer)) throw ScriptError("no advertisement is waiting for an answer");
+}
+
+void ScriptRunner::CopySave(const ScriptWords& words) {
+    words.Expect(1, "NAME");
+    const std::string& name = words.Word(0);
+    if (!IsCopyName(name))
+        throw ScriptError("\"copy-save\" needs a plain file name (letters, digits, . - _), not \"" + name + "\"");
+    const std::filesystem::path& folder = _session.DataFolder();
+    if (folder.empty()) throw ScriptError("\"copy-save\" needs the data folder given with --data-dir");
+    const std::filesystem::path source = folder / Helpers::UserData::PrefsManager::kSaveFile;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error)) throw ScriptError("there is no save file to copy yet");
+    std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw ScriptError("cannot copy the save file to \"" + name + "\": " + error.message());
 }
 
 }  // namespace App

@@ -30,6 +30,7 @@ private:
     void Touch(const ScriptWords& words);
     void Ads(const ScriptWords& words);
     void Ad(const ScriptWords& words);
+    void CopySave(const ScriptWords& words);
     void Advance(int64_t frames);
 
     GameSession& _session;

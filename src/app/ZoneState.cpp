@@ -45,21 +45,24 @@ void WriteLocks(Platform::Engine& engine, StateJson& state) {
     for (const Game::Map::ZoneLockButton* lock : locks) {
         if (maps.empty() || maps.back()["map"] != lock->MapID())
             maps.push_back({{"map", lock->MapID()}, {"locks", StateJson::array()}});
-        const Helpers::UI::ButtonBase* button = lock->_clickButton.Get();
-        // The lock's tap target stays enabled while its group keeps taps away: both must let one through.
-        const bool takesTaps = button && button->isEnabled && button->GetNode().ActiveInHierarchy() &&
-                               Platform::CanvasGroup::EffectiveInteractable(button->GetNode()) &&
-                               Platform::CanvasGroup::EffectiveBlocksRaycasts(button->GetNode());
         maps.back()["locks"].push_back({{"zone", lock->ZoneID()},
                                         {"locked", lock->IsLock()},
                                         {"price", lock->ZonePrice()},
                                         {"required", lock->RequiredDestinationCount()},
-                                        {"takes_taps", takesTaps}});
+                                        {"takes_taps", ZoneState::TakesTaps(*lock)}});
     }
     state["zones"] = std::move(maps);
 }
 
 }  // namespace
+
+bool ZoneState::TakesTaps(const Game::Map::ZoneLockButton& lock) {
+    const Helpers::UI::ButtonBase* button = lock._clickButton.Get();
+    if (!button || !button->isEnabled || !button->GetNode().ActiveInHierarchy()) return false;
+    // The lock's tap target stays enabled while its group keeps taps away: both must let one through.
+    return Platform::CanvasGroup::EffectiveInteractable(button->GetNode()) &&
+           Platform::CanvasGroup::EffectiveBlocksRaycasts(button->GetNode());
+}
 
 void ZoneState::Write(GameSession& session, StateJson& state) {
     WriteOffer(session.engine(), state);

@@ -2,6 +2,10 @@
 
 #include "app/StateJson.h"
 
+namespace Game::Map {
+class ZoneLockButton;
+}
+
 namespace App {
 
 class GameSession;
@@ -13,6 +17,8 @@ class GameSession;
 class ZoneState {
 public:
     static void Write(GameSession& session, StateJson& state);
+    // Whether a tap on the lock reaches its tap target now.
+    static bool TakesTaps(const Game::Map::ZoneLockButton& lock);
 };
 
 }  // namespace App

@@ -1,7 +1,9 @@
 # Plays SCRIPT on TOOL headless with a fresh DATA folder and SEED, and checks the state lines it
 # prints: every "#= text" line of the script must appear, as written, in the state line printed
-# by the latest "state" command above it. With TWICE set the script is played a second time on a
-# fresh folder and both outputs must be byte for byte the same.
+# by the latest "state" command above it, and the text of a "#!= text" line in none of the state
+# lines of the run. With TWICE set the script is played a second time on a fresh folder and both
+# outputs must be byte for byte the same. With SAVE_TOOL set, every save file the run leaves in the
+# data folder (the game's own and the copies of "copy-save", all "*.dat") must pass its check.
 function(play out_var)
   file(REMOVE_RECURSE "${DATA}")
   execute_process(COMMAND "${TOOL}" --headless --data-dir "${DATA}" --seed "${SEED}" --script "${SCRIPT}"
@@ -47,6 +49,16 @@ foreach(line IN LISTS script_lines)
   string(STRIP "${line}" line)
   if(line MATCHES "^state( |#|$)")
     math(EXPR index "${index} + 1")
+  elseif(line MATCHES "^#!= (.*)$")
+    set(unwanted "${CMAKE_MATCH_1}")
+    set(at_state 0)
+    foreach(state IN LISTS states)
+      string(FIND "${state}" "${unwanted}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "line ${number}: \"${unwanted}\" is in state ${at_state} (brackets shown as < >):\n${state}")
+      endif()
+      math(EXPR at_state "${at_state} + 1")
+    endforeach()
   elseif(line MATCHES "^#= (.*)$")
     set(wanted "${CMAKE_MATCH_1}")
     list(LENGTH states count)
@@ -60,3 +72,14 @@ foreach(line IN LISTS script_lines)
     endif()
   endif()
 endforeach()
+
+if(DEFINED SAVE_TOOL)
+  file(GLOB saves "${DATA}/*.dat")
+  list(SORT saves)
+  foreach(save IN LISTS saves)
+    execute_process(COMMAND "${SAVE_TOOL}" check "${save}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "the save check refuses ${save} (exit code ${code}): ${err}")
+    endif()
+  endforeach()
+endif()
