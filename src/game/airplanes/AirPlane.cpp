@@ -18,6 +18,7 @@ void AirPlane::Initialize() {
     _isInitialize = true;
     _scaleConfig.Initialize();
     _movement.Initialize(*this, _drawLine, _services->userDataManager);
+    _merge.Initialize(_services->userDataManager, *this, _drawLine);
 }
 
 void AirPlane::SetTargetPath(const std::array<Platform::Node*, 2>& poses) {
@@ -31,6 +32,11 @@ void AirPlane::SetLevel(int32_t level, bool isMerge) {
 }
 
 void AirPlane::SpecialJet() { StartRoutine(_movement.SpecialJetInitialize()); }
+
+void AirPlane::Merge(bool isKill, Platform::Node* _target) {
+    Initialize();
+    _merge.Merge(isKill, _target);
+}
 
 void AirPlane::SubscribeEvent() {
     ControlManager* control = _services->controlManager.Get();

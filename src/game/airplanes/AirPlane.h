@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/airplanes/AirPlaneDrawLine.h"
+#include "game/airplanes/AirPlaneMerge.h"
 #include "game/airplanes/AirPlaneMovement.h"
 #include "game/airplanes/AirPlaneSkin.h"
 #include "game/map/ScaleConfig.h"
@@ -45,6 +46,9 @@ public:
     void SetMapID(int32_t mapID) { MapID = mapID; }
     // Starts the special jet's tour, as a routine of this airplane.
     void SpecialJet();
+    // Its part in a merge: the survivor with `isKill` clear and no target, each consumed airplane
+    // with `isKill` set and the survivor's node.
+    void Merge(bool isKill, Platform::Node* _target);
     // Connects the flight to the tap-to-speed events, without doubling up.
     void SubscribeEvent();
     void UnSubscribeEvent();
@@ -58,6 +62,8 @@ public:
     const AirPlaneMovement& Movement() const { return _movement; }
     AirPlaneDrawLine& DrawLine() { return _drawLine; }
     const AirPlaneDrawLine& DrawLine() const { return _drawLine; }
+    AirPlaneMerge& MergeBehaviour() { return _merge; }
+    bool IsMerging() const { return _merge.IsMerging(); }
     AirPlaneSkin& Skin() { return _skin; }
     const AirPlaneSkin& Skin() const { return _skin; }
     Game::Map::ScaleConfig& Scale() { return _scaleConfig; }
@@ -74,6 +80,7 @@ private:
     bool _isInitialize = false;
     AirPlaneMovement _movement;
     AirPlaneDrawLine _drawLine;
+    AirPlaneMerge _merge;
     AirPlaneSkin _skin;
     Game::Map::ScaleConfig _scaleConfig;
 

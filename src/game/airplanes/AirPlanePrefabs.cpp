@@ -6,6 +6,7 @@
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Circle.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/Trail.h"
 
@@ -18,6 +19,17 @@ using Helpers::Pooling::ResourcesManager;
 constexpr Platform::Color kRouteLineColor = Platform::Color::FromBytes(0x3A, 0x7B, 0xD5, 0x8C);
 constexpr Platform::Color kTrailColor = Platform::Color::FromBytes(0xFF, 0xFF, 0xFF, 0xB0);
 constexpr Platform::Color kPriceTextColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
+constexpr Platform::Color kMergeFlashColor = Platform::Color::FromBytes(0xFF, 0xF3, 0xB0, 0xD0);
+constexpr Platform::Color kMergeRingColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
+
+// Fades a drawable of the effect to nothing; the tween ends with the drawable.
+void FadeOut(Platform::Drawable& drawable, float duration) {
+    drawable.GetEngine()
+        .tweens()
+        .Float(drawable.Lifetime(), [&drawable] { return drawable.color.a; },
+               [&drawable](float a) { drawable.color.a = a; }, 0.0f, duration)
+        .SetEase(Platform::Ease::Linear);
+}
 
 }  // namespace
 
@@ -27,6 +39,7 @@ void AirPlanePrefabs::Register(Platform::Engine& engine, std::shared_ptr<AirPlan
                              [services](Platform::Node& root) { BuildAirPlane(root, services); });
     resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneSpecial),
                              [services](Platform::Node& root) { BuildAirPlaneSpecial(root, services); });
+    resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneMergeFX), &BuildMergeFX);
     resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneTrailDrawPath), &BuildTrailDrawPath);
     resources.RegisterPrefab(std::string(ResourcesManager::kAirPlaneTrailTargetPath), &BuildTrailTargetPath);
     // The price pool fills itself from this resource; a look registered by the coin display wins.
@@ -67,6 +80,27 @@ void AirPlanePrefabs::BuildAirPlane(Platform::Node& root, const std::shared_ptr<
 void AirPlanePrefabs::BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services) {
     // The jet keeps its own look whatever level it flies at.
     BuildBody(root, services, true).Skin().ActiveSkin(0);
+}
+
+void AirPlanePrefabs::BuildMergeFX(Platform::Node& root) {
+    // Plays once as it is made; whoever asked for it removes it later.
+    Platform::Node& flash = root.CreateChild("Flash");
+    auto& disc = flash.AddComponent<Platform::Circle>();
+    disc.radius = 0.6f;
+    disc.color = kMergeFlashColor;
+    disc.sorting = kMergeFXSorting;
+    FadeOut(disc, kMergeFXDuration);
+
+    Platform::Node& ring = root.CreateChild("Ring");
+    auto& outline = ring.AddComponent<Platform::Circle>();
+    outline.radius = 0.5f;
+    outline.outlineWidth = 0.08f;
+    outline.color = kMergeRingColor;
+    outline.sorting = kMergeFXSorting;
+    ring.SetLocalScale(glm::vec3(0.4f));
+    Platform::TweenEngine& tweens = root.GetEngine().tweens();
+    tweens.Scale(ring, kMergeFXRingScale, kMergeFXDuration).SetEase(Platform::Ease::OutQuad);
+    FadeOut(outline, kMergeFXDuration);
 }
 
 void AirPlanePrefabs::BuildTrailDrawPath(Platform::Node& root) {

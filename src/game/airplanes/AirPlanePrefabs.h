@@ -30,7 +30,12 @@ public:
     static constexpr Platform::SortingOrder kRouteLineSorting{Game::Map::MapSortingLayers::kAirPlanes, 0};
     static constexpr Platform::SortingOrder kTrailSorting{Game::Map::MapSortingLayers::kAirPlanes, 1};
     static constexpr Platform::SortingOrder kAirPlaneSorting{Game::Map::MapSortingLayers::kAirPlanes, 2};
+    static constexpr Platform::SortingOrder kMergeFXSorting{Game::Map::MapSortingLayers::kAirPlanes, 3};
     static constexpr Platform::SortingOrder kPriceTextSorting{Game::Map::MapSortingLayers::kPriceTexts, 0};
+
+    // The merge effect: a flash and a ring that grows out of it, both fading, over this long.
+    static constexpr float kMergeFXDuration = 0.6f;
+    static constexpr float kMergeFXRingScale = 2.5f;
 
     // The visual's scale at the reference zoom and at most, whatever the zoom.
     static constexpr float kVisualScale = 0.5f;
@@ -42,6 +47,7 @@ public:
 
     static void BuildAirPlane(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
     static void BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
+    static void BuildMergeFX(Platform::Node& root);
     static void BuildTrailDrawPath(Platform::Node& root);
     static void BuildTrailTargetPath(Platform::Node& root);
     static void BuildPriceText(Platform::Node& root);

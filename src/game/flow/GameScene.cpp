@@ -8,6 +8,7 @@
 #include "game/flow/FlowInstaller.h"
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
+#include "game/ui/offers/RewardedOfferPopupInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -38,6 +39,7 @@ void GameScene::Compose(Composition& composition) {
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
     Game::UI::InstallHud(composition);
+    Game::UI::InstallRewardedOfferPopup(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {

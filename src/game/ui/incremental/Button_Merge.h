@@ -2,14 +2,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "game/ui/incremental/IncrementalButtonBase.h"
+#include "platform/routines/Routine.h"
+
+namespace Game::AirPlanes {
+class AirPlane;
+}
 
 namespace Game::UI {
 
+class IRewardedOfferPopup;
+
 // Merges three airplanes of one level on the current map into one of the next level. It is only
 // shown while some level below the top one holds three airplanes, and rests 2.5 seconds after a
-// merge. On the first map an arrow points at it until the first merge has been bought.
+// merge. On the first map an arrow points at it until the first merge has been bought. After a
+// merge that made the first airplane of a new highest level, it offers a second one for a
+// rewarded advertisement through the offer popup.
 class Button_Merge : public IncrementalButtonBase {
 public:
     // --- scene wiring
@@ -18,12 +28,27 @@ public:
     static constexpr float kArrowBobY = 150.0f;
     static constexpr float kStartWaitSeconds = 1.0f;
     static constexpr float kPurchaseWaitSeconds = 2.5f;
+    static constexpr float kMergeAfterOfferDelay = 3.0f;
+    // The highest level a free airplane is offered at; the top level, 9, is never offered.
+    static constexpr int32_t kMergeAfterOfferMaxLevel = 8;
 
-    // The airplane objects' own merge, started on the chosen level's first three airplanes of the
-    // current map; unset until the airplanes can merge, when the record alone changes.
-    std::function<void(int32_t level)> MergeAirPlanes;
+    // The play screen's full-screen merge animation (LevelViewUIAnimation.MergePanelAnimation),
+    // played after the first merges on the first map; unset until the play screen's views exist.
+    std::function<void(bool isActive)> MergePanelAnimation;
+
+    // The popup the offer of a new airplane goes through: a component that is an
+    // IRewardedOfferPopup (anything else is ignored). Held by handle.
+    void SetOfferPopup(Platform::Component* popup);
 
     int32_t MergeAfterOfferLevel() const { return mergeAfterOfferLevel; }
+
+    // The first three airplanes of `level` under the current map's airplane container, in child
+    // order; airplanes still in a merge of their own are passed over.
+    std::vector<Game::AirPlanes::AirPlane*> MergeCandidates(int32_t level) const;
+
+    void MergeAfterOfferControl();
+    void MergeAfterOfferIsBuy();
+    void MergeAfterOfferIsNoThanks();
 
     void NewMapPriceControl() override;
     void ButtonClickEarn() override;
@@ -37,6 +62,8 @@ protected:
 
 private:
     void Merge();
+    Platform::Routine MergeAfterOffer();
+    IRewardedOfferPopup* OfferPopup() const;
     void TutorialPriceControl();
     void TutorialArrowControl();
     bool ArrowWanted() const;
@@ -45,6 +72,7 @@ private:
     float _tutorialMaxPrice = 0.0f;
     bool _isTutorialControl = false;
     int32_t mergeAfterOfferLevel = 0;
+    Platform::Ref<Platform::Component> _offerPopup;
 };
 
 }  // namespace Game::UI
