@@ -1,0 +1,135 @@
+// The whole game booted headless: the second map bought with the play screen's new map offer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "framework/analytics/AnalyticsJournal.h"
+#include "game/config/IncrementalPrice.h"
+#include "game/map/GameProgress.h"
+#include "game/ui/coin/CoinDisplay.h"
+#include "game/ui/newmap/NewMapButton.h"
+#include "game/user/PrefsManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "scenarios/BootFixture.h"
+
+namespace {
+
+using Game::Map::GameProgress;
+using Game::UI::NewMapButton;
+using Helpers::User::UserProgress;
+
+class NewMapScenarioTest : public Testing::BootFixture {
+protected:
+    // Boots once to make a save, lets `change` edit it, and boots again on it.
+    void BootWith(const std::function<void(UserProgress&)>& change) {
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+        change(User().Progress);
+        User().SaveUserData();
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+        Frames(2);
+    }
+    // Map 0 with all its destinations bought but `missing`, and `airPlanes` airplanes bought
+    // besides the first.
+    static std::function<void(UserProgress&)> Map0(int32_t missing, int32_t airPlanes) {
+        return [=](UserProgress& progress) {
+            const int32_t destinations = Map0Destinations() - missing;
+            progress.DestinationButtonLevel = destinations;
+            progress.MapSaveDatas[0].PurchasedDestinationCount = destinations;
+            progress.AirPlaneButtonLevel = airPlanes;
+        };
+    }
+    static int32_t MapPrice() { return GameProgress::Instance()->ZonePricedata.GetMapPrice(1); }
+    static int32_t Map0Destinations() { return GameProgress::Instance()->ZonePricedata.GetMaxDestinationCount(0); }
+    void SetCoins(int64_t coins) {
+        User().Progress.CoinAmount = coins;
+        User().ChangedCoinAmount();
+    }
+    Platform::Node* Element(std::string_view name) {
+        return engine().FindComponent<Platform::EventSystem>()->FindElement(name);
+    }
+    std::string TextOf(std::string_view name) {
+        Platform::Node* node = Element(name);
+        return node ? node->GetComponent<Platform::Text>()->String() : "<missing>";
+    }
+    bool Visible(const NewMapButton& button) {
+        return button._canvasGroup->Alpha() == 1.0f && button._canvasGroup->Interactable() &&
+               button._canvasGroup->BlocksRaycasts();
+    }
+    bool Journaled(std::string_view event) {
+        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"" + std::string(event) + "\"") != std::string::npos) return true;
+        return false;
+    }
+    std::optional<UserProgress> Saved() { return Helpers::UserData::PrefsManager(engine().storage()).Load(); }
+};
+
+TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMapWhichStartsOverAtTheFirstPrices) {
+    BootWith(Map0(0, 1));
+    NewMapButton* button = NewMapButton::Instance();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(TextOf("button.newmap/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(MapPrice()));
+    SetCoins(int64_t{MapPrice()} + 1'000'000);
+    EXPECT_FALSE(Visible(*button)) << "one airplane bought: hidden, whatever the balance";
+    Tap("button.newmap");
+    EXPECT_EQ(User().Progress.CurrentMapID, 0);
+
+    User().Progress.AirPlaneButtonLevel = 2;
+    SetCoins(int64_t{MapPrice()} + 1'000'000);
+    EXPECT_TRUE(Visible(*button));
+    EXPECT_FALSE(button->_lockIcon->ActiveSelf()) << "every destination of map 0 is bought";
+    const std::string destinationsBefore = TextOf("hud.destinations");
+
+    Tap("button.newmap");
+    ASSERT_EQ(User().Progress.CurrentMapID, 1);
+    EXPECT_LE(User().Progress.CoinAmount, 1'000'000 + 100) << "the map's price was paid (a flight aside)";
+    EXPECT_TRUE(Journaled("UnlockCanada"));
+    EXPECT_EQ(Element("button.newmap"), nullptr);
+    EXPECT_NE(Element("button.nextmap"), nullptr);
+    EXPECT_EQ(TextOf("button.nextmap/Label"), "Coming soon");
+    EXPECT_EQ(std::stoi(TextOf("hud.destinations")), std::stoi(destinationsBefore) + 2) << "the new map's first two";
+    Frames(1);
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"),
+              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(0)));
+    EXPECT_EQ(TextOf("button.destination/PriceBg/Price"),
+              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::Destination(1)));
+    const auto saved = Saved();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->CurrentMapID, 1);
+    ASSERT_EQ(saved->MapSaveDatas.size(), 2u);
+    EXPECT_EQ(saved->MapSaveDatas[1].MapID, 1);
+
+    // A restarted game shows what stands for the map after it in the offer's place.
+    Boot();
+    ASSERT_TRUE(RunUntilPlayScene());
+    Frames(2);
+    EXPECT_EQ(User().Progress.CurrentMapID, 1);
+    EXPECT_EQ(Element("button.newmap"), nullptr);
+    EXPECT_NE(Element("button.nextmap"), nullptr);
+}
+
+TEST_F(NewMapScenarioTest, TheOfferRefusesAnIncompleteFirstMapAndAnyMapBeyondTheSecond) {
+    BootWith(Map0(1, 2));
+    NewMapButton& button = *NewMapButton::Instance();
+    SetCoins(int64_t{MapPrice()} + 1'000'000);
+    EXPECT_TRUE(Visible(button));
+    Tap("button.newmap");
+    EXPECT_EQ(User().Progress.CurrentMapID, 0) << "one destination short";
+    EXPECT_TRUE(button._lockIcon->ActiveSelf());
+
+    // Set up for map 2 with every condition it asks for met, it still sells nothing.
+    button.MapID = 2;
+    button.Initialize();
+    User().Progress.DestinationButtonLevel = button.RequiredMaxDestinationCount();
+    SetCoins(int64_t{button.MapPrice} + 1'000'000'000);
+    Tap("button.newmap");
+    EXPECT_EQ(User().Progress.CurrentMapID, 0);
+    EXPECT_EQ(User().Progress.MapSaveDatas.size(), 1u);
+}
+
+}  // namespace
