@@ -2,6 +2,7 @@
 
 #include "app/FrameStats.h"
 #include "frontend/sdl/SdlMixerAudio.h"
+#include "game/camera/CameraManager.h"
 #include "game/flow/GameApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,39 +20,29 @@ std::unique_ptr<WindowGame> WindowGame::Open(Options options, std::string& error
     }
     options.game.audioOutput = game->_audio.get();
     game->_app = std::make_unique<Game::Flow::GameApp>(*game->_backend, std::move(options.game));
-    SDL_AddEventWatch(&WindowGame::WatchKeys, game.get());
     game->_app->Boot();
     return game;
 }
 
-WindowGame::~WindowGame() {
-    SDL_DelEventWatch(&WindowGame::WatchKeys, this);
-    _app.reset();
-}
+WindowGame::~WindowGame() { _app.reset(); }
 
 Platform::Engine& WindowGame::engine() { return _app->engine(); }
 
 bool WindowGame::Closed() const { return _app->engine().QuitRequested(); }
 
-// The game has no popup yet for Escape to close first, so Escape is the close button. The back
-// end reads the queue; the watch only notes the key, and the close goes through the back end's
-// own quit handling on the next frame.
-int WindowGame::WatchKeys(void* self, SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE && !event->key.repeat)
-        static_cast<WindowGame*>(self)->_escapePressed = true;
-    return 1;
-}
-
 void WindowGame::Frame(FrameStats* stats) {
     Platform::Engine& game = engine();
     game.Step();
     if (stats) stats->Add(game.time().unscaledDeltaTime, _backend->LastRenderSeconds());
-    if (_escapePressed && !_closing) {
-        _closing = true;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
+    ZoomByWheel();
+}
+
+void WindowGame::ZoomByWheel() {
+    // Phones pinch; a desktop has the wheel, and the map's camera takes it the same way.
+    const float wheel = engine().input().MouseWheel();
+    if (wheel == 0.0f) return;
+    if (auto* camera = Game::Camera::CameraManager::Instance(); camera && !camera->StopCameraMovement())
+        camera->Zoom(wheel * kWheelZoomStep);
 }
 
 void WindowGame::Run(FrameStats* stats) {

@@ -22,10 +22,14 @@ namespace App {
 class FrameStats;
 
 // The game booted in an SDL window, with SDL_mixer's sound when the machine has a sound device.
-// Escape closes the window as its close button does: the back end loses the focus first, so the
-// game saves, then quits.
+// Escape goes back: it closes the popup that is open, and with none open closes the window as its
+// close button does (the back end loses the focus first, so the game saves, then quits). The mouse
+// wheel zooms the map as a pinch does.
 class WindowGame {
 public:
+    // Orthographic size per wheel step: a hundred pixels of pinch.
+    static constexpr float kWheelZoomStep = 1.0f;
+
     struct Options {
         Game::Flow::GameOptions game;
         Frontend::Sdl::SdlBackendOptions window;
@@ -52,14 +56,12 @@ public:
 
 private:
     WindowGame() = default;
-    static int WatchKeys(void* self, SDL_Event* event);
+    void ZoomByWheel();
 
     std::unique_ptr<Frontend::Sdl::SdlMixerAudio> _audio;
     std::unique_ptr<Frontend::Sdl::SdlBackend> _backend;
     // Last, so that the game goes before its window and its sound.
     std::unique_ptr<Game::Flow::GameApp> _app;
-    bool _escapePressed = false;
-    bool _closing = false;
 };
 
 }  // namespace App

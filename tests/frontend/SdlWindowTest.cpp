@@ -13,6 +13,7 @@
 
 #include "frontend/sdl/SdlBackend.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/FilledPolygon.h"
@@ -79,6 +80,15 @@ protected:
         event.button.y = y;
         SDL_PushEvent(&event);
     }
+    void PushMouseMotion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = WindowId();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+    }
     void PushFinger(Uint32 type, float x, float y) {
         SDL_Event event{};
         event.type = type;
@@ -87,6 +97,14 @@ protected:
         event.tfinger.fingerId = 42;
         event.tfinger.x = x;
         event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = WindowId();
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
         SDL_PushEvent(&event);
     }
     void Push(Uint32 type) {
@@ -132,14 +150,20 @@ TEST_F(SdlWindowTest, TheCanvasIsScaledToFitBetweenBars) {
 }
 
 TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {
+    // The finger comes down first and takes id 0; the mouse button is the next finger.
     PushFinger(SDL_FINGERDOWN, 0.5f, 0.25f);
     PushMouseButton(SDL_MOUSEBUTTONDOWN, 500, 480);
     engine->Step();
     const auto& input = engine->input();
-    ASSERT_EQ(input.TouchCount(), 1);
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
     EXPECT_NEAR(input.GetTouch(0).position.x, 540.0f, 2.0f);
     EXPECT_NEAR(input.GetTouch(0).position.y, 1440.0f, 2.0f);
+    EXPECT_EQ(input.GetTouch(1).fingerId, 1);
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_NEAR(input.GetTouch(1).position.x, 540.0f, 2.0f);
+    EXPECT_NEAR(input.GetTouch(1).position.y, 960.0f, 2.0f);
     EXPECT_TRUE(input.MousePresent());
     EXPECT_TRUE(input.MouseButtonDown());
     EXPECT_TRUE(input.MouseButton());
@@ -151,8 +175,10 @@ TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {
     PushMouseButton(SDL_MOUSEBUTTONUP, 250, 480);
     PushMouseButton(SDL_MOUSEBUTTONDOWN, 900, 100, SDL_TOUCH_MOUSEID);  // made up from a touch: not ours
     engine->Step();
-    ASSERT_EQ(input.TouchCount(), 1);
+    ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_NEAR(input.GetTouch(1).position.x, 40.0f, 2.0f);
     EXPECT_FALSE(input.MouseButtonDown());
     EXPECT_FALSE(input.MouseButton());
     EXPECT_TRUE(input.MouseButtonUp());
@@ -161,6 +187,61 @@ TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {
     engine->Step();
     EXPECT_EQ(input.TouchCount(), 0);
     EXPECT_FALSE(input.MouseButtonUp());
+}
+
+TEST_F(SdlWindowTest, TheMouseButtonIsFingerZeroThatMovesAndEnds) {
+    const auto& input = engine->input();
+    const auto only = [&] {
+        EXPECT_EQ(input.TouchCount(), 1);
+        return input.TouchCount() == 1 ? input.GetTouch(0) : Platform::Touch{};
+    };
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 500, 480);
+    engine->Step();
+    EXPECT_EQ(only().fingerId, 0);
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Stationary);
+
+    PushMouseMotion(510, 470);
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Moved);
+    EXPECT_NEAR(only().deltaPosition.x, 20.0f, 2.0f);
+    EXPECT_NEAR(only().deltaPosition.y, 20.0f, 2.0f);
+
+    // A finger that comes down meanwhile keeps clear of the mouse's id.
+    PushFinger(SDL_FINGERDOWN, 0.5f, 0.25f);
+    engine->Step();
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 1);
+    EXPECT_EQ(input.GetTouch(1).fingerId, 0);
+    PushFinger(SDL_FINGERUP, 0.5f, 0.25f);
+    engine->Step();
+    engine->Step();
+
+    // A click within one frame begins there and ends on the next.
+    PushMouseButton(SDL_MOUSEBUTTONUP, 510, 470);
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 300, 300);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 300, 300);
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Began);
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Ended);
+    engine->Step();
+    EXPECT_EQ(input.TouchCount(), 0);
+
+    // Losing the focus with the button down cancels the touch, so that it taps nothing.
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 500, 480);
+    engine->Step();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine->Step();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    engine->Step();
+    EXPECT_EQ(only().phase, TouchPhase::Canceled);
+    engine->Step();
+    EXPECT_EQ(input.TouchCount(), 0);
 }
 
 TEST_F(SdlWindowTest, FocusLowMemoryAndClosingBecomeApplicationEvents) {
@@ -191,6 +272,40 @@ TEST_F(SdlWindowTest, FocusLowMemoryAndClosingBecomeApplicationEvents) {
     engine->Step();
     EXPECT_EQ(focusChanges, (std::vector<bool>{false}));
     EXPECT_TRUE(engine->QuitRequested());
+}
+
+// Stands for an open popup: it answers the back request while it is open.
+class BackTaker : public Platform::Component {
+public:
+    bool open = true;
+    int taken = 0;
+
+protected:
+    void Update() override {
+        if (open && GetEngine().input().TakeBackRequest()) ++taken;
+    }
+};
+
+TEST_F(SdlWindowTest, EscapeGoesBackAndClosesOnlyWhenNothingTakesIt) {
+    auto& popup = engine->CreateNode("popup").AddComponent<BackTaker>();
+    PushKey(SDLK_ESCAPE);
+    engine->Step();
+    engine->Step();
+    EXPECT_EQ(popup.taken, 1);
+    EXPECT_FALSE(engine->QuitRequested()) << "the popup took it";
+
+    popup.open = false;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine->Step();
+    focusChanges.clear();
+    PushKey(SDLK_ESCAPE);
+    engine->Step();
+    EXPECT_TRUE(engine->input().BackRequested());
+    EXPECT_FALSE(engine->QuitRequested());
+    engine->Step();
+    EXPECT_TRUE(engine->QuitRequested()) << "nothing open: back closes the game";
+    EXPECT_EQ(focusChanges, (std::vector<bool>{false})) << "after losing the focus, as closing does";
+    EXPECT_EQ(popup.taken, 1);
 }
 
 TEST_F(SdlWindowTest, AMinimisedWindowWaitsForEventsInsteadOfRunningFrames) {

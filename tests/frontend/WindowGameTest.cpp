@@ -14,7 +14,14 @@
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
+#include "game/camera/CameraManager.h"
+#include "game/config/IncrementalPrice.h"
 #include "game/flow/GameApp.h"
+#include "game/map/GameProgress.h"
+#include "game/user/UserDataManager.h"
+#include "framework/scenes/ServiceContext.h"
+#include "platform/core/Node.h"
+#include "platform/ui/EventSystem.h"
 #include "game/user/PrefsManager.h"
 #include "platform/core/Engine.h"
 #include "support/TempFolder.h"
@@ -73,6 +80,51 @@ protected:
         event.tfinger.y = y;
         SDL_PushEvent(&event);
     }
+    // Mouse positions are canvas pixels from the bottom left, as the game sees them.
+    void PushMouse(Uint32 type, glm::vec2 canvas) {
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(230.0f + canvas.x / 2.0f);
+        const int y = static_cast<int>((1920.0f - canvas.y) / 2.0f);
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(game->backend().Window());
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = SDL_GetWindowID(game->backend().Window());
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+    void Click(glm::vec2 canvas) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, canvas);
+        Frames(1);
+        PushMouse(SDL_MOUSEBUTTONUP, canvas);
+        Frames(2);
+    }
+    void PushWheel(int steps) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = SDL_GetWindowID(game->backend().Window());
+        event.wheel.y = steps;
+        event.wheel.preciseY = static_cast<float>(steps);
+        SDL_PushEvent(&event);
+    }
+    // The pace the airplanes fly at, as the first one's flight shows it.
+    float Pace() {
+        const auto* airPlane = game->engine().FindComponent<Game::AirPlanes::AirPlane>();
+        return airPlane && airPlane->TweenerMovement() ? game->engine().tweens().TimeScale(airPlane->TweenerMovement())
+                                                        : -1.0f;
+    }
+    Helpers::User::UserDataManager& User() {
+        return Helpers::OrvoScenes::ServiceContext::FindProject(game->engine())->Services().Get<Helpers::User::UserDataManager>();
+    }
+
     void PushKey(SDL_Keycode key) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
@@ -86,12 +138,7 @@ protected:
 TEST_F(WindowGameTest, ATapOnTheMapSpeedsTheAirplanesUpAndEscapeSavesAndCloses) {
     ASSERT_TRUE(RunUntilPlayScene());
     Frames(60);
-    // The pace the airplanes fly at, as the first one's flight shows it.
-    const auto pace = [this] {
-        const auto* airPlane = game->engine().FindComponent<Game::AirPlanes::AirPlane>();
-        return airPlane && airPlane->TweenerMovement() ? game->engine().tweens().TimeScale(airPlane->TweenerMovement())
-                                                        : -1.0f;
-    };
+    const auto pace = [this] { return Pace(); };
     const float idle = pace();
     ASSERT_GT(idle, 0.0f);
 
@@ -108,6 +155,52 @@ TEST_F(WindowGameTest, ATapOnTheMapSpeedsTheAirplanesUpAndEscapeSavesAndCloses) 
     Frames(5);
     EXPECT_TRUE(game->Closed());
     EXPECT_TRUE(std::filesystem::exists(save));
+}
+
+TEST_F(WindowGameTest, TheMouseTapsTheMapDragsItZoomsItAndClicksTheButtons) {
+    ASSERT_TRUE(RunUntilPlayScene());
+    Frames(60);
+    const float idle = Pace();
+    ASSERT_GT(idle, 0.0f);
+
+    // A click on the map is a tap: the airplanes speed up.
+    const glm::vec2 mapMiddle(540.0f, 1100.0f);
+    Click(mapMiddle);
+    EXPECT_GT(Pace(), idle);
+
+    // A drag moves the camera's pan target against the pointer.
+    auto* camera = Game::Camera::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->Target(), nullptr);
+    const glm::vec3 before = camera->Target()->Position();
+    PushMouse(SDL_MOUSEBUTTONDOWN, mapMiddle);
+    Frames(1);
+    for (int step = 1; step <= 5; ++step) {
+        PushMouse(SDL_MOUSEMOTION, mapMiddle + glm::vec2(-20.0f * step, 0.0f));
+        Frames(1);
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, mapMiddle + glm::vec2(-100.0f, 0.0f));
+    Frames(2);
+    EXPECT_GT(camera->Target()->Position().x, before.x) << "dragged left, the view went right";
+
+    // The wheel zooms within the map's limits: away from the player in, towards out.
+    const float size = camera->OrthographicSize > 0.0f ? camera->OrthographicSize : camera->ZoomOutMin();
+    const float outward = size + 2.0f * App::WindowGame::kWheelZoomStep <= camera->ZoomOutMax() ? -2.0f : 2.0f;
+    PushWheel(static_cast<int>(outward));
+    Frames(2);
+    EXPECT_NEAR(camera->OrthographicSize, size - outward * App::WindowGame::kWheelZoomStep, 1e-3f);
+
+    // A click on the airplane button buys one airplane, and only one.
+    const int64_t price = Game::Config::IncrementalPrice::AirPlane(0);
+    User().Progress.CoinAmount = price + 1'000'000;
+    User().ChangedCoinAmount();
+    Frames(72);  // past the button's wait
+    Platform::Node* button = game->engine().FindComponent<Platform::EventSystem>()->FindElement("button.airplane");
+    ASSERT_NE(button, nullptr);
+    const auto centre = Platform::EventSystem::ScreenCentre(*button);
+    ASSERT_TRUE(centre.has_value());
+    Click(*centre);
+    EXPECT_EQ(Game::Map::GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
 }
 
 }  // namespace

@@ -151,7 +151,12 @@ glm::vec2 SdlBackend::FingerPosition(float x, float y) const {
 void SdlBackend::SetFocus(Platform::Engine& engine, bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    if (!focused) touches_.CancelAll();
+    if (!focused) {
+        touches_.CancelAll();
+        // The release may go to another window; the press must not tap when the focus comes back.
+        mouseTouch_.Cancel();
+        mouse_.held = false;
+    }
     engine.application().focusChanged.Emit(focused);
 }
 
@@ -174,11 +179,7 @@ void SdlBackend::HandleWindowEvent(Platform::Engine& engine, const SDL_WindowEve
 void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            // As a phone does before it closes an app: the game saves on losing the focus.
-            SetFocus(engine, false);
-            engine.RequestQuit();
-            break;
+        case SDL_APP_TERMINATING: Close(engine); break;
         case SDL_APP_LOWMEMORY: engine.application().lowMemory.Emit(); break;
         case SDL_APP_WILLENTERBACKGROUND: SetFocus(engine, false); break;
         case SDL_APP_DIDENTERFOREGROUND: SetFocus(engine, true); break;
@@ -228,6 +229,10 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
             if (Platform::TextInput* input = FocusedTextInput(engine)) input->Type(event.text.text);
             break;
         case SDL_KEYDOWN:
+            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat) {
+                backPressed_ = true;
+                break;
+            }
             if (Platform::TextInput* input = FocusedTextInput(engine)) {
                 if (event.key.keysym.sym == SDLK_BACKSPACE) input->DeleteBackward();
                 else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->Submit();
@@ -273,7 +278,27 @@ void SdlBackend::UpdateScreen(Platform::Engine& engine) {
     engine.input().SetScreen(glm::vec2(options_.canvasSize), canvasDpi_);
 }
 
+void SdlBackend::Close(Platform::Engine& engine) {
+    // As a phone does before it closes an app: the game saves on losing the focus.
+    SetFocus(engine, false);
+    engine.RequestQuit();
+}
+
+std::vector<Platform::Touch> SdlBackend::TakeTouches() {
+    // The id is chosen before the fingers' frame is taken, so that it is free of fingers that end now too.
+    const int mouseId = mouseTouch_.IsActive() ? mouseTouch_.Current().fingerId : touches_.FreeId();
+    std::vector<Platform::Touch> touches = touches_.TakeFrame();
+    if (const Platform::Touch* mouse = mouseTouch_.Step({mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp}, mouseId))
+        touches.push_back(*mouse);
+    if (mouseTouch_.IsActive()) touches_.SetReservedId(mouseId);
+    else touches_.ClearReservedId();
+    return touches;
+}
+
 void SdlBackend::PollEvents(Platform::Engine& engine) {
+    // The last frame's back request went unanswered: nothing was open to close.
+    if (engine.input().BackRequested() && !engine.QuitRequested()) Close(engine);
+    backPressed_ = false;
     mouse_.StartFrame();
     if (engine.time().frameCount <= 1) UpdateScreen(engine);
     SDL_Event event;
@@ -284,8 +309,9 @@ void SdlBackend::PollEvents(Platform::Engine& engine) {
         Handle(engine, event);
         while (SDL_PollEvent(&event)) Handle(engine, event);
     }
-    engine.input().SetTouches(touches_.TakeFrame());
+    engine.input().SetTouches(TakeTouches());
     if (mouse_.seen) engine.input().SetMouse(mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp, mouse_.wheel);
+    engine.input().SetBackRequested(backPressed_);
     FollowTextInput(engine);
 }
 

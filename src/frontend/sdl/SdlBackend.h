@@ -13,6 +13,7 @@
 #include "frontend/sdl/SdlOffscreenTarget.h"
 #include "frontend/sdl/TouchTracker.h"
 #include "platform/core/Backend.h"
+#include "platform/input/MouseTouch.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SceneDrawer.h"
 
@@ -44,8 +45,12 @@ struct SdlBackendOptions {
 // The game in an SDL2 window: a real clock, SDL's events as the frame's input and application
 // events, and the scene tree drawn with SDL_Renderer.
 //   - touches: finger events become the frame's touches (screen pixels of the canvas, origin bottom
-//     left); the primary mouse button, the pointer and the wheel go to `Input::SetMouse`, except the
-//     mouse events the system makes up from touches;
+//     left), and so does the primary mouse button, as one more finger (id 0 when no finger holds
+//     it), so that a mouse drags and taps the map as a finger does; the button, the pointer and the
+//     wheel also go to `Input::SetMouse`. Mouse events the system makes up from touches are left
+//     out: the touches already carry them;
+//   - Escape and a phone's back button become the frame's back request; one that nothing in the
+//     game took (no popup open) closes the game on the next frame, as the close button does;
 //   - focus gained and lost become `focusChanged`, the system's low-memory warning `lowMemory`;
 //     closing the window loses the focus first (the game saves then) and asks the engine to quit;
 //   - while the window is minimised or hidden, frames wait in the event queue instead of spinning;
@@ -84,6 +89,8 @@ private:
     void Handle(Platform::Engine& engine, const SDL_Event& event);
     void HandleWindowEvent(Platform::Engine& engine, const SDL_WindowEvent& event);
     void SetFocus(Platform::Engine& engine, bool focused);
+    void Close(Platform::Engine& engine);
+    std::vector<Platform::Touch> TakeTouches();
     void UpdateScreen(Platform::Engine& engine);
     void FollowTextInput(Platform::Engine& engine);
     Platform::TextInput* FocusedTextInput(Platform::Engine& engine) const;
@@ -103,6 +110,8 @@ private:
 
     TouchTracker touches_;
     MouseState mouse_;
+    Platform::MouseTouch mouseTouch_;
+    bool backPressed_ = false;
     std::optional<bool> focused_;
     bool minimised_ = false;
     bool textInputOn_ = false;

@@ -15,7 +15,7 @@ TouchTracker::Finger* TouchTracker::Find(int64_t device, int64_t finger) {
 
 int TouchTracker::FreeId() const {
     for (int id = 0;; ++id)
-        if (std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) return id;
+        if (id != reservedId_ && std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) return id;
 }
 
 void TouchTracker::FingerDown(int64_t device, int64_t finger, glm::vec2 position) {

@@ -25,6 +25,12 @@ public:
     std::vector<Platform::Touch> TakeFrame();
     size_t FingerCount() const { return fingers_.size(); }
 
+    // The smallest id no finger of this frame uses. While `SetReservedId` holds one (the mouse's
+    // touch), fingers that come down get other ids.
+    int FreeId() const;
+    void SetReservedId(int id) { reservedId_ = id; }
+    void ClearReservedId() { reservedId_ = -1; }
+
 private:
     struct Finger {
         int64_t device = 0;
@@ -37,9 +43,9 @@ private:
         bool canceled = false;
     };
     Finger* Find(int64_t device, int64_t finger);
-    int FreeId() const;
 
     std::vector<Finger> fingers_;
+    int reservedId_ = -1;
 };
 
 }  // namespace Frontend::Sdl

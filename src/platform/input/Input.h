@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Touch.h"
@@ -26,6 +27,12 @@ public:
     float MouseWheel() const { return mouseWheel_; }     // wheel steps this frame, positive away from the user
     bool MousePresent() const { return mousePresent_; }
 
+    // The player asked to go back this frame (Escape, a phone's back button). What is open on top
+    // (a popup) answers it by taking it; a request nobody took closes the game.
+    bool BackRequested() const { return backRequested_; }
+    // True once per request: the caller answers it, and nobody else sees it.
+    bool TakeBackRequest() { return std::exchange(backRequested_, false); }
+
     // --- written by back ends
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void SetScreen(glm::vec2 size, float dpi) {
@@ -40,6 +47,7 @@ public:
         mouseUp_ = up;
         mouseWheel_ = wheel;
     }
+    void SetBackRequested(bool requested) { backRequested_ = requested; }
 
 private:
     std::vector<Touch> touches_;
@@ -51,6 +59,7 @@ private:
     bool mouseUp_ = false;
     float mouseWheel_ = 0.0f;
     bool mousePresent_ = false;
+    bool backRequested_ = false;
 };
 
 }  // namespace Platform

@@ -41,6 +41,10 @@ void UpdatePopup::Awake() {
     }
 }
 
+void UpdatePopup::Update() {
+    if (_closable && GetEngine().input().TakeBackRequest()) OnLaterClicked();
+}
+
 void UpdatePopup::OnDestroy() {
     StopAnimation();
     if (auto* later = _laterButton.Get()) later->OnClickEvent -= {this, &UpdatePopup::OnLaterClicked};
@@ -49,6 +53,7 @@ void UpdatePopup::OnDestroy() {
 
 void UpdatePopup::Show(bool required, std::function<void()> dismissCallback) {
     _dismissCallback = std::move(dismissCallback);
+    _closable = !required;
     // Wakes the popup (and subscribes its buttons) on its first showing.
     GetNode().SetActive(true);
 
@@ -93,6 +98,7 @@ void UpdatePopup::PlayElementAnimation() {
 void UpdatePopup::OnUpdateClicked() { GetEngine().device().OpenUrl(std::string(Game::Flow::ProjectSettings::PlayStoreUrl)); }
 
 void UpdatePopup::OnLaterClicked() {
+    _closable = false;
     // One close per showing: further taps while it closes do nothing.
     if (auto* later = _laterButton.Get()) later->OnClickEvent -= {this, &UpdatePopup::OnLaterClicked};
 

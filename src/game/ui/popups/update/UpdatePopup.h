@@ -20,7 +20,8 @@ namespace Game::UI {
 
 // The opening screen's notice that a newer version is in the store. The update button opens the
 // store page and leaves the notice up; the later button closes it and hands control back to the
-// caller. A required update has no later button, so the store is the only way on.
+// caller. A required update has no later button, so the store is the only way on. Going back
+// (Escape, a phone's back button) is the later button.
 class UpdatePopup : public Platform::Component {
 public:
     // How far the update button moves down when it stands alone.
@@ -37,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +55,8 @@ private:
     // Where the update button stands beside the later button; a required notice shows it lower.
     glm::vec2 _updateButtonPosition{0.0f};
     Platform::TweenHandle _anim;
+    // Shown with its later button and not yet closing.
+    bool _closable = false;
 };
 
 }  // namespace Game::UI
