@@ -6,7 +6,7 @@
 namespace App {
 
 // Frame times of a window run, reported as one line per period: frames per second, and the mean,
-// 95th percentile and worst of the whole frame and of its drawing, in milliseconds.
+// 95th and 99th percentiles and worst of the whole frame and of its drawing, in milliseconds.
 class FrameStats {
 public:
     static constexpr double kPeriodSeconds = 5.0;

@@ -21,6 +21,10 @@ public:
         int32_t number = 0;  // the destination, zone or map bought; the button level after it
         int64_t price = 0;
     };
+    struct Minute {
+        double time = 0.0;  // when the minute ended
+        int64_t earned = 0;
+    };
     struct Wait {
         double from = 0.0;
         double to = 0.0;
@@ -33,6 +37,8 @@ public:
     void SetPlayed(double seconds) { _played = seconds; }
 
     const std::vector<Purchase>& Purchases() const { return _purchases; }
+    const std::vector<Minute>& Minutes() const { return _minutes; }
+    double Played() const { return _played; }
     // From the start of play to the first purchase, between purchases, and after the last to the end.
     Wait LongestWait() const;
 
@@ -42,11 +48,6 @@ public:
     bool WriteCsv(const std::filesystem::path& path) const;
 
 private:
-    struct Minute {
-        double time;
-        int64_t earned;
-    };
-
     std::vector<Purchase> _purchases;
     std::vector<Minute> _minutes;
     double _played = 0.0;

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRun.h"
+#include "app/ProgressReportChart.h"
 #include "app/WindowGame.h"
 #include "app/WindowScreenshot.h"
 
@@ -83,7 +84,7 @@ int WindowMode::RunWithoutDisplay(const CommandLine& line) {
         std::fprintf(stderr, "flyways: the bot plays in %s\n", folder.string().c_str());
         headless.options.dataFolder = folder;
     }
-    return HeadlessRun::Run(headless);
+    return HeadlessRun::Run(headless, ProgressReportChart::Beside(headless.options.assetsFolder));
 }
 
 }  // namespace App

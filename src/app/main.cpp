@@ -7,6 +7,7 @@
 // The window front end provides `App::WindowMode::Run(const CommandLine&)` in app/WindowMode.h;
 // until it is part of the build, only the headless game runs.
 #if __has_include("app/WindowMode.h")
+#include "app/ProgressReportChart.h"
 #include "app/WindowMode.h"
 #define FLYWAYS_WINDOW_MODE 1
 #endif
@@ -30,5 +31,10 @@ int main(int argc, char** argv) {
         return App::CommandLine::kUsageExitCode;
 #endif
     }
+#ifdef FLYWAYS_WINDOW_MODE
+    // With SDL at hand, the bot's report gets its chart too.
+    return App::HeadlessRun::Run(*line, App::ProgressReportChart::Beside(line->options.assetsFolder));
+#else
     return App::HeadlessRun::Run(*line);
+#endif
 }

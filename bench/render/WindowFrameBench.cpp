@@ -1,0 +1,159 @@
+// One frame of the whole game as the window draws it, with 1 (the baseline), 100 and 1,000
+// airplanes on map 0: the play scene's update and its drawing with SDL's software renderer into
+// memory, on the fixed 1/60 s clock. Counters: the mean and 99th percentile of a frame's time in
+// milliseconds, "x_baseline" (the mean against the one-airplane game's), and heap allocations per
+// frame (frames in which no flight lands and none takes off allocate nothing in the drawing).
+#ifdef FLYWAYS_HAS_SDL
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "framework/scenes/ServiceContext.h"
+#include "frontend/sdl/SdlBackend.h"
+#include "game/config/AirPlaneConstants.h"
+#include "game/config/GameConstants.h"
+#include "game/config/IncrementalConstants.h"
+#include "game/config/RewardedConstants.h"
+#include "game/flow/GameApp.h"
+#include "game/map/MapManager.h"
+#include "game/user/PrefsManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace {
+
+// Every allocation through operator new; the game runs on one thread.
+size_t windowAllocations = 0;
+
+constexpr int kWarmUpFrames = 1200;  // 20 s: every first flight has landed, the trails are full
+constexpr int kFrames = 900;
+
+void ResetConstants() {
+    Game::Config::GameConstants::Reset();
+    Game::Config::AirPlaneConstants::Reset();
+    Game::Config::IncrementalConstants::Reset();
+    Game::Config::RewardedConstants::Reset();
+}
+
+// The game in memory, drawn as the window draws it, booted on a save with that many airplanes.
+class WindowScene {
+public:
+    WindowScene(const std::filesystem::path& folder, int airPlanes) {
+        std::filesystem::remove_all(folder);
+        WriteSave(folder, airPlanes);
+        Open(folder);
+        for (int i = 0; i < kWarmUpFrames; ++i) app_->engine().Step();
+    }
+    ~WindowScene() {
+        app_.reset();
+        backend_.reset();
+        ResetConstants();
+    }
+    Platform::Engine& engine() { return app_->engine(); }
+    // The airplanes the map made from the save.
+    static double AirPlanes() {
+        const auto* map = Game::Map::MapManager::Instance();
+        const auto* parent = map ? map->GetAirPlaneParent() : nullptr;
+        return parent ? static_cast<double>(parent->ChildCount()) : 0.0;
+    }
+
+private:
+    void Open(const std::filesystem::path& folder) {
+        Frontend::Sdl::SdlBackendOptions window;
+        window.offscreen = true;
+        window.fixedTimestep = true;
+        std::string error;
+        backend_ = Frontend::Sdl::SdlBackend::Create(window, error);
+        if (!backend_) {
+            std::fprintf(stderr, "no offscreen window: %s\n", error.c_str());
+            std::exit(1);
+        }
+        Game::Flow::GameOptions options;
+        options.dataFolder = folder;
+        options.seed = 11;
+        app_ = std::make_unique<Game::Flow::GameApp>(*backend_, options);
+        app_->Boot();
+        for (int i = 0; i < 900 && !app_->InPlayScene(); ++i) app_->engine().Step();
+    }
+    // A first start makes the new player's record; the airplanes and destinations are then written in.
+    void WriteSave(const std::filesystem::path& folder, int airPlanes) {
+        Open(folder);
+        auto& udm = Helpers::OrvoScenes::ServiceContext::FindProject(engine())
+                        ->Services()
+                        .Get<Helpers::User::UserDataManager>();
+        auto progress = udm.Progress;
+        progress.DestinationButtonLevel = 5;
+        auto& record = progress.MapSaveDatas[0];
+        record.PurchasedDestinationCount = 5;
+        record.AirPlanes.clear();
+        for (int level = 0; level < 10; ++level) record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
+        record.MapTotalAirPlanesCount = airPlanes;
+        progress.AirPlaneButtonLevel = airPlanes;
+        Helpers::UserData::PrefsManager(engine().storage()).Save(progress);
+        app_.reset();
+        backend_.reset();
+        ResetConstants();
+    }
+
+    std::unique_ptr<Frontend::Sdl::SdlBackend> backend_;
+    std::unique_ptr<Game::Flow::GameApp> app_;
+};
+
+std::map<int, double> meanMillis;
+
+void WindowFrame(benchmark::State& state) {
+    const int airPlanes = static_cast<int>(state.range(0));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("flyways-bench-window-" + std::to_string(::getpid()));
+    WindowScene scene(folder, airPlanes);
+    std::vector<double> millis;
+    millis.reserve(kFrames);
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = windowAllocations;
+        const auto start = std::chrono::steady_clock::now();
+        scene.engine().Step();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += windowAllocations - before;
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        millis.push_back(seconds * 1e3);
+        state.SetIterationTime(seconds);
+    }
+    std::vector<double> sorted = millis;
+    std::sort(sorted.begin(), sorted.end());
+    const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+    meanMillis[airPlanes] = mean;
+    state.counters["airplanes"] = scene.AirPlanes();
+    state.counters["mean_ms"] = mean;
+    state.counters["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(sorted.size());
+    if (meanMillis.count(1)) state.counters["x_baseline"] = mean / meanMillis[1];
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(WindowFrame)->Arg(1)->Arg(100)->Arg(1000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++windowAllocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+#endif
