@@ -1,23 +1,60 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/ElementFinder.h"
 #include "app/GameSession.h"
-#include "game/config/IncrementalPrice.h"
+#include "app/ZoneState.h"
+#include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
-#include "game/map/Map.h"
-#include "game/map/MapManager.h"
+#include "game/map/ZoneLockButton.h"
+#include "game/ui/incremental/IncrementalButtonBase.h"
+#include "game/ui/newmap/NewMapButton.h"
+#include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
 namespace App {
 
 namespace {
 
-using Game::Config::IncrementalPrice;
+using Game::UI::IncrementalButtonBase;
+using Game::UI::IncrementalType;
+
+template <class T>
+std::vector<T*> AllInScenes(const Platform::Engine& engine) {
+    std::vector<T*> found;
+    for (const auto& scene : engine.LoadedScenes())
+        for (const auto& root : scene->roots)
+            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, false);
+    return found;
+}
+
+IncrementalButtonBase* PurchaseButton(const Platform::Engine& engine, IncrementalType type) {
+    for (IncrementalButtonBase* button : AllInScenes<IncrementalButtonBase>(engine))
+        if (button->_incrementalType == type) return button;
+    return nullptr;
+}
+
+const char* ElementOf(IncrementalType type) {
+    switch (type) {
+        case IncrementalType::airPlane: return "button.airplane";
+        case IncrementalType::destination: return "button.destination";
+        case IncrementalType::income: return "button.income";
+        case IncrementalType::merge: return "button.merge";
+    }
+    return "";
+}
+
+int64_t PriceOf(const Platform::Engine& engine, IncrementalType type) {
+    const IncrementalButtonBase* button = PurchaseButton(engine, type);
+    return button ? button->ButtonPrice() : 0;
+}
 
 }  // namespace
 
@@ -31,16 +68,18 @@ void AutoPlayer::Play(double seconds) {
     Helpers::User::UserDataManager* user = _session.User();
     int64_t minuteStartCoins = user ? user->Progress.CoinAmount : 0;
     int64_t sinceMinute = 0;
+    _last = Take();
     for (int64_t played = 0; played < frames;) {
+        RecordPurchases();
+        _lastTick = Now();
         _session.QueueTap(MapPoint());
-        _tapQueued = false;
-        for (int i = 0; i < kPurchasesPerTick && BuySomething(); ++i) {
-        }
+        BuySomething();
         const int64_t step = std::min(kTapFrames, frames - played);
         _session.Frames(step);
         played += step;
         sinceMinute += step;
         if (sinceMinute >= kMinuteFrames || played == frames) {
+            RecordPurchases();
             const int64_t coins = user ? user->Progress.CoinAmount : 0;
             _report.AddMinute(Now() - start, coins - minuteStartCoins + _spentThisMinute);
             minuteStartCoins = coins;
@@ -65,123 +104,126 @@ glm::vec2 AutoPlayer::MapPoint() {
     return point;
 }
 
-bool AutoPlayer::BuySomething() { return !_tapQueued && (BuyMap() || BuyZone() || BuyDestination() || BuyAirPlaneOrIncome()); }
+bool AutoPlayer::BuySomething() {
+    return BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
+           BuyIncremental(static_cast<int>(IncrementalType::merge)) || BuyAirPlaneOrIncome();
+}
 
-bool AutoPlayer::TapButton(std::string_view name) {
+bool AutoPlayer::TapElement(std::string_view name) {
     const auto point = ElementFinder::ScreenPoint(_session.engine(), name);
     if (!point) return false;
     _session.QueueTap(*point);
-    _tapQueued = true;
     return true;
+}
+
+bool AutoPlayer::BuyMap() {
+    const Helpers::User::UserDataManager* user = _session.User();
+    const auto* button = _session.engine().FindComponent<Game::UI::NewMapButton>();
+    if (!user || !button || !button->GetNode().ActiveInHierarchy()) return false;
+    // The button sells only what its own tap would: it stays see-through until a second airplane.
+    const Platform::CanvasGroup* group = button->_canvasGroup.Get();
+    if (group && (group->Alpha() <= 0.0f || !group->Interactable())) return false;
+    const auto& record = user->Progress;
+    if (button->MapID > 1 || record.CoinAmount < button->MapPrice ||
+        record.DestinationButtonLevel != button->RequiredMaxDestinationCount())
+        return false;
+    return TapElement("button.newmap");
+}
+
+bool AutoPlayer::BuyZone() {
+    const Helpers::User::UserDataManager* user = _session.User();
+    if (!user) return false;
+    const Platform::Engine& engine = _session.engine();
+    // The play screen's offer stands in for the destination button while the zone waits.
+    if (const auto* offer = engine.FindComponent<Game::UI::Button_UnlockZoneButton>()) {
+        const Platform::Node* node = offer->_buttonParent.Get();
+        const auto* target = offer->_buttonBase.Get();
+        if (node && node->ActiveInHierarchy() && target && ZoneState::TakesTaps(*target))
+            return TapElement("button.unlockzone");
+    }
+    const auto* map = user->Progress.CurrentMapData();
+    if (!map) return false;
+    const int32_t next = map->CurrentMapZoneID + 1;
+    for (const Game::Map::ZoneLockButton* lock : AllInScenes<Game::Map::ZoneLockButton>(engine)) {
+        if (lock->MapID() != user->Progress.CurrentMapID || lock->ZoneID() != next || !ZoneState::TakesTaps(*lock))
+            continue;
+        return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));
+    }
+    return false;
+}
+
+bool AutoPlayer::BuyIncremental(int type) {
+    const auto kind = static_cast<IncrementalType>(type);
+    const IncrementalButtonBase* button = PurchaseButton(_session.engine(), kind);
+    if (!button || button->CurrentLook() != IncrementalButtonBase::Look::Active) return false;
+    return TapElement(ElementOf(kind));
+}
+
+bool AutoPlayer::BuyAirPlaneOrIncome() {
+    const Platform::Engine& engine = _session.engine();
+    const IncrementalButtonBase* airPlane = PurchaseButton(engine, IncrementalType::airPlane);
+    const IncrementalButtonBase* income = PurchaseButton(engine, IncrementalType::income);
+    // A button at its limit is out of the choice; one the bot cannot afford yet is saved up for.
+    const auto possible = [](const IncrementalButtonBase* button) {
+        return button && (button->CurrentLook() == IncrementalButtonBase::Look::Active ||
+                          button->CurrentLook() == IncrementalButtonBase::Look::Unaffordable);
+    };
+    const IncrementalButtonBase* cheaper = nullptr;
+    if (possible(airPlane)) cheaper = airPlane;
+    if (possible(income) && (!cheaper || income->ButtonPrice() < cheaper->ButtonPrice())) cheaper = income;
+    if (!cheaper) return false;
+    return BuyIncremental(static_cast<int>(cheaper->_incrementalType));
+}
+
+std::optional<AutoPlayer::Snapshot> AutoPlayer::Take() const {
+    const Helpers::User::UserDataManager* user = _session.User();
+    if (!user) return std::nullopt;
+    const auto& record = user->Progress;
+    const auto* map = record.CurrentMapData();
+    if (!map) return std::nullopt;
+    const Platform::Engine& engine = _session.engine();
+    Snapshot snapshot;
+    snapshot.map = record.CurrentMapID;
+    snapshot.zone = map->CurrentMapZoneID;
+    snapshot.destinations = map->PurchasedDestinationCount;
+    snapshot.airPlaneLevel = record.AirPlaneButtonLevel;
+    snapshot.incomeLevel = record.IncomeButtonLevel;
+    snapshot.mergeLevel = record.MergeButtonLevel;
+    if (const Game::Map::GameProgress* progress = Game::Map::GameProgress::Instance()) {
+        snapshot.mapPrice = progress->ZonePricedata.GetMapPrice(record.CurrentMapID + 1);
+        snapshot.zonePrice = progress->ZonePricedata.GetPriceZone(record.CurrentMapID, map->CurrentMapZoneID + 1);
+    }
+    snapshot.airPlanePrice = PriceOf(engine, IncrementalType::airPlane);
+    snapshot.destinationPrice = PriceOf(engine, IncrementalType::destination);
+    snapshot.incomePrice = PriceOf(engine, IncrementalType::income);
+    snapshot.mergePrice = PriceOf(engine, IncrementalType::merge);
+    return snapshot;
+}
+
+void AutoPlayer::RecordPurchases() {
+    const std::optional<Snapshot> now = Take();
+    if (!now) return;
+    if (_last) {
+        const Snapshot& was = *_last;
+        if (now->map != was.map) {
+            // A new map starts every button over: the map is the one purchase to book.
+            Record("map", now->map, now->map, was.mapPrice);
+        } else {
+            if (now->zone > was.zone) Record("zone", now->map, now->zone, was.zonePrice);
+            if (now->destinations > was.destinations)
+                Record("destination", now->map, now->destinations, was.destinationPrice);
+            if (now->airPlaneLevel > was.airPlaneLevel)
+                Record("airplane", now->map, now->airPlaneLevel, was.airPlanePrice);
+            if (now->incomeLevel > was.incomeLevel) Record("income", now->map, now->incomeLevel, was.incomePrice);
+            if (now->mergeLevel > was.mergeLevel) Record("merge", now->map, now->mergeLevel, was.mergePrice);
+        }
+    }
+    _last = now;
 }
 
 void AutoPlayer::Record(const char* kind, int32_t map, int32_t number, int64_t price) {
     _spentThisMinute += price;
-    _report.AddPurchase({Now(), kind, map, number, price});
-}
-
-bool AutoPlayer::BuyMap() {
-    Helpers::User::UserDataManager* user = _session.User();
-    Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
-    const Game::Map::GameProgress* progress = Game::Map::GameProgress::Instance();
-    if (!user || !maps || !progress) return false;
-    auto& record = user->Progress;
-    const auto* current = record.CurrentMapData();
-    const Game::Map::Map* map = maps->CurrentMap();
-    if (!current || !map) return false;
-    const int32_t next = record.CurrentMapID + 1;
-    if (!maps->FindMap(next)) return false;
-    // A map is done when every destination stands and every zone is open.
-    const int32_t bought = current->PurchasedDestinationCount + 1;
-    const Platform::Node* zones = map->MapZoneLockLayerParent();
-    const auto zoneCount = zones ? static_cast<int32_t>(zones->ChildCount()) : 0;
-    if (bought < progress->ZonePricedata.GetMaxDestinationCount(map->MapID) || current->CurrentMapZoneID + 1 < zoneCount)
-        return false;
-    const int64_t price = progress->ZonePricedata.GetMapPrice(next);
-    if (record.CoinAmount < price) return false;
-    if (!TapButton("button.newmap")) {
-        // Stand-in for the new-map button.
-        user->MapEarned(next, price);
-        maps->PurchasedMap(next);
-    }
-    Record("map", next, next, price);
-    return true;
-}
-
-bool AutoPlayer::BuyZone() {
-    Helpers::User::UserDataManager* user = _session.User();
-    Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
-    const Game::Map::GameProgress* progress = Game::Map::GameProgress::Instance();
-    if (!user || !maps || !progress) return false;
-    auto& record = user->Progress;
-    const auto* current = record.CurrentMapData();
-    Game::Map::Map* map = maps->CurrentMap();
-    if (!current || !map) return false;
-    const int32_t zone = current->CurrentMapZoneID + 1;
-    const Platform::Node* zones = map->MapZoneLockLayerParent();
-    if (!zones || zone >= static_cast<int32_t>(zones->ChildCount())) return false;
-    int32_t required = 0;
-    int32_t price = 0;
-    progress->ZonePricedata.GetPriceRequiredCount(map->MapID, zone, required, price);
-    if (current->PurchasedDestinationCount + 1 < required || record.CoinAmount < price) return false;
-    // The lock on the map shows the price but does not sell the zone.
-    if (!TapButton("button.unlockzone")) {
-        // Stand-in for the zone's unlock button.
-        user->ZoneEarned(price);
-        map->PurchasedZoneControl();
-    }
-    Record("zone", map->MapID, zone, price);
-    return true;
-}
-
-bool AutoPlayer::BuyDestination() {
-    Helpers::User::UserDataManager* user = _session.User();
-    Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
-    const Game::Map::GameProgress* progress = Game::Map::GameProgress::Instance();
-    if (!user || !maps || !progress) return false;
-    auto& record = user->Progress;
-    const auto* current = record.CurrentMapData();
-    if (!current) return false;
-    const int32_t bought = current->PurchasedDestinationCount + 1;
-    const int32_t cap = maps->DestinationCap();
-    if (bought >= progress->ZonePricedata.GetMaxDestinationCount(record.CurrentMapID) || (cap > 0 && bought >= cap))
-        return false;
-    const int64_t price = IncrementalPrice::Destination(record.DestinationButtonLevel);
-    if (record.CoinAmount < price) return false;
-    if (!TapButton("button.destination")) {
-        // Stand-in for the destination button.
-        bool rewarded = false;
-        user->DestinationEarned(price, rewarded);
-        maps->PurchaseDestination();
-    }
-    Record("destination", record.CurrentMapID, bought, price);
-    return true;
-}
-
-bool AutoPlayer::BuyAirPlaneOrIncome() {
-    Helpers::User::UserDataManager* user = _session.User();
-    Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
-    if (!user || !maps || !user->Progress.CurrentMapData()) return false;
-    auto& record = user->Progress;
-    const int64_t airPlane = IncrementalPrice::AirPlane(record.AirPlaneButtonLevel);
-    const int64_t income = IncrementalPrice::Income(record.IncomeButtonLevel);
-    const bool airPlaneFirst = airPlane <= income;
-    const int64_t price = airPlaneFirst ? airPlane : income;
-    if (record.CoinAmount < price) return false;
-    bool rewarded = false;
-    if (airPlaneFirst) {
-        if (!TapButton("button.airplane")) {
-            // Stand-in for the airplane button.
-            user->AirPlaneEarned(price, rewarded);
-            maps->SpawnAirPlane(0, true);
-        }
-        Record("airplane", record.CurrentMapID, record.AirPlaneButtonLevel, price);
-    } else {
-        // Stand-in for the income button.
-        if (!TapButton("button.income")) user->IncomeEarned(price, rewarded);
-        Record("income", record.CurrentMapID, record.IncomeButtonLevel, price);
-    }
-    return true;
+    _report.AddPurchase({_lastTick, kind, map, number, price});
 }
 
 }  // namespace App

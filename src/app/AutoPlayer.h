@@ -13,17 +13,16 @@ namespace App {
 class GameSession;
 
 // A keen player: taps the map every half second to keep the airplanes fast and, at each tap,
-// buys whatever it can afford, the purchases that open the game up first (a new map, the next
-// zone, the next destination), then the cheaper of an airplane and more income.
+// taps the first purchase button that would buy something now: the new map, the next zone (its
+// offer on the play screen or its lock on the map), the next destination, a merge, then the
+// cheaper of an airplane and more income.
 //
-// A purchase goes through its button once the button is on screen. Until then the bot stands in
-// for the button and calls the same player-data and map operations the button will call.
+// Every purchase goes through the game's own buttons, so the bot can buy only what a player could.
+// What was bought is read back from the player's record, whoever's tap bought it.
 class AutoPlayer {
 public:
     static constexpr int64_t kTapFrames = 30;
     static constexpr int64_t kMinuteFrames = 3600;
-    // A tick buys at most this many things, so that a long stand-in streak still lets time pass.
-    static constexpr int kPurchasesPerTick = 16;
 
     explicit AutoPlayer(GameSession& session) : _session(session) {}
 
@@ -32,14 +31,32 @@ public:
     const ProgressReport& Report() const { return _report; }
 
 private:
-    // The next thing worth buying now, bought; false when nothing could be.
+    // What the record says was bought, and what the next purchase of each kind costs.
+    struct Snapshot {
+        int32_t map = 0;
+        int32_t zone = 0;
+        int32_t destinations = 0;
+        int32_t airPlaneLevel = 0;
+        int32_t incomeLevel = 0;
+        int32_t mergeLevel = 0;
+        int64_t mapPrice = 0;
+        int64_t zonePrice = 0;
+        int64_t airPlanePrice = 0;
+        int64_t destinationPrice = 0;
+        int64_t incomePrice = 0;
+        int64_t mergePrice = 0;
+    };
+
+    // Taps the next thing worth buying now; false when nothing can be bought.
     bool BuySomething();
     bool BuyMap();
     bool BuyZone();
-    bool BuyDestination();
+    bool BuyIncremental(int type);
     bool BuyAirPlaneOrIncome();
-    // Taps the purchase's button when it is on screen; false when there is none.
-    bool TapButton(std::string_view name);
+    bool TapElement(std::string_view name);
+    std::optional<Snapshot> Take() const;
+    // Books what the record gained since the last look, at the time of the tick that led to it.
+    void RecordPurchases();
     void Record(const char* kind, int32_t map, int32_t number, int64_t price);
     glm::vec2 MapPoint();
     double Now() const;
@@ -47,9 +64,9 @@ private:
     GameSession& _session;
     ProgressReport _report;
     std::optional<glm::vec2> _mapPoint;
+    std::optional<Snapshot> _last;
+    double _lastTick = 0.0;
     int64_t _spentThisMinute = 0;
-    // A button tap is on its way: its purchase is booked in the coming frames, not now.
-    bool _tapQueued = false;
 };
 
 }  // namespace App

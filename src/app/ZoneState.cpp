@@ -31,7 +31,7 @@ void WriteOffer(Platform::Engine& engine, StateJson& state) {
     const Platform::Node* node = offer._buttonParent.Get();
     const bool shown = node && node->ActiveInHierarchy();
     const Helpers::UI::ButtonBase* button = offer._buttonBase.Get();
-    const char* look = !shown ? "hidden" : (button && button->isEnabled ? "active" : "unaffordable");
+    const char* look = !shown ? "hidden" : (button && ZoneState::TakesTaps(*button) ? "active" : "unaffordable");
     state["unlock_zone"] = {{"shown", shown}, {"price", offer.Price()}, {"look", look}};
 }
 
@@ -58,10 +58,14 @@ void WriteLocks(Platform::Engine& engine, StateJson& state) {
 
 bool ZoneState::TakesTaps(const Game::Map::ZoneLockButton& lock) {
     const Helpers::UI::ButtonBase* button = lock._clickButton.Get();
-    if (!button || !button->isEnabled || !button->GetNode().ActiveInHierarchy()) return false;
-    // The lock's tap target stays enabled while its group keeps taps away: both must let one through.
-    return Platform::CanvasGroup::EffectiveInteractable(button->GetNode()) &&
-           Platform::CanvasGroup::EffectiveBlocksRaycasts(button->GetNode());
+    return button && TakesTaps(*button);
+}
+
+bool ZoneState::TakesTaps(const Helpers::UI::ButtonBase& button) {
+    const Platform::Node& node = button.GetNode();
+    // A lock's tap target can be switched on while its group keeps taps away: all must let one through.
+    return button.Enabled() && button.isEnabled && node.ActiveInHierarchy() &&
+           Platform::CanvasGroup::EffectiveInteractable(node) && Platform::CanvasGroup::EffectiveBlocksRaycasts(node);
 }
 
 void ZoneState::Write(GameSession& session, StateJson& state) {

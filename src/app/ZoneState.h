@@ -2,6 +2,9 @@
 
 #include "app/StateJson.h"
 
+namespace Helpers::UI {
+class ButtonBase;
+}
 namespace Game::Map {
 class ZoneLockButton;
 }
@@ -19,6 +22,9 @@ public:
     static void Write(GameSession& session, StateJson& state);
     // Whether a tap on the lock reaches its tap target now.
     static bool TakesTaps(const Game::Map::ZoneLockButton& lock);
+    // Whether a tap on the button would raise its click now: switched on, enabled, and no group
+    // above it keeping taps away.
+    static bool TakesTaps(const Helpers::UI::ButtonBase& button);
 };
 
 }  // namespace App
