@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/ads/ScriptedAdProvider.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneMerge.h"
 #include "game/camera/CameraManager.h"
@@ -190,6 +191,38 @@ TEST_F(AirPlaneMergeScenarioTest, AQuickMergeHoldsTheSurvivorAndBringsTheOthersT
     EXPECT_NEAR(frames / 60.0, AirPlaneMerge::_mergeTime, 2.5 / 60.0) << "the new level at 0.5 s";
     EXPECT_EQ(survivor.Level, merging.level + 1);
     EXPECT_TRUE(tweens.IsPlaying(survivor.TweenerMovement())) << "flies on";
+    ExpectMapMatchesSave();
+
+    // The merge effect plays on the survivor and removes itself 3 s later.
+    Platform::Node* effect = survivor.GetNode().FindByName("AirPlaneMergeFX");
+    ASSERT_NE(effect, nullptr);
+    const Platform::Ref<Platform::Node> shown = effect->Handle();
+    Seconds(2.9);
+    EXPECT_TRUE(shown);
+    Seconds(0.2);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(AirPlaneMergeScenarioTest, AMergeBoughtWhileAnotherPlaysLeavesThatSurvivorAlone) {
+    BootToPlay();
+    GameConstants::MergeCameraMaxChangedAmount = 0;
+    AddAirPlanes(5);
+    User().Progress.IncrementalRewardedFirstLogin = true;
+    auto& ads = Service<Helpers::Ads::ScriptedAdProvider>();
+    ads.SetRewardedAvailable(true);
+    ads.SetAnswer(Helpers::Ads::ScriptedAdProvider::Answer::Complete);
+
+    Merging first = TapMerge();
+    // Short of coins at once: the resting button sells the next merge for an advertisement.
+    User().Progress.CoinAmount = 0;
+    User().ChangedCoinAmount();
+    Tap("button.merge.reward");
+    Frames(1);
+    ASSERT_EQ(User().Progress.MergeButtonLevel, 2) << "a second merge while the first plays";
+    EXPECT_TRUE(first.survivor->IsMerging());
+    EXPECT_EQ(Planes().size(), 2u) << "two survivors in the map's airplanes";
+    Seconds(1.0);
+    EXPECT_EQ(first.survivor->Level, 1) << "merged once";
     ExpectMapMatchesSave();
 }
 

@@ -87,8 +87,10 @@ std::vector<Game::AirPlanes::AirPlane*> Button_Merge::MergeCandidates(int32_t le
         if (child.IsDestroyed()) continue;
         auto* airPlane = child.GetComponent<Game::AirPlanes::AirPlane>();
         // A survivor still on its way to its new level already counts at that level in the record;
-        // taking it again would merge one airplane twice.
-        if (airPlane && airPlane->Level == level && !airPlane->IsMerging()) chosen.push_back(airPlane);
+        // taking it again would merge one airplane twice. The special jet is no airplane of the
+        // record at all.
+        if (airPlane && airPlane->Level == level && !airPlane->IsMerging() && !airPlane->Movement().IsSpecialJet())
+            chosen.push_back(airPlane);
     }
     return chosen;
 }
