@@ -34,16 +34,19 @@ std::string ProgressReport::Text() const {
     std::string text = "progression over " + Seconds(_played) + " s of play\n";
     int airplanes = 0;
     int incomes = 0;
+    int merges = 0;
     text += "destinations, zones and maps bought:\n";
     for (const Purchase& purchase : _purchases) {
         airplanes += purchase.kind == "airplane";
         incomes += purchase.kind == "income";
+        merges += purchase.kind == "merge";
         if (!IsMilestone(purchase.kind)) continue;
         text += "  " + Seconds(purchase.time) + " s  " + purchase.kind + " " + std::to_string(purchase.number) +
                 " of map " + std::to_string(purchase.map) + " for " + Game::UI::CoinDisplay::ScoreShow(purchase.price) +
                 "\n";
     }
-    text += "airplanes bought: " + std::to_string(airplanes) + ", income upgrades: " + std::to_string(incomes) + "\n";
+    text += "airplanes bought: " + std::to_string(airplanes) + ", income upgrades: " + std::to_string(incomes) +
+            ", merges: " + std::to_string(merges) + "\n";
     text += "coins per minute:\n";
     for (const Minute& minute : _minutes)
         text += "  " + Seconds(minute.time) + " s  " + std::to_string(minute.earned) + "\n";

@@ -16,7 +16,7 @@ public:
 
     struct Purchase {
         double time = 0.0;
-        std::string kind;  // "destination", "zone", "map", "airplane", "income"
+        std::string kind;  // "destination", "zone", "map", "airplane", "income", "merge"
         int32_t map = 0;
         int32_t number = 0;  // the destination, zone or map bought; the button level after it
         int64_t price = 0;
