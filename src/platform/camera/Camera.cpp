@@ -1,7 +1,6 @@
 #include "platform/camera/Camera.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -42,16 +41,11 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 Camera* Camera::FindMain(const Engine& engine) {
-    std::vector<Camera*> cameras;
-    for (const auto& scene : engine.LoadedScenes())
-        for (const auto& root : scene->roots) {
-            if (root->IsDestroyed()) continue;
-            cameras.clear();
-            root->GetComponentsInChildren(cameras);
-            for (Camera* camera : cameras)
-                if (camera->IsMain() && camera->IsActiveAndEnabled() && !camera->GetNode().IsDestroyed()) return camera;
-        }
-    return nullptr;
+    return engine.cameras().FirstInSceneOrder([](const Camera& camera) { return camera.IsMain(); });
 }
+
+void Camera::OnEnable() { GetEngine().cameras().Add(*this); }
+
+void Camera::OnDisable() { GetEngine().cameras().Remove(*this); }
 
 }  // namespace Platform

@@ -32,6 +32,11 @@ public:
     // The first active, enabled main camera of the loaded scenes, or null.
     static Camera* FindMain(const Engine& engine);
 
+protected:
+    // Final: they keep the engine's list of cameras, which FindMain reads.
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
     float HalfHeight() const;
 

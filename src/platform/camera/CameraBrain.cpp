@@ -31,16 +31,7 @@ CameraState CameraBrain::ShownView() const {
 }
 
 VirtualCamera* CameraBrain::PickCandidate() {
-    candidates_.clear();
-    std::vector<VirtualCamera*> found;
-    for (const auto& scene : GetEngine().LoadedScenes())
-        for (const auto& root : scene->roots) {
-            if (root->IsDestroyed()) continue;
-            found.clear();
-            root->GetComponentsInChildren(found);
-            for (VirtualCamera* camera : found)
-                if (camera->IsActiveAndEnabled() && !camera->GetNode().IsDestroyed()) candidates_.push_back(camera);
-        }
+    GetEngine().virtualCameras().CollectInSceneOrder(candidates_);
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : candidates_) {
         if (!best || camera->Priority() > best->Priority() ||

@@ -25,9 +25,13 @@ float DampStep(float damping, float deltaTime) {
 void VirtualCamera::OnEnable() {
     snapNext_ = true;
     activationFrame_ = GetEngine().time().frameCount;
+    GetEngine().virtualCameras().Add(*this);
 }
 
-void VirtualCamera::OnDisable() { live_ = false; }
+void VirtualCamera::OnDisable() {
+    live_ = false;
+    GetEngine().virtualCameras().Remove(*this);
+}
 
 void VirtualCamera::UpdateState(float deltaTime) {
     Node& node = GetNode();

@@ -61,8 +61,9 @@ public:
     void UpdateState(float deltaTime);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    // Final: they keep the engine's list of candidates, which the brain relies on.
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     friend class CameraBrain;

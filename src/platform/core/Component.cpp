@@ -41,9 +41,11 @@ void Component::RefreshActivity() {
     const bool shouldLive = nodeActive && enabled_ && awoken_;
     if (shouldLive && !live_) {
         live_ = true;
+        if (!started_) ++GetEngine().awaitingStart_;
         OnEnable();
     } else if (!shouldLive && live_) {
         live_ = false;
+        if (!started_) --GetEngine().awaitingStart_;
         OnDisable();
     }
 }

@@ -55,8 +55,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only tell the engine to stop calling them, so frames skip the many
+    // components that never overrode them. An override must not call them.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -75,6 +77,8 @@ private:
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     bool awaitingBuild_ = false;  // added inside a build scope: wakes when the scope closes
+    bool updates_ = true;         // false once Update is known not to be overridden
+    bool lateUpdates_ = true;
     uint32_t deactivations_ = 0;
     size_t registryIndex_ = 0;
 };

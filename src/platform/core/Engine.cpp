@@ -124,11 +124,14 @@ void Engine::Guarded(Component& component, const char* what, Call&& call) {
 }
 
 void Engine::RunStarts() {
+    // Only a Start can make another component wait for its Start, so once none waits, none will
+    // in this pass: most frames skip the walk over every component.
     const size_t count = registry_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && awaitingStart_ > 0; ++i) {
         Component* component = registry_[i];
         if (component && component->live_ && !component->started_) {
             component->started_ = true;
+            --awaitingStart_;
             Guarded(*component, "Start", [&] { component->Start(); });
         }
     }
@@ -138,7 +141,7 @@ void Engine::RunUpdates() {
     const size_t count = registry_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = registry_[i];
-        if (component && component->live_ && component->started_)
+        if (component && component->live_ && component->started_ && component->updates_)
             Guarded(*component, "Update", [&] { component->Update(); });
     }
 }
@@ -147,7 +150,7 @@ void Engine::RunLateUpdates() {
     const size_t count = registry_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = registry_[i];
-        if (component && component->live_ && component->started_)
+        if (component && component->live_ && component->started_ && component->lateUpdates_)
             Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
     }
 }
@@ -181,6 +184,7 @@ void Engine::Run() {
 void Engine::TearDown(Component& component) {
     if (component.live_) {
         component.live_ = false;
+        if (!component.started_) --awaitingStart_;
         Guarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });

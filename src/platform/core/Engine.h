@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Signal.h"
@@ -22,7 +23,10 @@
 
 namespace Platform {
 
+class Camera;
+class Canvas;
 class SceneManager;
+class VirtualCamera;
 
 struct EngineOptions {
     std::filesystem::path dataFolder;                     // empty: the platform's default
@@ -69,6 +73,12 @@ public:
     Storage& storage() { return storage_; }
     Device& device() { return device_; }
     SceneManager& scenes() { return *sceneManager_; }
+    // Kept by the components of these kinds, for the searches made every frame.
+    EnabledComponents<Camera>& cameras() { return cameras_; }
+    const EnabledComponents<Camera>& cameras() const { return cameras_; }
+    EnabledComponents<VirtualCamera>& virtualCameras() { return virtualCameras_; }
+    EnabledComponents<Canvas>& canvases() { return canvases_; }
+    const EnabledComponents<Canvas>& canvases() const { return canvases_; }
 
     // --- scene tree
     // Makes a root node in the active scene.
@@ -129,12 +139,16 @@ private:
     Resources resources_{*this};
     Storage storage_{options_.dataFolder};
     Device device_{*this};
+    EnabledComponents<Camera> cameras_;
+    EnabledComponents<VirtualCamera> virtualCameras_;
+    EnabledComponents<Canvas> canvases_;
     std::unique_ptr<SceneManager> sceneManager_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
     std::vector<Component*> registry_;
     bool registryHasGaps_ = false;
+    size_t awaitingStart_ = 0;  // live components whose Start has not run
     std::vector<Ref<Node>> destroyedNodes_;
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> awaitingBuild_;

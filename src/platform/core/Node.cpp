@@ -1,6 +1,7 @@
 #include "platform/core/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -172,17 +173,31 @@ void Node::DontDestroyOnLoad() {
 
 // --- transform
 
+namespace {
+
+// Bit for bit, so that -0 replaces 0 as before and the world transform never misses a change.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+}  // namespace
+
 void Node::SetLocalPosition(const glm::vec3& position) {
+    // Markers and cameras write the same values frame after frame; their subtrees stay clean then.
+    if (SameBits(localPosition_, position)) return;
     localPosition_ = position;
     MarkWorldDirty();
 }
 
 void Node::SetLocalRotation(const glm::quat& rotation) {
+    if (SameBits(localRotation_, rotation)) return;
     localRotation_ = rotation;
     MarkWorldDirty();
 }
 
 void Node::SetLocalScale(const glm::vec3& scale) {
+    if (SameBits(localScale_, scale)) return;
     localScale_ = scale;
     MarkWorldDirty();
 }
@@ -199,6 +214,7 @@ const glm::mat4& Node::LocalToWorld() const {
         local = glm::scale(local, localScale_);
         localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
         worldDirty_ = false;
+        inverseStale_ = true;
     }
     return localToWorld_;
 }
@@ -225,7 +241,13 @@ glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    // Children moved in world space ask their still parent this every frame.
+    const glm::mat4& localToWorld = LocalToWorld();
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(localToWorld);
+        inverseStale_ = false;
+    }
+    return glm::vec3(worldToLocal_ * glm::vec4(world, 1.0f));
 }
 
 }  // namespace Platform

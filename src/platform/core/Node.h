@@ -141,6 +141,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;  // if a node is dirty, so are all of its descendants
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable bool inverseStale_ = true;  // set whenever localToWorld_ is recomputed
 
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

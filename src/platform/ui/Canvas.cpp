@@ -16,6 +16,10 @@ float Canvas::ScaleFactor() const {
 
 glm::vec2 Canvas::Size() const { return GetEngine().input().ScreenSize() / ScaleFactor(); }
 
+void Canvas::OnEnable() { GetEngine().canvases().Add(*this); }
+
+void Canvas::OnDisable() { GetEngine().canvases().Remove(*this); }
+
 bool Canvas::IsRoot() const {
     const Node* parent = GetNode().Parent();
     return !parent || !RootOf(*parent);

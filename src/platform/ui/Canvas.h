@@ -40,6 +40,11 @@ public:
     // True when the node is under a root canvas and every canvas on the way is active and enabled.
     static bool IsDrawn(const Node& node);
 
+protected:
+    // Final: they keep the engine's list of canvases, from which the UI is walked.
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
     CanvasMode mode_ = CanvasMode::ScreenSpace;
     int sortOrder_ = 0;

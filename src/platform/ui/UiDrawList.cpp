@@ -85,6 +85,15 @@ private:
     bool cameraLooked_ = false;
 };
 
+// A canvas below another canvas is walked with it, or not at all when that one is off.
+bool IsOutermost(const Canvas& canvas) {
+    const Node& node = canvas.GetNode();
+    if (node.GetComponent<Canvas>() != &canvas) return false;
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (above->GetComponent<Canvas>()) return false;
+    return true;
+}
+
 int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpace ? 1 : 0; }
 
 }  // namespace
@@ -92,8 +101,11 @@ int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpac
 void UiDrawList::Build(const Engine& engine) {
     items_.clear();
     Walker walker(items_, engine);
-    for (const auto& scene : engine.LoadedScenes())
-        for (const auto& root : scene->roots) walker.Walk(*root, {});
+    // Only the trees of outermost canvases draw; the rest of the scene, the map with all its
+    // airplanes, is never walked.
+    engine.canvases().CollectInSceneOrder(canvases_);
+    for (const Canvas* canvas : canvases_)
+        if (IsOutermost(*canvas)) walker.Walk(canvas->GetNode(), {});
     std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
         if (Layer(*a.canvas) != Layer(*b.canvas)) return Layer(*a.canvas) < Layer(*b.canvas);
         return a.canvas->SortOrder() < b.canvas->SortOrder();

@@ -34,6 +34,7 @@ public:
 
 private:
     std::vector<UiDrawItem> items_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace Platform

@@ -124,6 +124,32 @@ TEST_F(CameraBrainTest, FollowLandsOnActivationThenLagsWithDamping) {
     EXPECT_NEAR(mainNode.Position().x, 14.9f, 1e-2f) << "a lost target leaves the camera standing";
 }
 
+// Equal priority and the same activation frame: the later in scene order wins, whatever the
+// order in which the cameras were made.
+TEST_F(CameraBrainTest, TiesGoToTheLaterCameraInSceneOrder) {
+    Node& earlyRoot = engine.CreateNode("EarlyRoot");
+    Node& lateRoot = engine.CreateNode("LateRoot");
+    auto& onLateRoot = lateRoot.AddComponent<VirtualCamera>();
+    auto& underEarlyRoot = earlyRoot.CreateChild("Deep").AddComponent<VirtualCamera>();
+    Frames(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera().Get(), &onLateRoot) << "a later root beats an earlier root's child";
+
+    onLateRoot.Destroy();
+    auto& onChild = earlyRoot.CreateChild("Child").AddComponent<VirtualCamera>();
+    auto& onParent = earlyRoot.AddComponent<VirtualCamera>();
+    Frames(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera().Get(), &onChild) << "a node's cameras come before its children's";
+    EXPECT_FALSE(onParent.IsLive());
+
+    onChild.SetEnabled(false);
+    underEarlyRoot.SetPriority(11);
+    Frames(1);
+    EXPECT_EQ(brain.ActiveVirtualCamera().Get(), &underEarlyRoot) << "priority comes first";
+    earlyRoot.Destroy();
+    Frames(2);
+    EXPECT_FALSE(brain.ActiveVirtualCamera()) << "destroyed cameras are no candidates";
+}
+
 TEST_F(CameraBrainTest, NoCandidateLeavesTheCameraWhereItIs) {
     mainNode.SetPosition({1.0f, 2.0f, -10.0f});
     camera.SetOrthographicSize(7.0f);
