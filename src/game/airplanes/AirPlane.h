@@ -64,6 +64,8 @@ public:
     const AirPlaneDrawLine& DrawLine() const { return _drawLine; }
     AirPlaneMerge& MergeBehaviour() { return _merge; }
     bool IsMerging() const { return _merge.IsMerging(); }
+    // The level it has once its merge is over: the record's level for it.
+    int32_t MergedLevel() const { return _merge.IsMerging() && !_merge.IsConsumed() ? Level + 1 : Level; }
     AirPlaneSkin& Skin() { return _skin; }
     const AirPlaneSkin& Skin() const { return _skin; }
     Game::Map::ScaleConfig& Scale() { return _scaleConfig; }

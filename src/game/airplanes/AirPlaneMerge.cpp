@@ -36,6 +36,8 @@ bool AirPlaneMerge::IsShownMerge() const {
 void AirPlaneMerge::Merge(bool isKill, Platform::Node* _target) {
     Platform::Node* node = _airPlaneNode.Get();
     if (!_airPlane || !_drawLine || !node) return;
+    // Its last merge's level is already in the record, so this one starts from there.
+    FinishNow();
     Platform::Engine& engine = node->GetEngine();
     Platform::TweenEngine& tweens = engine.tweens();
     const Platform::TweenHandle movement = _airPlane->TweenerMovement();
@@ -47,8 +49,10 @@ void AirPlaneMerge::Merge(bool isKill, Platform::Node* _target) {
         if (tweens.IsActive(movement)) tweens.Pause(movement);
         _drawLine->DestroyTrailTargetPath();
         _isMerging = true;
+        _isKill = false;
+        _isShown = shown;
         if (!shown) {
-            Helpers::OrvoEvents::OrvoCoroutine::Instance(engine).Coroutine(MergeAfter());
+            _mergeAfterRoutine = Helpers::OrvoEvents::OrvoCoroutine::Instance(engine).Coroutine(MergeAfter());
             return;
         }
         _firstMergeTempPos = node->Position();
@@ -64,6 +68,7 @@ void AirPlaneMerge::Merge(bool isKill, Platform::Node* _target) {
     _drawLine->DestroyLine();
     _drawLine->DestroyTrailTargetPath();
     _isMerging = true;
+    _isKill = true;
     if (shown) {
         FirstMergeScale(true);
         return;
@@ -80,7 +85,7 @@ void AirPlaneMerge::FirstMergeScale(bool isKill) {
     Platform::Node* node = _airPlaneNode.Get();
     if (!_airPlane || !node) return;
     Platform::TweenEngine& tweens = node->GetEngine().tweens();
-    tweens.Scale(*node, glm::vec3(kFirstMergeScale), _firstMergeScaleTime).SetLink(*_airPlane);
+    _scaleTweener = tweens.Scale(*node, glm::vec3(kFirstMergeScale), _firstMergeScaleTime).SetLink(*_airPlane).Handle();
 
     glm::vec3 to = node->Position();
     // The airplanes keep their own depth; only the view's centre on the map matters.
@@ -96,6 +101,7 @@ void AirPlaneMerge::FirstMergeScale(bool isKill) {
     } else {
         // The held flight stays the airplane's movement, so tap-to-speed keeps reaching it.
         move.OnComplete([this] { FirstMergeAfter(); });
+        _moveTweener = move.Handle();
     }
 }
 
@@ -104,14 +110,32 @@ void AirPlaneMerge::FirstMergeAfter() {
     if (!_airPlane || !node) return;
     MakeMergeFX();
     Platform::TweenEngine& tweens = node->GetEngine().tweens();
-    tweens.Scale(*node, glm::vec3(1.0f), _firstMergeScaleTime).SetLink(*_airPlane);
-    tweens.Move(*node, _firstMergeTempPos, _firstMergeTime)
-        .SetEase(Platform::Ease::Linear)
-        .SetLink(*_airPlane)
-        .OnComplete([this] {
-            _drawLine->AddAirPlaneLine();
-            FinishSurvivor();
-        });
+    _scaleTweener = tweens.Scale(*node, glm::vec3(1.0f), _firstMergeScaleTime).SetLink(*_airPlane).Handle();
+    _moveTweener = tweens.Move(*node, _firstMergeTempPos, _firstMergeTime)
+                       .SetEase(Platform::Ease::Linear)
+                       .SetLink(*_airPlane)
+                       .OnComplete([this] {
+                           _drawLine->AddAirPlaneLine();
+                           FinishSurvivor();
+                       })
+                       .Handle();
+}
+
+void AirPlaneMerge::FinishNow() {
+    Platform::Node* node = _airPlaneNode.Get();
+    if (!_isMerging || _isKill || !_airPlane || !node) return;
+    Platform::TweenEngine& tweens = node->GetEngine().tweens();
+    tweens.Kill(_scaleTweener);
+    tweens.Kill(_moveTweener);
+    if (auto* host = Helpers::OrvoEvents::OrvoCoroutine::Current()) host->StopTimer(_mergeAfterRoutine);
+    _mergeAfterRoutine = {};
+    MakeMergeFX();
+    if (_isShown) {
+        node->SetLocalScale(glm::vec3(1.0f));
+        node->SetPosition(_firstMergeTempPos);
+        _drawLine->AddAirPlaneLine();
+    }
+    FinishSurvivor();
 }
 
 Platform::Routine AirPlaneMerge::MergeAfter() { return MergeAfterOf(_airPlane->HandleAs<AirPlane>()); }

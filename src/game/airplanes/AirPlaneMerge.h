@@ -4,6 +4,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace Platform {
 class Node;
@@ -36,7 +37,7 @@ public:
     void Initialize(Helpers::User::UserDataManager* userDataManager, AirPlane& airPlane, AirPlaneDrawLine& drawLine);
 
     // The survivor: `isKill` clear, `_target` null. A consumed airplane: `isKill` set, `_target`
-    // the survivor's node.
+    // the survivor's node. A survivor still in its last merge ends that one at once first.
     void Merge(bool isKill, Platform::Node* _target);
     void FirstMergeScale(bool isKill);
     void FirstMergeAfter();
@@ -46,6 +47,11 @@ public:
 
     // From the start of its merge until it has taken its new level, or gone.
     bool IsMerging() const { return _isMerging; }
+    // A consumed airplane on its way out, as opposed to a survivor.
+    bool IsConsumed() const { return _isMerging && _isKill; }
+    // A survivor's merge jumps to its end: back in place at its usual size, flying on at the new
+    // level. Nothing for an airplane that is not a survivor in a merge.
+    void FinishNow();
     // Whether a merge starting now is shown in front of the camera rather than quick.
     bool IsShownMerge() const;
 
@@ -64,6 +70,12 @@ private:
     Helpers::User::UserDataManager* _userDataManager = nullptr;
 
     bool _isMerging = false;
+    bool _isKill = false;
+    bool _isShown = false;
+    // The survivor's own merge animations, so that FinishNow stops them and not its held flight.
+    Platform::TweenHandle _scaleTweener;
+    Platform::TweenHandle _moveTweener;
+    Platform::RoutineHandle _mergeAfterRoutine;
 };
 
 }  // namespace Game::AirPlanes

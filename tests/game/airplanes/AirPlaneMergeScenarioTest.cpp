@@ -101,6 +101,28 @@ protected:
         EXPECT_EQ(made, expected);
         EXPECT_EQ(static_cast<int32_t>(Planes().size()), GameProgress::GetMapAirPlaneAmount(*saved, saved->CurrentMapID));
     }
+    // A merge bought with coins (shown or quick) and, while it plays, one more bought with an
+    // advertisement; the map's airplanes per level once both are over.
+    std::map<int32_t, int> MergeTwiceAtOnce(bool shown) {
+        GameConstants::MergeCameraMaxChangedAmount = shown ? 3 : 0;
+        User().Progress.IncrementalRewardedFirstLogin = true;
+        auto& ads = Service<Helpers::Ads::ScriptedAdProvider>();
+        ads.SetRewardedAvailable(true);
+        ads.SetAnswer(Helpers::Ads::ScriptedAdProvider::Answer::Complete);
+        const Merging first = TapMerge();
+        // Short of coins at once: the resting button sells the next merge for an advertisement.
+        User().Progress.CoinAmount = 0;
+        User().ChangedCoinAmount();
+        Tap("button.merge.reward");
+        Frames(1);
+        EXPECT_EQ(User().Progress.MergeButtonLevel, 2) << "a second merge while the first plays";
+        EXPECT_TRUE(first.survivor);
+        Seconds(2.5);
+        ExpectMapMatchesSave();
+        std::map<int32_t, int> levels;
+        for (const AirPlane* plane : Planes()) ++levels[plane->Level];
+        return levels;
+    }
     static bool Gone(const std::vector<Platform::Ref<AirPlane>>& planes) {
         for (const auto& plane : planes)
             if (plane) return false;
@@ -203,28 +225,30 @@ TEST_F(AirPlaneMergeScenarioTest, AQuickMergeHoldsTheSurvivorAndBringsTheOthersT
     EXPECT_FALSE(shown);
 }
 
-TEST_F(AirPlaneMergeScenarioTest, AMergeBoughtWhileAnotherPlaysLeavesThatSurvivorAlone) {
+TEST_F(AirPlaneMergeScenarioTest, AMergeOfTheSameLevelBoughtWhileAnotherPlaysLeavesItsSurvivorAlone) {
     BootToPlay();
-    GameConstants::MergeCameraMaxChangedAmount = 0;
     AddAirPlanes(5);
-    User().Progress.IncrementalRewardedFirstLogin = true;
-    auto& ads = Service<Helpers::Ads::ScriptedAdProvider>();
-    ads.SetRewardedAvailable(true);
-    ads.SetAnswer(Helpers::Ads::ScriptedAdProvider::Answer::Complete);
-
-    Merging first = TapMerge();
-    // Short of coins at once: the resting button sells the next merge for an advertisement.
-    User().Progress.CoinAmount = 0;
-    User().ChangedCoinAmount();
-    Tap("button.merge.reward");
-    Frames(1);
-    ASSERT_EQ(User().Progress.MergeButtonLevel, 2) << "a second merge while the first plays";
-    EXPECT_TRUE(first.survivor->IsMerging());
-    EXPECT_EQ(Planes().size(), 2u) << "two survivors in the map's airplanes";
-    Seconds(1.0);
-    EXPECT_EQ(first.survivor->Level, 1) << "merged once";
-    ExpectMapMatchesSave();
+    EXPECT_EQ(MergeTwiceAtOnce(false), (std::map<int32_t, int>{{1, 2}}));
 }
+
+class AirPlaneMergeAtOnceTest : public AirPlaneMergeScenarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AirPlaneMergeAtOnceTest, AMergeOfTheNextLevelBoughtWhileAnotherPlaysEndsThatMergeAndTakesItsSurvivor) {
+    BootToPlay();
+    AddAirPlanes(2);
+    // Two of level 1 besides: an entry of their own, in level order.
+    auto* record = User().Progress.CurrentMapData();
+    record->AirPlanes.push_back({1, 2});
+    record->MapTotalAirPlanesCount += 2;
+    Maps().SpawnAirPlane(1, false);
+    EXPECT_EQ(MergeTwiceAtOnce(GetParam()), (std::map<int32_t, int>{{2, 1}}));
+    for (const AirPlane* plane : Planes()) {
+        EXPECT_FLOAT_EQ(plane->GetNode().LocalScale().x, 1.0f);
+        EXPECT_TRUE(engine().tweens().IsPlaying(plane->TweenerMovement())) << "it flies on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownAndQuick, AirPlaneMergeAtOnceTest, ::testing::Bool());
 
 TEST_F(AirPlaneMergeScenarioTest, ATapWhileTheSurvivorWaitsRaisesThePaceItFliesOnAt) {
     BootToPlay();

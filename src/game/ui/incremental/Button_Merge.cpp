@@ -86,10 +86,10 @@ std::vector<Game::AirPlanes::AirPlane*> Button_Merge::MergeCandidates(int32_t le
         Platform::Node& child = parent->Child(i);
         if (child.IsDestroyed()) continue;
         auto* airPlane = child.GetComponent<Game::AirPlanes::AirPlane>();
-        // A survivor still on its way to its new level already counts at that level in the record;
-        // taking it again would merge one airplane twice. The special jet is no airplane of the
+        // A survivor still on its way to its new level counts at that level, as the record has it
+        // (its merge ends at once when it is merged again). The special jet is no airplane of the
         // record at all.
-        if (airPlane && airPlane->Level == level && !airPlane->IsMerging() && !airPlane->Movement().IsSpecialJet())
+        if (airPlane && airPlane->MergedLevel() == level && !airPlane->Movement().IsSpecialJet())
             chosen.push_back(airPlane);
     }
     return chosen;

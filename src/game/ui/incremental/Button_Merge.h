@@ -43,7 +43,7 @@ public:
     int32_t MergeAfterOfferLevel() const { return mergeAfterOfferLevel; }
 
     // The first three airplanes of `level` under the current map's airplane container, in child
-    // order; airplanes still in a merge of their own are passed over.
+    // order; a survivor still in a merge of its own counts at the level it is about to reach.
     std::vector<Game::AirPlanes::AirPlane*> MergeCandidates(int32_t level) const;
 
     void MergeAfterOfferControl();
