@@ -6,6 +6,7 @@
 
 #include "app/ElementFinder.h"
 #include "app/GameSession.h"
+#include "app/SceneComponents.h"
 #include "app/ZoneState.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
@@ -26,17 +27,8 @@ namespace {
 using Game::UI::IncrementalButtonBase;
 using Game::UI::IncrementalType;
 
-template <class T>
-std::vector<T*> AllInScenes(const Platform::Engine& engine) {
-    std::vector<T*> found;
-    for (const auto& scene : engine.LoadedScenes())
-        for (const auto& root : scene->roots)
-            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, false);
-    return found;
-}
-
 IncrementalButtonBase* PurchaseButton(const Platform::Engine& engine, IncrementalType type) {
-    for (IncrementalButtonBase* button : AllInScenes<IncrementalButtonBase>(engine))
+    for (IncrementalButtonBase* button : SceneComponents::All<IncrementalButtonBase>(engine, false))
         if (button->_incrementalType == type) return button;
     return nullptr;
 }
@@ -144,7 +136,7 @@ bool AutoPlayer::BuyZone() {
     const auto* map = user->Progress.CurrentMapData();
     if (!map) return false;
     const int32_t next = map->CurrentMapZoneID + 1;
-    for (const Game::Map::ZoneLockButton* lock : AllInScenes<Game::Map::ZoneLockButton>(engine)) {
+    for (const Game::Map::ZoneLockButton* lock : SceneComponents::All<Game::Map::ZoneLockButton>(engine, false)) {
         if (lock->MapID() != user->Progress.CurrentMapID || lock->ZoneID() != next || !ZoneState::TakesTaps(*lock))
             continue;
         return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));

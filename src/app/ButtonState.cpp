@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SceneComponents.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -53,10 +54,7 @@ const char* LookName(const IncrementalButtonBase& button) {
 void ButtonState::Write(GameSession& session, StateJson& state) {
     const Helpers::User::UserDataManager* user = session.User();
     if (!user) return;
-    std::vector<IncrementalButtonBase*> found;
-    for (const auto& scene : session.engine().LoadedScenes())
-        for (const auto& root : scene->roots)
-            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, true);
+    const auto found = SceneComponents::All<IncrementalButtonBase>(session.engine(), true);
     if (found.empty()) return;
     StateJson buttons = StateJson::object();
     // In the order of the purchases, whatever order the HUD made them in.

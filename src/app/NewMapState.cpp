@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SceneComponents.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -12,10 +13,7 @@ namespace App {
 
 void NewMapState::Write(GameSession& session, StateJson& state) {
     // Found in the scenes, not through the button's instance, so a switched-off button shows too.
-    std::vector<Game::UI::NewMapButton*> found;
-    for (const auto& scene : session.engine().LoadedScenes())
-        for (const auto& root : scene->roots)
-            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, true);
+    const auto found = SceneComponents::All<Game::UI::NewMapButton>(session.engine(), true);
     if (found.empty()) return;
     const Game::UI::NewMapButton& button = *found.front();
     const Platform::CanvasGroup* group = button._canvasGroup.Get();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SceneComponents.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
@@ -15,17 +16,8 @@ namespace App {
 
 namespace {
 
-template <class T>
-std::vector<T*> AllInScenes(Platform::Engine& engine) {
-    std::vector<T*> found;
-    for (const auto& scene : engine.LoadedScenes())
-        for (const auto& root : scene->roots)
-            if (!root->IsDestroyed()) root->GetComponentsInChildren(found, true);
-    return found;
-}
-
 void WriteOffer(Platform::Engine& engine, StateJson& state) {
-    const auto offers = AllInScenes<Game::UI::Button_UnlockZoneButton>(engine);
+    const auto offers = SceneComponents::All<Game::UI::Button_UnlockZoneButton>(engine, true);
     if (offers.empty()) return;
     const Game::UI::Button_UnlockZoneButton& offer = *offers.front();
     const Platform::Node* node = offer._buttonParent.Get();
@@ -36,7 +28,7 @@ void WriteOffer(Platform::Engine& engine, StateJson& state) {
 }
 
 void WriteLocks(Platform::Engine& engine, StateJson& state) {
-    auto locks = AllInScenes<Game::Map::ZoneLockButton>(engine);
+    auto locks = SceneComponents::All<Game::Map::ZoneLockButton>(engine, true);
     if (locks.empty()) return;
     std::ranges::sort(locks, [](const auto* a, const auto* b) {
         return a->MapID() != b->MapID() ? a->MapID() < b->MapID() : a->ZoneID() < b->ZoneID();
