@@ -47,7 +47,14 @@ void Destination::ChangedGoldPin(bool isChange) {
 
 void Destination::Start() { scaleConfig.Initialize(); }
 
-void Destination::LateUpdate() { scaleConfig.LateUpdate(MapCameraCuts::OrthographicSize()); }
+void Destination::LateUpdate() {
+    // The marker's scale only moves with the zoom; a map has many markers and the zoom mostly rests.
+    const std::optional<float> zoom = MapCameraCuts::OrthographicSize();
+    if (_scaled && zoom == _lastZoom) return;
+    scaleConfig.LateUpdate(zoom);
+    _lastZoom = zoom;
+    _scaled = true;
+}
 
 Platform::Routine Destination::FirstAppearance() {
     co_await Platform::WaitSeconds{kFirstAppearanceDelay};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -67,6 +68,8 @@ private:
     bool _isLocked = true;
     Helpers::User::UserDataManager* _udm = nullptr;
     Platform::RoutineHandle _firstAppearance;
+    bool _scaled = false;  // the marker has had its scale for `_lastZoom`
+    std::optional<float> _lastZoom;
 };
 
 }  // namespace Game::Map

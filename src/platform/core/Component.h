@@ -81,6 +81,8 @@ private:
     bool lateUpdates_ = true;
     uint32_t deactivations_ = 0;
     size_t registryIndex_ = 0;
+    size_t updateIndex_ = 0;  // in the engine's call lists
+    size_t lateUpdateIndex_ = 0;
 };
 
 }  // namespace Platform

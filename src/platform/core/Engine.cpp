@@ -101,6 +101,10 @@ void Engine::EndBuild() {
 void Engine::Register(Component& component) {
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
+    component.updateIndex_ = updaters_.size();
+    updaters_.push_back(&component);
+    component.lateUpdateIndex_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(&component);
 }
 
 void Engine::QueueDestroy(Node& node) {
@@ -138,21 +142,39 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    const size_t count = registry_.size();
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->live_ && component->started_ && component->updates_)
-            Guarded(*component, "Update", [&] { component->Update(); });
+        Component* component = updaters_[i];
+        if (!component || !component->live_ || !component->started_) continue;
+        if (!component->updates_) {
+            callListsStale_ = true;
+            continue;
+        }
+        Guarded(*component, "Update", [&] { component->Update(); });
     }
 }
 
 void Engine::RunLateUpdates() {
-    const size_t count = registry_.size();
+    const size_t count = lateUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->live_ && component->started_ && component->lateUpdates_)
-            Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
+        Component* component = lateUpdaters_[i];
+        if (!component || !component->live_ || !component->started_) continue;
+        if (!component->lateUpdates_) {
+            callListsStale_ = true;
+            continue;
+        }
+        Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
     }
+}
+
+void Engine::CompactCallLists() {
+    // Order is kept: both lists stay in creation order, like the registry.
+    std::erase_if(updaters_, [](const Component* c) { return !c || !c->updates_; });
+    std::erase_if(lateUpdaters_, [](const Component* c) { return !c || !c->lateUpdates_; });
+    for (Component* component : registry_) component->updateIndex_ = component->lateUpdateIndex_ = kNotListed;
+    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateIndex_ = i;
+    callListsStale_ = false;
 }
 
 void Engine::Step() {
@@ -191,6 +213,8 @@ void Engine::TearDown(Component& component) {
     component.destroyed_ = true;
     component.life_->alive = false;
     registry_[component.registryIndex_] = nullptr;
+    if (component.updateIndex_ != kNotListed) updaters_[component.updateIndex_] = nullptr;
+    if (component.lateUpdateIndex_ != kNotListed) lateUpdaters_[component.lateUpdateIndex_] = nullptr;
     registryHasGaps_ = true;
 }
 
@@ -232,8 +256,9 @@ void Engine::FlushDestroyed() {
     if (registryHasGaps_) {
         std::erase(registry_, nullptr);
         for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-        registryHasGaps_ = false;
     }
+    if (registryHasGaps_ || callListsStale_) CompactCallLists();
+    registryHasGaps_ = false;
 }
 
 }  // namespace Platform

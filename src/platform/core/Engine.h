@@ -125,6 +125,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void CompactCallLists();
     template <class Call>
     void Guarded(Component& component, const char* what, Call&& call);
 
@@ -147,6 +148,12 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
     std::vector<Component*> registry_;
+    // The registry less the components known not to override Update (LateUpdate), so frames do
+    // not visit them; null where one was removed this frame.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    bool callListsStale_ = false;  // some listed component turned out not to override its call
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
     bool registryHasGaps_ = false;
     size_t awaitingStart_ = 0;  // live components whose Start has not run
     std::vector<Ref<Node>> destroyedNodes_;
