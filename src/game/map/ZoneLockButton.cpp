@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/analytics/AnalyticsEventNames.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
@@ -115,7 +116,7 @@ void ZoneLockButton::ClickEvent() {
     if (_hintRoutine) StopRoutine(_hintRoutine);
     ShowUnlockHint(false);
     if (auto* analytics = Helpers::Analytics::AnalyticsManager::Instance())
-        analytics->Event("UnlockZone_Map" + std::to_string(_mapID) + "_Zone" + std::to_string(_zoneID));
+        analytics->Event(Helpers::Analytics::AnalyticsEventNames::UnlockZone(_mapID, _zoneID));
     _udm->ZoneEarned(_zonePrice);
     _isLock = false;
     if (MapManager* maps = MapManager::Instance()) {

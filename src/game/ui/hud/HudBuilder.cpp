@@ -126,7 +126,7 @@ Platform::Text& AddCounter(Node& parent, const std::string& name, const std::str
 }
 
 // The zone offer stands above the purchase row, clear of the tutorial arrows over the outer buttons.
-constexpr glm::vec2 kUnlockZonePosition{-130.0f, 520.0f};
+constexpr glm::vec2 kUnlockZonePosition{-150.0f, 520.0f};
 constexpr glm::vec2 kUnlockZoneSize{320.0f, 130.0f};
 // The new map offer stands below the destination counter.
 constexpr glm::vec2 kNewMapPosition{380.0f, -430.0f};

@@ -1,5 +1,6 @@
 #include "game/ui/newmap/NewMapButton.h"
 
+#include "framework/analytics/AnalyticsEventNames.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
@@ -81,7 +82,7 @@ void NewMapButton::ClickEvent() {
 void NewMapButton::BuyMap() {
     if (!_udm) return;
     if (auto* button = _clickButton.Get()) button->SetEnabled(false);
-    if (_analytics) _analytics->Event("UnlockCanada");
+    if (_analytics) _analytics->Event(Helpers::Analytics::AnalyticsEventNames::UnlockCanada);
     _udm->MapEarned(MapID, MapPrice);
     if (Game::Map::MapManager* maps = _maps.Get()) maps->PurchasedMap(MapID);
     GetEngine().tweens().KillTarget(GetNode());
