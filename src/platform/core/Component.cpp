@@ -7,8 +7,6 @@ namespace Platform {
 
 Component::~Component() { life_->alive = false; }
 
-Engine& Component::GetEngine() const { return node_->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -27,7 +27,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     Node& GetNode() const { return *node_; }
-    Engine& GetEngine() const;
+    // Kept beside the node: many components ask for the clock every frame.
+    Engine& GetEngine() const { return *engine_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -70,6 +71,7 @@ private:
     void RefreshActivity();
 
     Node* node_ = nullptr;
+    Engine* engine_ = nullptr;
     std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
     bool enabled_ = true;
     bool awoken_ = false;

@@ -141,6 +141,7 @@ void Node::UpdateActiveInHierarchy() {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
+    ref.engine_ = engine_;
     components_.push_back(std::move(component));
     engine_->Register(ref);
     if (engine_->Building()) {
