@@ -1,8 +1,8 @@
-// One frame of the whole game as the window draws it, with 1 (the baseline), 100 and 1,000
+// One frame of the whole game as the window draws it, with 1 (the baseline) and 1,000
 // airplanes on map 0: the play scene's update and its drawing with SDL's software renderer into
 // memory, on the fixed 1/60 s clock. Counters: the mean and 99th percentile of a frame's time in
-// milliseconds, "x_baseline" (the mean against the one-airplane game's), and heap allocations per
-// frame (frames in which no flight lands and none takes off allocate nothing in the drawing).
+// milliseconds, "x_baseline" (the mean against the one-airplane game's), heap allocations per
+// frame (what is left comes from the flights that land, not from drawing) and the triangles drawn.
 #ifdef FLYWAYS_HAS_SDL
 
 #include <benchmark/benchmark.h>
@@ -38,8 +38,9 @@ namespace {
 // Every allocation through operator new; the game runs on one thread.
 size_t windowAllocations = 0;
 
-constexpr int kWarmUpFrames = 1200;  // 20 s: every first flight has landed, the trails are full
-constexpr int kFrames = 900;
+// Drawing in software is slow at 1080 x 1920: few frames, but past the trails' filling.
+constexpr int kWarmUpFrames = 300;  // 5 s: the trails are full, most first flights have landed
+constexpr int kFrames = 120;
 
 void ResetConstants() {
     Game::Config::GameConstants::Reset();
@@ -63,6 +64,7 @@ public:
         ResetConstants();
     }
     Platform::Engine& engine() { return app_->engine(); }
+    const Platform::DrawList& LastFrame() const { return backend_->LastFrame(); }
     // The airplanes the map made from the save.
     static double AirPlanes() {
         const auto* map = Game::Map::MapManager::Instance();
@@ -140,14 +142,19 @@ void WindowFrame(benchmark::State& state) {
     state.counters["mean_ms"] = mean;
     state.counters["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(sorted.size());
+    state.counters["triangles"] = static_cast<double>(scene.LastFrame().indices.size() / 3);
     if (meanMillis.count(1)) state.counters["x_baseline"] = mean / meanMillis[1];
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(WindowFrame)->Arg(1)->Arg(100)->Arg(1000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)->Arg(1)->Arg(1000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC sees free meet a pointer from operator new
+// once they are inlined into each other, which is the point here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++windowAllocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -155,5 +162,6 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 #endif

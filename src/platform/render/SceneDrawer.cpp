@@ -49,14 +49,14 @@ void SceneDrawer::BuildWorld(Engine& engine, const View& view, DrawList& list) {
         for (const auto& root : scene->roots) Collect(*root);
     std::stable_sort(drawables_.begin(), drawables_.end(),
                      [](const Drawable* a, const Drawable* b) { return a->sorting < b->sorting; });
-    DrawContext context(list, view);
+    DrawContext context(list, view, scratch_);
     for (const Drawable* drawable : drawables_) drawable->Draw(context);
 }
 
 void SceneDrawer::BuildUi(Engine& engine, DrawList& list) {
     ui_.Build(engine);
     if (ui_.Items().empty()) return;
-    DrawContext context(list, View{});
+    DrawContext context(list, View{}, scratch_);
     for (const UiDrawItem& item : ui_.Items()) UiDrawer::Draw(item, context);
 }
 

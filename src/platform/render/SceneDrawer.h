@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/DrawContext.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/View.h"
 #include "platform/ui/UiDrawList.h"
@@ -34,6 +35,7 @@ private:
 
     std::vector<const Drawable*> drawables_;
     UiDrawList ui_;
+    DrawContext::Scratch scratch_;
 };
 
 }  // namespace Platform

@@ -16,17 +16,12 @@ vec2 Direction(vec2 from, vec2 to) {
     return d / std::sqrt(d.x * d.x + d.y * d.y);
 }
 
-// The vertices where a point's incoming and outgoing segments end and start (the same ones at a mitre).
-struct Corner {
-    uint32_t leftIn, rightIn, leftOut, rightOut;
-};
-
 }  // namespace
 
-void StrokeBuilder::Build(std::span<const StrokePoint> input, bool closed, std::vector<DrawVertex>& vertices,
-                          std::vector<uint32_t>& indices) {
-    std::vector<StrokePoint> points;
-    points.reserve(input.size());
+void StrokeBuilder::Append(std::span<const StrokePoint> input, bool closed, std::vector<DrawVertex>& vertices,
+                           std::vector<uint32_t>& indices) {
+    std::vector<StrokePoint>& points = points_;
+    points.clear();
     for (const StrokePoint& point : input) {
         if (!std::isfinite(point.position.x) || !std::isfinite(point.position.y)) continue;
         if (points.empty() || points.back().position != point.position) points.push_back(point);
@@ -43,7 +38,8 @@ void StrokeBuilder::Build(std::span<const StrokePoint> input, bool closed, std::
         return index;
     };
 
-    std::vector<Corner> corners(count);
+    std::vector<Corner>& corners = corners_;
+    corners.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const StrokePoint& point = points[i];
         const vec2 p = point.position;

@@ -19,6 +19,8 @@ struct StrokePoint {
 
 // Turns a line through points into triangles: mitred corners, bevelled where the corner is too sharp
 // for a mitre, square ends. Width and colour may change along the line (trails taper and fade).
+// A builder keeps its working buffers, so one that strokes every line of a frame, frame after
+// frame, allocates only while the longest line grows.
 class StrokeBuilder {
 public:
     // How far a mitre may reach from its corner, in half widths, before the corner is bevelled.
@@ -27,8 +29,22 @@ public:
     // Appends the triangles; indices count from the first vertex appended. Repeated points are
     // skipped; fewer than two distinct points draw nothing; a closed line joins its last point to its
     // first.
+    void Append(std::span<const StrokePoint> points, bool closed, std::vector<DrawVertex>& vertices,
+                std::vector<uint32_t>& indices);
+    // The same with a builder of its own, for a line drawn once.
     static void Build(std::span<const StrokePoint> points, bool closed, std::vector<DrawVertex>& vertices,
-                      std::vector<uint32_t>& indices);
+                      std::vector<uint32_t>& indices) {
+        StrokeBuilder().Append(points, closed, vertices, indices);
+    }
+
+private:
+    // The vertices where a point's incoming and outgoing segments end and start (the same ones at a mitre).
+    struct Corner {
+        uint32_t leftIn, rightIn, leftOut, rightOut;
+    };
+
+    std::vector<StrokePoint> points_;
+    std::vector<Corner> corners_;
 };
 
 }  // namespace Platform

@@ -47,8 +47,7 @@ void Trail::Draw(DrawContext& context) const {
     if (points_.empty() || !(time > 0.0f)) return;
     const double now = GetEngine().time().time;
     const bool endless = !std::isfinite(time);
-    std::vector<StrokePoint> stroke;
-    stroke.reserve(points_.size() + 1);
+    std::vector<StrokePoint>& stroke = context.StrokePoints();
     const size_t count = points_.size();
     for (size_t i = 0; i < count; ++i) {
         // 0 at the head, 1 at the tail: by age for a timed trail, by place along it for an endless one.
@@ -58,7 +57,7 @@ void Trail::Draw(DrawContext& context) const {
         stroke.push_back({points_[i].position, startWidth + (endWidth - startWidth) * t, Lerp(color, endColor, t)});
     }
     if (hasHead_ && head_ != points_.back().position) stroke.push_back({head_, startWidth, color});
-    StrokeBuilder::Build(stroke, false, context.Vertices(), context.Indices());
+    context.AddStroke(stroke, false);
     context.SubmitWorld();
 }
 
