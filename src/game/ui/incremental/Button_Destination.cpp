@@ -41,15 +41,22 @@ void Button_Destination::Start() {
     _clickButtonWaitTime = kPurchaseWaitSeconds;
     _buttonClickTimer = kPurchaseWaitSeconds;
     // Read before the first price, so the first frame does not take the map for a full one.
-    if (const Game::Map::GameProgress* progress = Progress(); progress && Udm())
-        _maxDestinationCount = progress->ZonePricedata.GetMaxDestinationCount(Udm()->Progress.CurrentMapID);
+    ReadMaxDestinationCount();
     PriceBaseControl();
 }
 
 void Button_Destination::NewMapPriceControl() {
     if (!Udm() || Udm()->Progress.CurrentMapID == _currentMapID) return;
     _currentMapID = Udm()->Progress.CurrentMapID;
+    // A map bought during play has its own size; the first map's would stop the second map's
+    // destinations short of its last one until the next start.
+    ReadMaxDestinationCount();
     PriceBaseControl();
+}
+
+void Button_Destination::ReadMaxDestinationCount() {
+    if (const Game::Map::GameProgress* progress = Progress(); progress && Udm())
+        _maxDestinationCount = progress->ZonePricedata.GetMaxDestinationCount(Udm()->Progress.CurrentMapID);
 }
 
 void Button_Destination::PriceBaseControl() {

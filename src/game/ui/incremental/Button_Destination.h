@@ -35,6 +35,7 @@ protected:
 
 private:
     void DestinationLevelControl();
+    void ReadMaxDestinationCount();
 
     static Platform::Ref<Button_Destination> _instance;
 

@@ -9,6 +9,7 @@
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
+#include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/user/PrefsManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -98,6 +99,10 @@ TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMap
               Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(0)));
     EXPECT_EQ(TextOf("button.destination/PriceBg/Price"),
               Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::Destination(1)));
+    ASSERT_NE(Game::UI::Button_Destination::Instance(), nullptr);
+    EXPECT_EQ(Game::UI::Button_Destination::Instance()->MaxDestinationCount(),
+              GameProgress::Instance()->ZonePricedata.GetMaxDestinationCount(1))
+        << "the destination button sells up to the new map's last destination, not the first map's";
     const auto saved = Saved();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->CurrentMapID, 1);
