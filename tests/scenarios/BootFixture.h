@@ -82,6 +82,18 @@ protected:
         return app->InPlayScene();
     }
 
+    // Boots once to make a save, lets `change` edit the player's progress, saves it and boots again
+    // on it, two frames into the play scene: a player met where a long game would have left them.
+    void BootWith(const std::function<void(Helpers::User::UserProgress&)>& change) {
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+        change(User().Progress);
+        User().SaveUserData();
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+        Frames(2);
+    }
+
     Game::Flow::OpeningView* View() { return engine().FindComponent<Game::Flow::OpeningView>(); }
     Game::UI::UpdatePopup* Popup() { return engine().FindComponent<Game::UI::UpdatePopup>(); }
     bool PopupShown() {

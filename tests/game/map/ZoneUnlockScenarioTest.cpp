@@ -37,16 +37,6 @@ int32_t PriceOf(int32_t mapID, int32_t zoneID) { return GameProgress::Instance()
 
 class ZoneUnlockScenarioTest : public Testing::BootFixture {
 protected:
-    // Boots once to make a save, lets `change` edit it, and boots again on it.
-    void BootWith(const std::function<void(UserProgress&)>& change) {
-        Boot();
-        ASSERT_TRUE(RunUntilPlayScene());
-        change(User().Progress);
-        User().SaveUserData();
-        Boot();
-        ASSERT_TRUE(RunUntilPlayScene());
-        Frames(2);
-    }
     static void AtDestinationLevel(UserProgress& progress, int32_t level, int32_t zone = 0) {
         progress.DestinationButtonLevel = level;
         progress.MapSaveDatas[0].PurchasedDestinationCount = level;

@@ -24,16 +24,6 @@ using Helpers::User::UserProgress;
 
 class NewMapScenarioTest : public Testing::BootFixture {
 protected:
-    // Boots once to make a save, lets `change` edit it, and boots again on it.
-    void BootWith(const std::function<void(UserProgress&)>& change) {
-        Boot();
-        ASSERT_TRUE(RunUntilPlayScene());
-        change(User().Progress);
-        User().SaveUserData();
-        Boot();
-        ASSERT_TRUE(RunUntilPlayScene());
-        Frames(2);
-    }
     // Map 0 with all its destinations bought but `missing`, and `airPlanes` airplanes bought
     // besides the first.
     static std::function<void(UserProgress&)> Map0(int32_t missing, int32_t airPlanes) {
