@@ -148,6 +148,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
     std::vector<Component*> registry_;
+    // Filled by the searches of the tree, which are const.
+    mutable ComponentCasts casts_;
     // The registry less the components known not to override Update (LateUpdate), so frames do
     // not visit them; null where one was removed this frame.
     std::vector<Component*> updaters_;

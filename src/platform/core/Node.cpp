@@ -18,6 +18,8 @@ Node::~Node() {
     while (!children_.empty()) children_.pop_back();
 }
 
+ComponentCasts& Node::Casts() const { return engine_->casts_; }
+
 Scene* Node::GetScene() const {
     const Node* root = this;
     while (root->parent_) root = root->parent_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCasts.h"
 #include "platform/core/Ref.h"
 
 namespace Platform {
@@ -81,25 +82,15 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
-        return nullptr;
+        return FirstOwn<T>(Casts());
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (auto* found = GetComponent<T>()) return found;
-        for (const auto& child : children_)
-            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-        return nullptr;
+        return FirstInChildren<T>(includeInactive, Casts());
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed())
-                out.push_back(match);
-        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+        AllInChildren(out, includeInactive, Casts());
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -122,6 +113,28 @@ private:
     friend class Engine;
     Node(Engine& engine, std::string name);
 
+    ComponentCasts& Casts() const;
+    template <class T>
+    T* FirstOwn(ComponentCasts& casts) const {
+        for (const auto& component : components_)
+            if (auto* match = casts.Cast<T>(*component); match && !component->IsDestroyed()) return match;
+        return nullptr;
+    }
+    template <class T>
+    T* FirstInChildren(bool includeInactive, ComponentCasts& casts) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* found = FirstOwn<T>(casts)) return found;
+        for (const auto& child : children_)
+            if (auto* found = child->FirstInChildren<T>(includeInactive, casts)) return found;
+        return nullptr;
+    }
+    template <class T>
+    void AllInChildren(std::vector<T*>& out, bool includeInactive, ComponentCasts& casts) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& component : components_)
+            if (auto* match = casts.Cast<T>(*component); match && !component->IsDestroyed()) out.push_back(match);
+        for (const auto& child : children_) child->AllInChildren(out, includeInactive, casts);
+    }
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
     void MarkWorldDirty();
