@@ -16,6 +16,7 @@ public:
     int segments = 0;           // 0: enough for a smooth edge at the size it has on screen
 
     void Draw(DrawContext& context) const override;
+    std::optional<Rect> LocalBounds() const override { return Rect{center - radius, center + radius}; }
     // The segments used for a circle of this many screen pixels in radius when none are set.
     static int AutomaticSegments(float screenRadius);
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/SortingOrder.h"
+#include "platform/ui/Rect.h"
 
 namespace Platform {
 
@@ -16,6 +19,12 @@ public:
 
     // Writes this frame's look. Called only for enabled drawables on active nodes.
     virtual void Draw(DrawContext& context) const = 0;
+
+    // The rectangle the look covers in the node's own coordinates; none for a look without a fixed
+    // extent (text, trails).
+    virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
+    // The same in the world's plane: the axis-aligned rectangle around the turned and scaled one.
+    std::optional<Rect> WorldBounds() const;
 };
 
 }  // namespace Platform

@@ -34,4 +34,9 @@ void FilledPolygon::Draw(DrawContext& context) const {
     context.SubmitWorld();
 }
 
+std::optional<Rect> FilledPolygon::LocalBounds() const {
+    if (mesh_.vertices.empty()) return std::nullopt;
+    return Rect::Around(mesh_.vertices);
+}
+
 }  // namespace Platform

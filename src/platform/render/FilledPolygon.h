@@ -19,6 +19,7 @@ public:
     const Mesh2D& Mesh() const { return mesh_; }
 
     void Draw(DrawContext& context) const override;
+    std::optional<Rect> LocalBounds() const override;
 
 private:
     Mesh2D mesh_;

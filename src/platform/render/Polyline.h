@@ -16,6 +16,11 @@ public:
     bool closed = false;
 
     void Draw(DrawContext& context) const override;
+    // The points' rectangle; the width, which does not scale with the node, is left out.
+    std::optional<Rect> LocalBounds() const override {
+        if (points.empty()) return std::nullopt;
+        return Rect::Around(points);
+    }
 };
 
 }  // namespace Platform

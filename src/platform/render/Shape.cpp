@@ -29,4 +29,14 @@ void Shape::Draw(DrawContext& context) const {
     context.SubmitWorld();
 }
 
+std::optional<Rect> Shape::LocalBounds() const {
+    std::optional<Rect> bounds;
+    for (const ShapePart& part : parts_) {
+        if (part.points.empty()) continue;
+        const Rect around = Rect::Around(part.points);
+        bounds = bounds ? bounds->Encapsulate(around) : around;
+    }
+    return bounds;
+}
+
 }  // namespace Platform

@@ -23,6 +23,7 @@ public:
     const std::vector<ShapePart>& Parts() const { return parts_; }
 
     void Draw(DrawContext& context) const override;
+    std::optional<Rect> LocalBounds() const override;
 
 private:
     std::vector<ShapePart> parts_;

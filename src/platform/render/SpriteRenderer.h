@@ -19,6 +19,10 @@ public:
     bool flipY = false;
 
     void Draw(DrawContext& context) const override;
+    std::optional<Rect> LocalBounds() const override {
+        const glm::vec2 from = -pivot * size;
+        return Rect::FromCorners(from, from + size);
+    }
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <iterator>
 
 namespace Platform {
 
@@ -12,6 +13,18 @@ struct Rect {
 
     // The rectangle spanned by two corners given in any order.
     static Rect FromCorners(glm::vec2 a, glm::vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
+    // The smallest rectangle that holds every point; a zero rectangle at the origin when none.
+    template <class Points>
+    static Rect Around(const Points& points) {
+        auto it = std::begin(points);
+        if (it == std::end(points)) return {};
+        Rect around{*it, *it};
+        for (; it != std::end(points); ++it) around = around.Encapsulate(*it);
+        return around;
+    }
+    Rect Encapsulate(glm::vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+    Rect Encapsulate(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     glm::vec2 Size() const { return max - min; }
     glm::vec2 Center() const { return (min + max) * 0.5f; }
