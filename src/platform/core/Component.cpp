@@ -5,7 +5,10 @@
 
 namespace Platform {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+    if (engine_) engine_->searches_.TreeChanged();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

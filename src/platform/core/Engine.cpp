@@ -40,6 +40,7 @@ Node& Engine::CreateNode(std::string name) {
     Scene& scene = ActiveScene();
     ref.scene_ = &scene;
     scene.roots.push_back(std::move(node));
+    searches_.TreeChanged();
     return ref;
 }
 
@@ -114,6 +115,7 @@ void Engine::QueueDestroy(Node& node) {
 
 void Engine::QueueDestroy(Component& component) {
     component.destroyed_ = true;
+    searches_.TreeChanged();
     destroyedComponents_.push_back(component.Handle());
 }
 
@@ -211,6 +213,7 @@ void Engine::TearDown(Component& component) {
     }
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.destroyed_ = true;
+    searches_.TreeChanged();
     component.life_->alive = false;
     registry_[component.registryIndex_] = nullptr;
     if (component.updateIndex_ != kNotListed) updaters_[component.updateIndex_] = nullptr;

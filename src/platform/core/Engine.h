@@ -145,11 +145,13 @@ private:
     EnabledComponents<Canvas> canvases_;
     std::unique_ptr<SceneManager> sceneManager_;
 
+    // Filled by the searches of the tree, which are const; declared before the scenes, whose
+    // teardown still reports to them.
+    mutable ComponentCasts casts_;
+    mutable SearchCache searches_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
     std::vector<Component*> registry_;
-    // Filled by the searches of the tree, which are const.
-    mutable ComponentCasts casts_;
     // The registry less the components known not to override Update (LateUpdate), so frames do
     // not visit them; null where one was removed this frame.
     std::vector<Component*> updaters_;

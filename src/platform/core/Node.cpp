@@ -16,9 +16,12 @@ Node::~Node() {
     // Components go before the children they may point at; children in reverse order of creation.
     components_.clear();
     while (!children_.empty()) children_.pop_back();
+    TreeChanged();
 }
 
 ComponentCasts& Node::Casts() const { return engine_->casts_; }
+SearchCache& Node::Searches() const { return engine_->searches_; }
+void Node::TreeChanged() const { engine_->searches_.TreeChanged(); }
 
 Scene* Node::GetScene() const {
     const Node* root = this;
@@ -32,6 +35,7 @@ Node& Node::CreateChild(std::string name) {
     ref.parent_ = this;
     ref.activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(std::move(child));
+    TreeChanged();
     return ref;
 }
 
@@ -41,6 +45,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    TreeChanged();
     return self;
 }
 
@@ -63,6 +68,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
         scene_ = scene;
         scene->roots.push_back(std::move(self));
     }
+    TreeChanged();
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -89,6 +95,7 @@ void Node::SetSiblingIndex(size_t index) {
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    TreeChanged();
 }
 
 bool Node::IsDescendantOf(const Node& ancestor) const {
@@ -133,6 +140,7 @@ void Node::UpdateActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    TreeChanged();
     if (!now)
         for (const auto& component : components_) ++component->deactivations_;
     // Index loops: a callback may add components or children.
@@ -145,6 +153,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     ref.node_ = this;
     ref.engine_ = engine_;
     components_.push_back(std::move(component));
+    TreeChanged();
     engine_->Register(ref);
     if (engine_->Building()) {
         ref.awaitingBuild_ = true;
@@ -161,6 +170,7 @@ void Node::Destroy() {
 
 void Node::MarkDestroyed() {
     destroyed_ = true;
+    TreeChanged();
     for (const auto& child : children_) child->MarkDestroyed();
 }
 
@@ -172,6 +182,7 @@ void Node::DontDestroyOnLoad() {
     auto self = root->DetachFromParent();
     root->scene_ = &persistent;
     persistent.roots.push_back(std::move(self));
+    TreeChanged();
 }
 
 // --- transform

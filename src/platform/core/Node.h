@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCasts.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SearchCache.h"
 
 namespace Platform {
 
@@ -86,11 +88,26 @@ public:
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return FirstInChildren<T>(includeInactive, Casts());
+        SearchCache& searches = Searches();
+        if (const auto* known = searches.Find(*this, typeid(T), SearchCache::Kind::first, includeInactive))
+            return known->empty() ? nullptr : static_cast<T*>(known->front());
+        T* found = FirstInChildren<T>(includeInactive, Casts());
+        std::vector<void*> answer;
+        if (found) answer.push_back(found);
+        searches.Store(*this, typeid(T), SearchCache::Kind::first, includeInactive, std::move(answer));
+        return found;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        SearchCache& searches = Searches();
+        if (const auto* known = searches.Find(*this, typeid(T), SearchCache::Kind::all, includeInactive)) {
+            for (void* found : *known) out.push_back(static_cast<T*>(found));
+            return;
+        }
+        const size_t before = out.size();
         AllInChildren(out, includeInactive, Casts());
+        searches.Store(*this, typeid(T), SearchCache::Kind::all, includeInactive,
+                       std::vector<void*>(out.begin() + static_cast<std::ptrdiff_t>(before), out.end()));
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -114,6 +131,9 @@ private:
     Node(Engine& engine, std::string name);
 
     ComponentCasts& Casts() const;
+    SearchCache& Searches() const;
+    // Every change a search of the tree could see goes through here, after it is made.
+    void TreeChanged() const;
     template <class T>
     T* FirstOwn(ComponentCasts& casts) const {
         for (const auto& component : components_)
