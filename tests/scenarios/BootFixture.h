@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/analytics/AnalyticsJournal.h"
 #include "framework/scenes/ServiceContext.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/GameConstants.h"
@@ -16,6 +18,7 @@
 #include "game/flow/GameApp.h"
 #include "game/flow/OpeningView.h"
 #include "game/ui/popups/update/UpdatePopup.h"
+#include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,6 +26,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/JsonText.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "support/TempFolder.h"
 
 namespace Testing {
@@ -92,6 +96,33 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntilPlayScene());
         Frames(2);
+    }
+
+    // The player's balance set outright, announced as a purchase or a flight would.
+    void SetCoins(int64_t coins) {
+        User().Progress.CoinAmount = coins;
+        User().ChangedCoinAmount();
+    }
+    // A UI element by its stable name or path, and the text it shows.
+    Platform::Node* Element(std::string_view name) {
+        return engine().FindComponent<Platform::EventSystem>()->FindElement(name);
+    }
+    std::string TextOf(std::string_view name) {
+        Platform::Node* node = Element(name);
+        if (!node) return "<missing " + std::string(name) + ">";
+        auto* text = node->GetComponent<Platform::Text>();
+        return text ? text->String() : "<no text>";
+    }
+    // Whether the analytics journal in the data folder holds that event.
+    bool Journaled(std::string_view event) {
+        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"" + std::string(event) + "\"") != std::string::npos) return true;
+        return false;
+    }
+    // The save file as it stands on disk.
+    std::optional<Helpers::User::UserProgress> Saved() {
+        return Helpers::UserData::PrefsManager(engine().storage()).Load();
     }
 
     Game::Flow::OpeningView* View() { return engine().FindComponent<Game::Flow::OpeningView>(); }

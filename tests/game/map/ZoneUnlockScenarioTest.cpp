@@ -2,11 +2,9 @@
 // screen's zone offer, as a player would.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include "framework/analytics/AnalyticsJournal.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/IncrementalPrice.h"
@@ -15,11 +13,9 @@
 #include "game/map/MapManager.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/coin/CoinDisplay.h"
-#include "game/user/PrefsManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -41,10 +37,6 @@ protected:
         progress.DestinationButtonLevel = level;
         progress.MapSaveDatas[0].PurchasedDestinationCount = level;
         progress.MapSaveDatas[0].CurrentMapZoneID = zone;
-    }
-    void SetCoins(int64_t coins) {
-        User().Progress.CoinAmount = coins;
-        User().ChangedCoinAmount();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
@@ -74,20 +66,6 @@ protected:
         for (auto& touches : Platform::EventSystem::TapTouches({screen.x, screen.y})) backend->QueueFrameTouches(touches);
         Frames(2);
     }
-    Platform::Node* Element(std::string_view name) {
-        return engine().FindComponent<Platform::EventSystem>()->FindElement(name);
-    }
-    std::string TextOf(std::string_view name) {
-        Platform::Node* node = Element(name);
-        return node ? node->GetComponent<Platform::Text>()->String() : "<missing>";
-    }
-    bool Journaled(std::string_view event) {
-        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + std::string(event) + "\"") != std::string::npos) return true;
-        return false;
-    }
-    std::optional<UserProgress> Saved() { return Helpers::UserData::PrefsManager(engine().storage()).Load(); }
 };
 
 TEST_F(ZoneUnlockScenarioTest, TheLockOpensAtItsDestinationCountTakesTapsWithTheCoinsAndBuysTheZone) {

@@ -10,8 +10,6 @@
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/coin/CoinDisplay.h"
-#include "game/user/PrefsManager.h"
-#include "platform/ui/Text.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -23,19 +21,6 @@ protected:
     void BootToPlay() {
         Boot();
         ASSERT_TRUE(RunUntilPlayScene());
-    }
-    void SetCoins(int64_t coins) {
-        User().Progress.CoinAmount = coins;
-        User().ChangedCoinAmount();
-    }
-    std::string TextOf(std::string_view name) {
-        Platform::Node* node = engine().FindComponent<Platform::EventSystem>()->FindElement(name);
-        if (!node) return "<missing " + std::string(name) + ">";
-        auto* text = node->GetComponent<Platform::Text>();
-        return text ? text->String() : "<no text>";
-    }
-    std::optional<Helpers::User::UserProgress> Saved() {
-        return Helpers::UserData::PrefsManager(engine().storage()).Load();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };

@@ -1,19 +1,15 @@
 // The whole game booted headless: the second map bought with the play screen's new map offer.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include "framework/analytics/AnalyticsJournal.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
 #include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/newmap/NewMapButton.h"
-#include "game/user/PrefsManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -36,28 +32,10 @@ protected:
     }
     static int32_t MapPrice() { return GameProgress::Instance()->ZonePricedata.GetMapPrice(1); }
     static int32_t Map0Destinations() { return GameProgress::Instance()->ZonePricedata.GetMaxDestinationCount(0); }
-    void SetCoins(int64_t coins) {
-        User().Progress.CoinAmount = coins;
-        User().ChangedCoinAmount();
-    }
-    Platform::Node* Element(std::string_view name) {
-        return engine().FindComponent<Platform::EventSystem>()->FindElement(name);
-    }
-    std::string TextOf(std::string_view name) {
-        Platform::Node* node = Element(name);
-        return node ? node->GetComponent<Platform::Text>()->String() : "<missing>";
-    }
     bool Visible(const NewMapButton& button) {
         return button._canvasGroup->Alpha() == 1.0f && button._canvasGroup->Interactable() &&
                button._canvasGroup->BlocksRaycasts();
     }
-    bool Journaled(std::string_view event) {
-        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"" + std::string(event) + "\"") != std::string::npos) return true;
-        return false;
-    }
-    std::optional<UserProgress> Saved() { return Helpers::UserData::PrefsManager(engine().storage()).Load(); }
 };
 
 TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMapWhichStartsOverAtTheFirstPrices) {
