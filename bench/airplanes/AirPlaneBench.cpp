@@ -21,7 +21,7 @@
 #include "game/config/GameConfigManager.h"
 #include "game/map/MapWorldBuilder.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -9,7 +9,7 @@
 #include "game/map/MapWorldBuilder.h"
 #include "game/map/content/MapContentLoader.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -29,7 +29,7 @@
 #include "game/map/MapManager.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/random/Random.h"
 #include "platform/tween/TweenEngine.h"

@@ -1,15 +1,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "app/headless/CommandLine.h"
+#include "app/headless/HeadlessRun.h"
 
-// The window front end provides `App::WindowMode::Run(const CommandLine&)` in app/WindowMode.h;
-// until it is part of the build, only the headless game runs.
-#if __has_include("app/WindowMode.h")
-#include "app/ProgressReportChart.h"
-#include "app/WindowMode.h"
-#define FLYWAYS_WINDOW_MODE 1
+// The window part (app/window/) is built where SDL is; without it only the headless game runs.
+#ifdef FLYWAYS_WINDOW_MODE
+#include "app/window/ProgressReportChart.h"
+#include "app/window/WindowMode.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "app/ProgressReport.h"
-#include "app/ProgressReportChart.h"
+#include "app/headless/ProgressReport.h"
+#include "app/window/ProgressReportChart.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "frontend/sdl/SdlBackend.h"
 #include "frontend/sdl/SdlScreenshot.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/Circle.h"

@@ -14,7 +14,7 @@
 #include "frontend/sdl/SdlBackend.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/FilledPolygon.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/WindowGame.h"
+#include "app/window/WindowGame.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/GameConstants.h"
@@ -23,7 +23,7 @@
 #include "platform/core/Node.h"
 #include "platform/ui/EventSystem.h"
 #include "game/user/PrefsManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "support/TempFolder.h"
 
 namespace {

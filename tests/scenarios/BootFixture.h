@@ -20,7 +20,7 @@
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/headless/HeadlessBackend.h"

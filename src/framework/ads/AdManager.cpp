@@ -5,7 +5,7 @@
 #include "framework/ads/InternetConnection.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Ads {
 

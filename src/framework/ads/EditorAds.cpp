@@ -4,7 +4,7 @@
 
 #include "framework/events/MonoExtensions.h"
 #include "framework/ui/ButtonBase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

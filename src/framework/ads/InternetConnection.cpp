@@ -4,7 +4,7 @@
 
 #include "framework/events/OrvoCoroutine.h"
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Helpers::Ads {

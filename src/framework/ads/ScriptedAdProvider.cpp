@@ -1,7 +1,7 @@
 #include "framework/ads/ScriptedAdProvider.h"
 
 #include "framework/ads/MediationResult.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Ads {
 

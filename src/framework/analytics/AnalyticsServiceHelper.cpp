@@ -4,7 +4,7 @@
 #include "framework/analytics/AnalyticsRecord.h"
 #include "framework/analytics/IAnalyticsSink.h"
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Analytics {
 

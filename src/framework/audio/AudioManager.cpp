@@ -4,7 +4,7 @@
 
 #include "framework/ads/AdManager.h"
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Audio {
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Haptic {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/input/TouchHandlerUpdate.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Helpers::TouchSystem {

@@ -1,6 +1,6 @@
 #include "framework/input/TouchSimulator.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::TouchSystem {
 

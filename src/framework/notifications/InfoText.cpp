@@ -1,7 +1,7 @@
 #include "framework/notifications/InfoText.h"
 
 #include "framework/haptics/HapticManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"

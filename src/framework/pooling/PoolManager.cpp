@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/pooling/ResourcesManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Helpers::Pooling {

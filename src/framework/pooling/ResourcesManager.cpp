@@ -1,6 +1,6 @@
 #include "framework/pooling/ResourcesManager.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/routines/Routine.h"
 

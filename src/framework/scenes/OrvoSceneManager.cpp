@@ -6,7 +6,7 @@
 #include "framework/events/OrvoCoroutine.h"
 #include "framework/logging/LogManager.h"
 #include "framework/scenes/TransitionCanvas.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace Helpers::OrvoScenes {

@@ -1,6 +1,6 @@
 #include "framework/scenes/ServiceContext.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Helpers::OrvoScenes {

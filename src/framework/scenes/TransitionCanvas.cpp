@@ -1,6 +1,6 @@
 #include "framework/scenes/TransitionCanvas.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 

@@ -12,7 +12,7 @@
 #include "frontend/sdl/SdlLibraries.h"
 #include "frontend/sdl/SdlOffscreenTarget.h"
 #include "frontend/sdl/TouchTracker.h"
-#include "platform/core/Backend.h"
+#include "platform/engine/Backend.h"
 #include "platform/input/MouseTouch.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SceneDrawer.h"

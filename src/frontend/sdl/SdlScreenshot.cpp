@@ -5,7 +5,7 @@
 #include "frontend/sdl/SdlDrawListRenderer.h"
 #include "frontend/sdl/SdlLibraries.h"
 #include "frontend/sdl/SdlOffscreenTarget.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SceneDrawer.h"
 
 namespace Frontend::Sdl {

@@ -3,7 +3,7 @@
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/ControlManager.h"
 #include "game/map/MapCameraCuts.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::AirPlanes {
 

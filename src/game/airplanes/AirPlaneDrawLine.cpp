@@ -6,7 +6,7 @@
 
 #include "framework/pooling/ResourcesManager.h"
 #include "game/config/GameConstants.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/render/Trail.h"
 

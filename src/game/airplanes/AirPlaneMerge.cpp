@@ -7,7 +7,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/config/GameConstants.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::AirPlanes {

@@ -16,9 +16,9 @@
 #include "game/map/Destination.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TextLabel.h"
 
 namespace Game::AirPlanes {
@@ -216,7 +216,7 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     Platform::Node* text = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, priceTextSpawnPos, true);
     if (!text) return;
     Platform::TextLabel* label = text->GetComponentInChildren<Platform::TextLabel>(true);
-    if (label) label->text = Game::UI::CoinDisplay::ScoreShow(priceAmount);
+    if (label) label->text = Game::MoneyText::Of(priceAmount);
 
     if (Platform::Node* container = _airPlane->Services().priceEmptyPos.Get()) text->SetParent(container, false);
     text->SetPosition(priceTextSpawnPos->Position());

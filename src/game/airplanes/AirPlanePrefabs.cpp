@@ -5,7 +5,7 @@
 #include "framework/pooling/ResourcesManager.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Circle.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/Trail.h"

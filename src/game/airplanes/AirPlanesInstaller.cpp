@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/map/MapManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::AirPlanes {
 

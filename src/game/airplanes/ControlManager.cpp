@@ -2,7 +2,7 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/input/TouchHandler.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Game::AirPlanes {

@@ -14,7 +14,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Camera {
 

@@ -8,7 +8,7 @@
 #include "game/user/UserDataManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/EventSystem.h"
 

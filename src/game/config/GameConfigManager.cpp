@@ -5,7 +5,7 @@
 #include "framework/config/IRemoteConfig.h"
 #include "framework/logging/LogManager.h"
 #include "game/config/AppVersion.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Config {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/scenes/ServiceContext.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 

@@ -11,7 +11,7 @@
 #include "framework/notifications/NotificationManager.h"
 #include "framework/scenes/Composition.h"
 #include "game/user/SettingsManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

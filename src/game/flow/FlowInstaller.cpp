@@ -11,7 +11,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LowMemoryHandler.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Flow {
 

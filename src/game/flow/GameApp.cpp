@@ -6,7 +6,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/OpeningScene.h"
 #include "platform/audio/RecordingAudio.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/scenes/SceneManager.h"
 

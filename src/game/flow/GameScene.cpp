@@ -11,7 +11,7 @@
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "game/ui/offers/RewardedOfferPopupInstaller.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Game::Flow {

@@ -5,7 +5,7 @@
 #include "game/flow/GameStateManager.h"
 #include "game/flow/LevelDataManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Flow {
 

@@ -1,7 +1,7 @@
 #include "game/flow/LowMemoryHandler.h"
 
 #include "framework/haptics/HapticManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Flow {
 

@@ -28,7 +28,7 @@
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

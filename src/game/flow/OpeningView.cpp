@@ -13,7 +13,7 @@
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

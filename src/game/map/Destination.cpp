@@ -2,7 +2,7 @@
 
 #include "game/map/MapCameraCuts.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::Map {

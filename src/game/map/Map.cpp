@@ -11,7 +11,7 @@
 #include "game/map/MapManager.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::Map {

@@ -11,7 +11,7 @@
 #include "game/map/MapMarkerBuilder.h"
 #include "game/map/content/MapContentLoader.h"
 #include "game/map/content/MapPaletteLoader.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Map {
 

@@ -9,10 +9,10 @@
 #include "game/map/MapCameraCuts.h"
 #include "game/map/MapManager.h"
 #include "game/map/ZonePriceData.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
@@ -203,7 +203,7 @@ Platform::Node* ZoneLockButton::ZoneAnchor() const {
 }
 
 void ZoneLockButton::Start() {
-    if (Platform::TextLabel* text = _priceText.Get()) text->text = Game::UI::CoinDisplay::ScoreShow(_zonePrice);
+    if (Platform::TextLabel* text = _priceText.Get()) text->text = Game::MoneyText::Of(_zonePrice);
 }
 
 void ZoneLockButton::LateUpdate() { _scaleMode.LateUpdate(MapCameraCuts::OrthographicSize()); }

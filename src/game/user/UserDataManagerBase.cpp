@@ -1,7 +1,7 @@
 #include "game/user/UserDataManagerBase.h"
 
 #include "framework/logging/LogManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::UserData {
 

@@ -1,7 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Platform {

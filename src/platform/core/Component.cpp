@@ -1,13 +1,13 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/SceneTree.h"
 
 namespace Platform {
 
 Component::~Component() {
     life_->alive = false;
-    if (engine_) engine_->searches_.TreeChanged();
+    if (tree_) tree_->searches_.TreeChanged();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -20,16 +20,16 @@ bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::Destroy() {
     if (destroyed_) return;
-    GetEngine().QueueDestroy(*this);
+    tree_->QueueDestroy(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return GetEngine().routines().Start(std::move(routine), this);
+    return tree_->routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { tree_->routines().Stop(handle); }
 
-void Component::StopAllRoutines() { GetEngine().routines().StopAllOwnedBy(this); }
+void Component::StopAllRoutines() { tree_->routines().StopAllOwnedBy(this); }
 
 void Component::RefreshActivity() {
     if (destroyed_ || awaitingBuild_) return;
@@ -42,11 +42,11 @@ void Component::RefreshActivity() {
     const bool shouldLive = nodeActive && enabled_ && awoken_;
     if (shouldLive && !live_) {
         live_ = true;
-        if (!started_) ++GetEngine().awaitingStart_;
+        if (!started_) ++tree_->awaitingStart_;
         OnEnable();
     } else if (!shouldLive && live_) {
         live_ = false;
-        if (!started_) --GetEngine().awaitingStart_;
+        if (!started_) --tree_->awaitingStart_;
         OnDisable();
     }
 }

@@ -10,6 +10,7 @@
 namespace Platform {
 
 class Engine;
+class SceneTree;
 class Node;
 
 // Behaviour attached to a node. The engine calls, in this order over a component's life:
@@ -65,12 +66,13 @@ protected:
 
 private:
     friend class Node;
-    friend class Engine;
+    friend class SceneTree;
 
     // Brings the callbacks in line with the node's active state.
     void RefreshActivity();
 
     Node* node_ = nullptr;
+    SceneTree* tree_ = nullptr;
     Engine* engine_ = nullptr;
     std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
     bool enabled_ = true;

@@ -5,11 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneTree.h"
 
 namespace Platform {
 
-Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Node::Node(SceneTree& tree, Engine& engine, std::string name) : tree_(&tree), engine_(&engine), name_(std::move(name)) {}
 
 Node::~Node() {
     life_->alive = false;
@@ -19,9 +19,9 @@ Node::~Node() {
     TreeChanged();
 }
 
-ComponentCasts& Node::Casts() const { return engine_->casts_; }
-SearchCache& Node::Searches() const { return engine_->searches_; }
-void Node::TreeChanged() const { engine_->searches_.TreeChanged(); }
+ComponentCasts& Node::Casts() const { return tree_->casts_; }
+SearchCache& Node::Searches() const { return tree_->searches_; }
+void Node::TreeChanged() const { tree_->searches_.TreeChanged(); }
 
 Scene* Node::GetScene() const {
     const Node* root = this;
@@ -30,7 +30,7 @@ Scene* Node::GetScene() const {
 }
 
 Node& Node::CreateChild(std::string name) {
-    auto child = std::unique_ptr<Node>(new Node(*engine_, std::move(name)));
+    auto child = std::unique_ptr<Node>(new Node(*tree_, *engine_, std::move(name)));
     Node& ref = *child;
     ref.parent_ = this;
     ref.activeInHierarchy_ = activeInHierarchy_;
@@ -151,13 +151,14 @@ void Node::UpdateActiveInHierarchy() {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
+    ref.tree_ = tree_;
     ref.engine_ = engine_;
     components_.push_back(std::move(component));
     TreeChanged();
-    engine_->Register(ref);
-    if (engine_->Building()) {
+    tree_->Register(ref);
+    if (tree_->Building()) {
         ref.awaitingBuild_ = true;
-        engine_->awaitingBuild_.push_back(ref.Handle());
+        tree_->awaitingBuild_.push_back(ref.Handle());
         return;
     }
     ref.RefreshActivity();
@@ -165,7 +166,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
 
 void Node::Destroy() {
     if (destroyed_) return;
-    engine_->QueueDestroy(*this);
+    tree_->QueueDestroy(*this);
 }
 
 void Node::MarkDestroyed() {
@@ -177,7 +178,7 @@ void Node::MarkDestroyed() {
 void Node::DontDestroyOnLoad() {
     Node* root = this;
     while (root->parent_) root = root->parent_;
-    Scene& persistent = engine_->PersistentScene();
+    Scene& persistent = tree_->PersistentScene();
     if (root->scene_ == &persistent) return;
     auto self = root->DetachFromParent();
     root->scene_ = &persistent;

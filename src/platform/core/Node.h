@@ -17,6 +17,7 @@
 namespace Platform {
 
 class Engine;
+class SceneTree;
 struct Scene;
 
 // One object of the scene tree: a name, a parent, ordered children, an active flag, a transform
@@ -29,6 +30,8 @@ public:
     Node& operator=(const Node&) = delete;
 
     Engine& GetEngine() const { return *engine_; }
+    // The engine's tree alone, for the parts of the engine below its services.
+    SceneTree& Tree() const { return *tree_; }
     Scene* GetScene() const;
 
     const std::string& Name() const { return name_; }
@@ -127,8 +130,8 @@ public:
     void DontDestroyOnLoad();
 
 private:
-    friend class Engine;
-    Node(Engine& engine, std::string name);
+    friend class SceneTree;
+    Node(SceneTree& tree, Engine& engine, std::string name);
 
     ComponentCasts& Casts() const;
     SearchCache& Searches() const;
@@ -161,6 +164,7 @@ private:
     void MarkDestroyed();
     std::unique_ptr<Node> DetachFromParent();
 
+    SceneTree* tree_;
     Engine* engine_;
     std::string name_;
     Node* parent_ = nullptr;

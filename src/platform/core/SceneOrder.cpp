@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/SceneTree.h"
 
 namespace Platform {
 
@@ -21,7 +21,7 @@ void SceneOrder::Place(const Component& component, std::vector<size_t>& key) {
         key.push_back(step->SiblingIndex() + 1);
         root = step;
     }
-    const auto& scenes = node.GetEngine().LoadedScenes();
+    const auto& scenes = node.Tree().LoadedScenes();
     const Scene* scene = root->GetScene();
     size_t sceneIndex = 0;
     while (sceneIndex < scenes.size() && scenes[sceneIndex].get() != scene) ++sceneIndex;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace Platform {
 

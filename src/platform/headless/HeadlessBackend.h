@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/engine/Backend.h"
 #include "platform/input/Touch.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/DrawContext.h"

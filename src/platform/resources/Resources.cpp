@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/routines/Routine.h"

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/tween/detail/TweenSlot.h"
 
 namespace Platform {
 

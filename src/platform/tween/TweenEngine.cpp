@@ -9,9 +9,29 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/tween/TweenValueWriter.h"
+#include "platform/tween/detail/PathBatch.h"
+#include "platform/tween/detail/TweenStorage.h"
+#include "platform/tween/detail/TweenValueWriter.h"
 
 namespace Platform {
+
+struct TweenEngine::State {
+    TweenStorage storage;
+    PathBatch paths;
+    // Top-level tweens in creation order, with their runs (which never move); stale entries skipped.
+    struct Root {
+        TweenHandle handle;
+        TweenRun* run;
+    };
+    std::vector<Root> roots;
+    bool rootsDirty = false;
+};
+
+TweenEngine::TweenEngine() : state_(std::make_unique<State>()) {}
+TweenEngine::~TweenEngine() = default;
+
+TweenSlot* TweenEngine::Editable(TweenHandle handle) { return state_->storage.Resolve(handle); }
+TweenRun& TweenEngine::RunOf(const TweenSlot& slot) { return state_->storage.RunOf(slot); }
 
 namespace {
 
@@ -47,11 +67,11 @@ void Warn(const char* text) { Log::Write(LogLevel::Warning, text); }
 // ---------------------------------------------------------------- making tweens
 
 TweenSlot& TweenEngine::Make(TweenKind kind, float duration, TweenHandle& handle) {
-    handle = storage_.Acquire();
-    TweenSlot& slot = storage_.At(handle.index);
+    handle = state_->storage.Acquire();
+    TweenSlot& slot = state_->storage.At(handle.index);
     RunOf(slot).kind = kind;
     slot.duration = Seconds(duration);
-    roots_.push_back({handle, &storage_.Run(handle.index)});
+    state_->roots.push_back({handle, &state_->storage.Run(handle.index)});
     return slot;
 }
 
@@ -128,7 +148,7 @@ Tween TweenEngine::MakeValue(std::shared_ptr<Lifeline> target, std::function<glm
 }
 
 void TweenEngine::SetStart(TweenHandle handle, const glm::vec4& from) {
-    if (TweenSlot* slot = storage_.Resolve(handle)) slot->from = from;
+    if (TweenSlot* slot = state_->storage.Resolve(handle)) slot->from = from;
 }
 
 Tween TweenEngine::DelayedCall(float seconds, std::function<void()> callback) {
@@ -154,7 +174,7 @@ bool Untouched(const TweenSlot& slot, const TweenRun& run) {
 }  // namespace
 
 TweenSlot* TweenEngine::OpenSequence(TweenHandle sequence) {
-    TweenSlot* slot = storage_.Resolve(sequence);
+    TweenSlot* slot = state_->storage.Resolve(sequence);
     if (!slot || RunOf(*slot).kind != TweenKind::Sequence) return nullptr;
     if (!Untouched(*slot, RunOf(*slot))) {
         Warn("sequence: children can only be added before it starts and while it is in no other sequence");
@@ -165,7 +185,7 @@ TweenSlot* TweenEngine::OpenSequence(TweenHandle sequence) {
 
 void TweenEngine::AddChild(TweenHandle sequence, Placement placement, double time, TweenHandle child) {
     TweenSlot* seq = OpenSequence(sequence);
-    TweenSlot* slot = storage_.Resolve(child);
+    TweenSlot* slot = state_->storage.Resolve(child);
     if (!seq || !slot) return;
     if (slot == seq || !Untouched(*slot, RunOf(*slot))) {
         Warn("sequence: a child must be a tween that has not started and is in no sequence");
@@ -178,7 +198,7 @@ void TweenEngine::AddChild(TweenHandle sequence, Placement placement, double tim
                                                         : time;
     RunOf(*slot).Set(TweenRun::kNested, true);
     slot->parent = sequence;
-    rootsDirty_ = true;
+    state_->rootsDirty = true;
     const auto at = std::upper_bound(seq->entries.begin(), seq->entries.end(), start,
                                      [](double s, const SequenceEntry& e) { return s < e.start; });
     seq->entries.insert(at, SequenceEntry{child.index, start, span});
@@ -204,37 +224,37 @@ void TweenEngine::AddCallback(TweenHandle sequence, Placement placement, double 
 // ---------------------------------------------------------------- control
 
 const TweenSlot* TweenEngine::RootOf(const TweenSlot* slot) const {
-    while (slot && storage_.RunOf(*slot).Has(TweenRun::kNested)) slot = storage_.Resolve(slot->parent);
+    while (slot && state_->storage.RunOf(*slot).Has(TweenRun::kNested)) slot = state_->storage.Resolve(slot->parent);
     return slot;
 }
 
 double TweenEngine::Position(const TweenSlot& root) const {
-    const TweenRun& run = storage_.RunOf(root);
+    const TweenRun& run = state_->storage.RunOf(root);
     return run.limit > 0.0f ? root.passBegin + run.progress * root.duration : root.elapsed;
 }
 
 bool TweenEngine::IsActive(TweenHandle handle) const {
-    const TweenSlot* root = RootOf(storage_.Resolve(handle));
+    const TweenSlot* root = RootOf(state_->storage.Resolve(handle));
     return root && !root->endRequested;
 }
 
 bool TweenEngine::IsPlaying(TweenHandle handle) const {
-    const TweenSlot* root = RootOf(storage_.Resolve(handle));
-    return root && !root->endRequested && storage_.RunOf(*root).Has(TweenRun::kPlaying);
+    const TweenSlot* root = RootOf(state_->storage.Resolve(handle));
+    return root && !root->endRequested && state_->storage.RunOf(*root).Has(TweenRun::kPlaying);
 }
 
 void TweenEngine::Pause(TweenHandle handle) {
-    if (TweenSlot* slot = storage_.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
         RunOf(*slot).Set(TweenRun::kPlaying, false);
 }
 
 void TweenEngine::Play(TweenHandle handle) {
-    if (TweenSlot* slot = storage_.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
         RunOf(*slot).Set(TweenRun::kPlaying, true);
 }
 
 void TweenEngine::SetTimeScale(TweenHandle handle, float rate) {
-    TweenSlot* slot = storage_.Resolve(handle);
+    TweenSlot* slot = state_->storage.Resolve(handle);
     if (!slot || RunOf(*slot).Has(TweenRun::kNested)) return;
     slot->timeScale = rate > 0.0f ? rate : 0.0f;
     TweenRun& run = RunOf(*slot);
@@ -242,24 +262,24 @@ void TweenEngine::SetTimeScale(TweenHandle handle, float rate) {
 }
 
 float TweenEngine::TimeScale(TweenHandle handle) const {
-    const TweenSlot* slot = storage_.Resolve(handle);
-    return slot && !storage_.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested ? slot->timeScale : 0.0f;
+    const TweenSlot* slot = state_->storage.Resolve(handle);
+    return slot && !state_->storage.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested ? slot->timeScale : 0.0f;
 }
 
 float TweenEngine::Duration(TweenHandle handle) const {
-    const TweenSlot* slot = storage_.Resolve(handle);
+    const TweenSlot* slot = state_->storage.Resolve(handle);
     return slot ? static_cast<float>(slot->duration) : 0.0f;
 }
 
 void TweenEngine::Kill(TweenHandle handle, bool complete) {
-    TweenSlot* slot = storage_.Resolve(handle);
+    TweenSlot* slot = state_->storage.Resolve(handle);
     if (slot && !RunOf(*slot).Has(TweenRun::kNested)) End(*slot, complete);
 }
 
 bool TweenEngine::Targets(const TweenSlot& slot, const Lifeline* life) const {
-    if (storage_.RunOf(slot).life == life || slot.link.get() == life) return true;
+    if (state_->storage.RunOf(slot).life == life || slot.link.get() == life) return true;
     for (const SequenceEntry& entry : slot.entries)
-        if (Targets(storage_.At(entry.child), life)) return true;
+        if (Targets(state_->storage.At(entry.child), life)) return true;
     return false;
 }
 
@@ -267,9 +287,9 @@ template <class Match>
 int TweenEngine::KillMatching(Match&& match, bool complete) {
     int ended = 0;
     // By index: completing fires callbacks, which may add tweens at the back.
-    const size_t count = roots_.size();
+    const size_t count = state_->roots.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot* slot = storage_.Resolve(roots_[i].handle);
+        TweenSlot* slot = state_->storage.Resolve(state_->roots[i].handle);
         if (!slot || RunOf(*slot).Has(TweenRun::kNested) || slot->endRequested || !match(*slot)) continue;
         End(*slot, complete);
         ++ended;
@@ -298,9 +318,9 @@ WaitUntil TweenEngine::WaitForCompletion(TweenHandle handle) {
 
 size_t TweenEngine::ActiveCount() const {
     size_t count = 0;
-    for (const Root& root : roots_) {
-        const TweenSlot* slot = storage_.Resolve(root.handle);
-        if (slot && !storage_.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested) ++count;
+    for (const State::Root& root : state_->roots) {
+        const TweenSlot* slot = state_->storage.Resolve(root.handle);
+        if (slot && !state_->storage.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested) ++count;
     }
     return count;
 }
@@ -318,9 +338,9 @@ void TweenEngine::End(TweenSlot& root, bool complete) {
 }
 
 void TweenEngine::Free(TweenSlot& root) {
-    for (const SequenceEntry& entry : root.entries) Free(storage_.At(entry.child));
-    storage_.Release(root.index);
-    rootsDirty_ = true;
+    for (const SequenceEntry& entry : root.entries) Free(state_->storage.At(entry.child));
+    state_->storage.Release(root.index);
+    state_->rootsDirty = true;
 }
 
 void TweenEngine::Finish(TweenSlot& root, double from) {
@@ -347,16 +367,16 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
 
 void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     // Tweens made by callbacks during this pass are appended and start on the next step.
-    const size_t count = roots_.size();
+    const size_t count = state_->roots.size();
     for (size_t i = 0; i < count; ++i) {
-        const TweenHandle handle = roots_[i].handle;
-        TweenRun& run = *roots_[i].run;
+        const TweenHandle handle = state_->roots[i].handle;
+        TweenRun& run = *state_->roots[i].run;
         if (run.generation != handle.generation ||
             (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
             continue;
-        TweenSlot& slot = storage_.At(handle.index);
+        TweenSlot& slot = state_->storage.At(handle.index);
         if (!TweenValueWriter::TargetAlive(run, slot)) {
-            paths_.Flush();  // dropping its callbacks runs destructors of whatever they hold
+            state_->paths.Flush();  // dropping its callbacks runs destructors of whatever they hold
             Free(slot);      // quietly: a tween of something gone just stops
             continue;
         }
@@ -368,7 +388,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
             run.progress = progress;
             const float fraction = static_cast<float>(run.Has(TweenRun::kBackward) ? 1.0 - progress : progress);
             if (run.kind == TweenKind::Path && !run.Has(TweenRun::kHasUpdate)) {
-                paths_.Add(run, slot, fraction);
+                state_->paths.Add(run, slot, fraction);
                 continue;
             }
             if (run.kind != TweenKind::Value && !run.Has(TweenRun::kHasUpdate)) {
@@ -377,7 +397,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
             }
             // A setter or OnUpdate is the game's code, which may kill tweens (this one too) or
             // take away what a gathered path writes to.
-            paths_.Flush();
+            state_->paths.Flush();
             slot.busy = true;
             TweenValueWriter::WriteLive(run, slot, fraction);
             if (run.Has(TweenRun::kHasUpdate)) Invoke(slot.onUpdate);
@@ -385,14 +405,14 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
             if (slot.endRequested) Settle(slot, Position(slot), false);
             continue;
         }
-        paths_.Flush();
+        state_->paths.Flush();
         StepRoot(slot, run, delta);
     }
-    paths_.Flush();
-    if (rootsDirty_) {
-        rootsDirty_ = false;
-        std::erase_if(roots_, [this](const Root& root) {
-            return !storage_.Valid(root.handle) || root.run->Has(TweenRun::kNested);
+    state_->paths.Flush();
+    if (state_->rootsDirty) {
+        state_->rootsDirty = false;
+        std::erase_if(state_->roots, [this](const State::Root& root) {
+            return !state_->storage.Valid(root.handle) || root.run->Has(TweenRun::kNested);
         });
     }
 }
@@ -554,14 +574,14 @@ void TweenEngine::Walk(TweenSlot& sequence, TweenSlot& root, double from, double
     if (to >= from) {
         for (const SequenceEntry& entry : entries) {
             if (to - entry.start < -kTolerance) break;
-            Advance(storage_.At(entry.child), root, from - entry.start, to - entry.start, quiet);
+            Advance(state_->storage.At(entry.child), root, from - entry.start, to - entry.start, quiet);
             if (root.endRequested) return;
         }
     } else {
         for (size_t i = entries.size(); i-- > 0;) {
             const SequenceEntry& entry = entries[i];
             if (from - entry.start <= 0.0) continue;
-            Advance(storage_.At(entry.child), root, from - entry.start, to - entry.start, quiet);
+            Advance(state_->storage.At(entry.child), root, from - entry.start, to - entry.start, quiet);
             if (root.endRequested) return;
         }
     }
@@ -570,7 +590,7 @@ void TweenEngine::Walk(TweenSlot& sequence, TweenSlot& root, double from, double
 // Puts every child that has begun back on its start values, latest first, for a restarting pass.
 void TweenEngine::Rewind(TweenSlot& sequence) {
     for (size_t i = sequence.entries.size(); i-- > 0;) {
-        TweenSlot& child = storage_.At(sequence.entries[i].child);
+        TweenSlot& child = state_->storage.At(sequence.entries[i].child);
         TweenRun& run = RunOf(child);
         if (run.kind == TweenKind::Sequence) {
             Rewind(child);

@@ -14,17 +14,18 @@
 #include "platform/core/Ref.h"
 #include "platform/routines/Waits.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/PathBatch.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenSettings.h"
-#include "platform/tween/TweenStorage.h"
 #include "platform/tween/TweenTargets.h"
 
 namespace Platform {
 
 class Node;
 class Component;
+struct TweenRun;
+struct TweenSlot;
+enum class TweenKind : uint8_t;
 
 // Every animation of the game: node moves, scales, punches, rotations and paths, values of any
 // object through a getter and setter (fades, colours, anchored positions), delayed calls and
@@ -41,7 +42,8 @@ class Component;
 // An exception thrown by a callback is logged and ends that callback only.
 class TweenEngine {
 public:
-    TweenEngine() = default;
+    TweenEngine();
+    ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 
@@ -176,8 +178,8 @@ private:
     Tween MakeValue(std::shared_ptr<Lifeline> target, std::function<glm::vec4()> get,
                     std::function<void(const glm::vec4&)> set, const glm::vec4& to, float duration);
     void SetStart(TweenHandle handle, const glm::vec4& from);
-    TweenSlot* Editable(TweenHandle handle) { return storage_.Resolve(handle); }
-    TweenRun& RunOf(const TweenSlot& slot) { return storage_.RunOf(slot); }
+    TweenSlot* Editable(TweenHandle handle);
+    TweenRun& RunOf(const TweenSlot& slot);
     void AddChild(TweenHandle sequence, Placement placement, double time, TweenHandle child);
     void AddInterval(TweenHandle sequence, double seconds);
     void AddCallback(TweenHandle sequence, Placement placement, double time, std::function<void()> callback);
@@ -200,15 +202,9 @@ private:
     template <class Match>
     int KillMatching(Match&& match, bool complete);
 
-    TweenStorage storage_;
-    PathBatch paths_;
-    // Top-level tweens in creation order, with their runs (which never move); stale entries skipped.
-    struct Root {
-        TweenHandle handle;
-        TweenRun* run;
-    };
-    std::vector<Root> roots_;
-    bool rootsDirty_ = false;
+    // The slots, runs and path batch live behind this header (tween/detail/).
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace Platform

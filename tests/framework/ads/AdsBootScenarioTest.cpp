@@ -10,7 +10,7 @@
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
 #include "game/flow/GameApp.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/JsonText.h"
 #include "platform/ui/EventSystem.h"

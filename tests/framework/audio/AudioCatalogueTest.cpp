@@ -8,7 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"
 

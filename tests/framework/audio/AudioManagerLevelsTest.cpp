@@ -5,7 +5,7 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/audio/RecordingAudio.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/notifications/InfoText.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

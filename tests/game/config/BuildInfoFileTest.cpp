@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/config/BuildInfoFile.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/json/JsonText.h"
 #include "support/TempFolder.h"

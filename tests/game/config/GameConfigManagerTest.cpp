@@ -11,7 +11,7 @@
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"

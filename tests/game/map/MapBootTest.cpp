@@ -10,7 +10,7 @@
 #include "game/map/Map.h"
 #include "game/map/MapManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"

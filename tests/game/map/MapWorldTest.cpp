@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "MapWorldFixture.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(MapWorldTest, NewPlayerOwnsTheFirstTwoDestinationsOfTheFirstZoneWithOneAi
     }
     const auto& zone1 = *ZoneOf(0, 1).Child(1).GetComponent<Game::Map::ZoneLockButton>();
     EXPECT_EQ(zone1.ZonePrice(), 1200);
-    EXPECT_EQ(zone1._priceText->text, Game::UI::CoinDisplay::ScoreShow(1200));
+    EXPECT_EQ(zone1._priceText->text, Game::MoneyText::Of(1200));
     // The destination button stops at zone 1's required count.
     EXPECT_EQ(world.manager->DestinationCap(), 6);
 

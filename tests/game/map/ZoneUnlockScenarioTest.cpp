@@ -12,7 +12,7 @@
 #include "game/map/Map.h"
 #include "game/map/MapManager.h"
 #include "game/map/ZoneLockButton.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Shape.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,7 +85,7 @@ TEST_F(ZoneUnlockScenarioTest, TheLockOpensAtItsDestinationCountTakesTapsWithThe
     Tap("button.destination");
     ASSERT_EQ(User().Progress.DestinationButtonLevel, kZone1Count);
     EXPECT_TRUE(PriceShown(lock));
-    EXPECT_EQ(lock._priceText->text, Game::UI::CoinDisplay::ScoreShow(kZone1Price));
+    EXPECT_EQ(lock._priceText->text, Game::MoneyText::Of(kZone1Price));
     EXPECT_TRUE(TakesTaps(lock));
     EXPECT_EQ(lock._priceBg->color, lock._unlockPriceBg);
     EXPECT_TRUE(HintShown(lock)) << "the count was reached while playing";
@@ -209,7 +209,7 @@ TEST_F(ZoneUnlockScenarioTest, TheZoneOfferOnThePlayScreenServesTheFirstTwoZones
         ASSERT_EQ(Element("button.unlockzone") != nullptr, c.shown);
         if (!c.shown) continue;
         const int32_t price = PriceOf(0, c.zone);
-        EXPECT_EQ(TextOf("button.unlockzone/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(price));
+        EXPECT_EQ(TextOf("button.unlockzone/PriceBg/Price"), Game::MoneyText::Of(price));
         Tap("button.unlockzone");
         EXPECT_EQ(OpenZones(), c.openZones) << "not affordable: the tap does nothing";
 

@@ -12,7 +12,7 @@
 #include "game/user/PrefsManager.h"
 #include "game/user/SaveFileCodec.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"

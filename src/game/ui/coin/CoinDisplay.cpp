@@ -1,35 +1,19 @@
 #include "game/ui/coin/CoinDisplay.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 
+#include "game/user/MoneyText.h"
 #include "game/user/SaturatingMath.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/routines/Waits.h"
 #include "platform/ui/Text.h"
 
 namespace Game::UI {
 
 namespace {
-
-constexpr size_t kSuffixCount = 57;
-
-// "", "K", "M", "B", "T", then "aa" … "az" and "ba" … "bz".
-const std::array<std::string, kSuffixCount>& Suffixes() {
-    static const auto table = [] {
-        std::array<std::string, kSuffixCount> names{"", "K", "M", "B", "T"};
-        for (size_t i = 5; i < kSuffixCount; ++i) {
-            const size_t code = i - 5;
-            names[i] = {static_cast<char>('a' + code / 26), static_cast<char>('a' + code % 26)};
-        }
-        return names;
-    }();
-    return table;
-}
 
 // A float beyond the 32-bit range stops at its end, as the counter's steps are 32-bit.
 int32_t TruncateToInt32(float value) {
@@ -66,7 +50,7 @@ void CoinDisplay::SetCoinText(int64_t coin) { Show(coin); }
 
 void CoinDisplay::Show(int64_t amount) {
     _currentAmount = amount;
-    if (auto* text = _coinText.Get()) text->SetString(ScoreShow(amount));
+    if (auto* text = _coinText.Get()) text->SetString(MoneyText::Of(amount));
 }
 
 void CoinDisplay::AnimateText(int64_t increaseAmount, std::function<void()> callback, float delay) {
@@ -93,19 +77,6 @@ Platform::Routine CoinDisplay::Animate(int64_t start, int64_t end, std::function
     }
     Show(end);
     if (callback) callback();
-}
-
-std::string CoinDisplay::ScoreShow(int64_t score) {
-    float amount = static_cast<float>(score);
-    size_t suffix = 0;
-    while (suffix < kSuffixCount && amount > 999.0f) {
-        amount = std::floor(amount / 100.0f) / 10.0f;
-        ++suffix;
-    }
-    // fmt writes the invariant decimal point whatever the process locale.
-    const bool fractional = amount != std::floor(amount);
-    const std::string number = fractional ? fmt::format("{:.1f}", amount) : fmt::format("{:.0f}", amount);
-    return "$" + number + Suffixes()[std::min(suffix, kSuffixCount - 1)];
 }
 
 }  // namespace Game::UI

@@ -39,11 +39,6 @@ public:
     void AnimateText(int64_t increaseAmount, std::function<void()> callback = {}, float delay = 0.0f);
     int64_t CurrentAmount() const { return _currentAmount; }
 
-    // "$" + the amount in steps of a thousand with the matching suffix ("", "K", "M", "B", "T",
-    // "aa" … "bz"), one truncated decimal when there is one: 1250 -> "$1.2K", 999999 -> "$0.9M".
-    // Worked in 32-bit floats, so amounts beyond 2^24 are shown as their nearest float.
-    static std::string ScoreShow(int64_t score);
-
 protected:
     void Start() override;
     void OnDestroy() override;

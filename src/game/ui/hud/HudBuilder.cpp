@@ -15,7 +15,7 @@
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Text.h"

@@ -11,9 +11,9 @@
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -206,6 +206,6 @@ void IncrementalButtonBase::SetPriceText(const std::string& text) {
     if (auto* price = _priceText.Get()) price->SetString(text);
 }
 
-void IncrementalButtonBase::SetPriceTextToPrice() { SetPriceText(CoinDisplay::ScoreShow(_buttonPrice)); }
+void IncrementalButtonBase::SetPriceTextToPrice() { SetPriceText(Game::MoneyText::Of(_buttonPrice)); }
 
 }  // namespace Game::UI

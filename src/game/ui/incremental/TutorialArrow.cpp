@@ -1,6 +1,6 @@
 #include "game/ui/incremental/TutorialArrow.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiRect.h"

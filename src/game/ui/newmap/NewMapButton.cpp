@@ -5,10 +5,10 @@
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/ui/incremental/IncrementalInfo.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
@@ -54,7 +54,7 @@ void NewMapButton::Initialize() {
         _requiredMaxDestinationCount = progress->ZonePricedata.GetRequiredCount(MapID - 1);
         MapPrice = progress->ZonePricedata.GetMapPrice(MapID);
     }
-    if (auto* text = _mapPriceText.Get()) text->SetString(CoinDisplay::ScoreShow(MapPrice));
+    if (auto* text = _mapPriceText.Get()) text->SetString(Game::MoneyText::Of(MapPrice));
 }
 
 void NewMapButton::ButtonControl() {

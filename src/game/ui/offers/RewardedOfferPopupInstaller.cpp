@@ -3,7 +3,7 @@
 #include "framework/scenes/Composition.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/offers/RewardedOfferPopupStandIn.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::UI {

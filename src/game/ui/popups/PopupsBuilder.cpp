@@ -6,7 +6,7 @@
 #include "game/ui/popups/rateus/RateUsPopup.h"
 #include "game/ui/popups/settings/SettingsPopup.h"
 #include "game/ui/popups/system/PopupController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

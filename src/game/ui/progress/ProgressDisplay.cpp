@@ -6,7 +6,7 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "game/flow/LevelData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/routines/Waits.h"
 #include "platform/tween/TweenEngine.h"

@@ -3,9 +3,9 @@
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
 #include "game/map/ZoneLockButton.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -36,7 +36,7 @@ void Button_UnlockZoneButton::ActiveButton() {
         _price = lock->ZonePrice();
         break;
     }
-    if (auto* text = _priceText.Get()) text->SetString(CoinDisplay::ScoreShow(_price));
+    if (auto* text = _priceText.Get()) text->SetString(Game::MoneyText::Of(_price));
     UIControl();
     if (auto* button = _buttonBase.Get()) button->OnClickEvent.SubscribeOnce += {this, &Button_UnlockZoneButton::ClickButton};
     _udm->CoinChanged.SubscribeOnce += {this, &Button_UnlockZoneButton::UIControl};

@@ -9,7 +9,7 @@
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(HudScenarioTest, TappingTheAirplaneButtonBuysASecondAirplaneAndTheSaveSho
     // Every flight pays; a balance far above the price keeps them out of the sums.
     SetCoins(price + 1'000'000);
     Seconds(1.2);  // past the button's wait after the scene's start
-    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(price));
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::MoneyText::Of(price));
     EXPECT_EQ(TextOf("hud.airplanes"), "1");
 
     const int64_t before = User().Progress.CoinAmount;
@@ -40,7 +40,7 @@ TEST_F(HudScenarioTest, TappingTheAirplaneButtonBuysASecondAirplaneAndTheSaveSho
     EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
     EXPECT_EQ(before - User().Progress.CoinAmount, price) << "exactly the price was paid (flights aside)";
     EXPECT_EQ(TextOf("hud.airplanes"), "2");
-    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(1)));
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::MoneyText::Of(Game::Config::IncrementalPrice::AirPlane(1)));
     ASSERT_NE(Game::Map::MapManager::Instance(), nullptr);
     EXPECT_EQ(Game::Map::MapManager::Instance()->GetAirPlaneParent()->ChildCount(), 2u) << "the map made the airplane";
 
@@ -118,7 +118,7 @@ TEST_F(HudScenarioTest, AFullMapShowsMaxUntilADestinationIsBoughtAndTheDestinati
     EXPECT_EQ(TextOf("hud.destinations"), "3");
     Frames(2);
     EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"),
-              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(limit - 1)))
+              Game::MoneyText::Of(Game::Config::IncrementalPrice::AirPlane(limit - 1)))
         << "room again, at the same price";
     Tap("button.airplane");
     EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), limit + 1);

@@ -9,6 +9,7 @@
 #include "game/config/IncrementalConstants.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/ui/hud/HudBuilder.h"
 #include "game/ui/incremental/Button_AirPlane.h"
 #include "game/ui/incremental/Button_Income.h"
@@ -136,7 +137,7 @@ TEST_F(IncrementalButtonTest, TheAirplaneButtonTurnsToMaxAtTheLimitPerDestinatio
     udm->Progress.DestinationButtonLevel = 3;
     // The look follows the limit seen on the frame before.
     Frames(2);
-    EXPECT_EQ(PriceText(*hud.airPlane), Game::UI::CoinDisplay::ScoreShow(hud.airPlane->ButtonPrice()));
+    EXPECT_EQ(PriceText(*hud.airPlane), Game::MoneyText::Of(hud.airPlane->ButtonPrice()));
     EXPECT_EQ(hud.airPlane->ButtonPrice(), 100 + 50 * 5 + 10 * 15);
     EXPECT_TRUE(LooksActive(*hud.airPlane));
 }

@@ -6,7 +6,7 @@
 
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
-#include "game/ui/coin/CoinDisplay.h"
+#include "game/user/MoneyText.h"
 #include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,7 +42,7 @@ TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMap
     BootWith(Map0(0, 1));
     NewMapButton* button = NewMapButton::Instance();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(TextOf("button.newmap/PriceBg/Price"), Game::UI::CoinDisplay::ScoreShow(MapPrice()));
+    EXPECT_EQ(TextOf("button.newmap/PriceBg/Price"), Game::MoneyText::Of(MapPrice()));
     SetCoins(int64_t{MapPrice()} + 1'000'000);
     EXPECT_FALSE(Visible(*button)) << "one airplane bought: hidden, whatever the balance";
     Tap("button.newmap");
@@ -64,9 +64,9 @@ TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMap
     EXPECT_EQ(std::stoi(TextOf("hud.destinations")), std::stoi(destinationsBefore) + 2) << "the new map's first two";
     Frames(1);
     EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"),
-              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::AirPlane(0)));
+              Game::MoneyText::Of(Game::Config::IncrementalPrice::AirPlane(0)));
     EXPECT_EQ(TextOf("button.destination/PriceBg/Price"),
-              Game::UI::CoinDisplay::ScoreShow(Game::Config::IncrementalPrice::Destination(1)));
+              Game::MoneyText::Of(Game::Config::IncrementalPrice::Destination(1)));
     ASSERT_NE(Game::UI::Button_Destination::Instance(), nullptr);
     EXPECT_EQ(Game::UI::Button_Destination::Instance()->MaxDestinationCount(),
               GameProgress::Instance()->ZonePricedata.GetMaxDestinationCount(1))

@@ -8,7 +8,7 @@
 #include "game/flow/LevelData.h"
 #include "game/ui/progress/ProgressDisplay.h"
 #include "game/ui/progress/ProgressDisplayBuilder.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/ui/Image.h"

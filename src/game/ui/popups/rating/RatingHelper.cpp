@@ -2,7 +2,7 @@
 
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/scenes/ServiceContext.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/routines/Waits.h"
 

@@ -7,7 +7,7 @@
 #include "game/flow/ProjectSettings.h"
 #include "game/ui/popups/rating/RatingHelper.h"
 #include "game/user/SettingsManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::PopupSystem {

@@ -4,7 +4,7 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/ui/ButtonBase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 
 namespace Game::PopupSystem {

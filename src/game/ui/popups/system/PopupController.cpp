@@ -5,7 +5,7 @@
 #include "framework/events/MonoExtensions.h"
 #include "framework/logging/LogManager.h"
 #include "game/ui/popups/system/PopupBase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/ui/ButtonBase.h"
 #include "game/flow/ProjectSettings.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"

@@ -1,0 +1,221 @@
+#include "app/headless/AutoPlayer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/headless/ElementFinder.h"
+#include "app/headless/GameSession.h"
+#include "app/headless/SceneComponents.h"
+#include "app/headless/ZoneState.h"
+#include "framework/ui/ButtonBase.h"
+#include "game/map/GameProgress.h"
+#include "game/map/ZoneLockButton.h"
+#include "game/ui/incremental/IncrementalButtonBase.h"
+#include "game/ui/newmap/NewMapButton.h"
+#include "game/ui/zone/Button_UnlockZoneButton.h"
+#include "game/user/UserDataManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+
+namespace App {
+
+namespace {
+
+using Game::UI::IncrementalButtonBase;
+using Game::UI::IncrementalType;
+
+IncrementalButtonBase* PurchaseButton(const Platform::Engine& engine, IncrementalType type) {
+    for (IncrementalButtonBase* button : SceneComponents::All<IncrementalButtonBase>(engine, false))
+        if (button->_incrementalType == type) return button;
+    return nullptr;
+}
+
+const char* ElementOf(IncrementalType type) {
+    switch (type) {
+        case IncrementalType::airPlane: return "button.airplane";
+        case IncrementalType::destination: return "button.destination";
+        case IncrementalType::income: return "button.income";
+        case IncrementalType::merge: return "button.merge";
+    }
+    return "";
+}
+
+int64_t PriceOf(const Platform::Engine& engine, IncrementalType type) {
+    const IncrementalButtonBase* button = PurchaseButton(engine, type);
+    return button ? button->ButtonPrice() : 0;
+}
+
+}  // namespace
+
+double AutoPlayer::Now() const {
+    return static_cast<double>(_session.engine().time().frameCount) * GameSession::kFrameSeconds;
+}
+
+void AutoPlayer::Play(double seconds) {
+    const int64_t frames = GameSession::FramesFor(seconds);
+    const double start = Now();
+    Helpers::User::UserDataManager* user = _session.User();
+    int64_t minuteStartCoins = user ? user->Progress.CoinAmount : 0;
+    int64_t sinceMinute = 0;
+    _last = Take();
+    for (int64_t played = 0; played < frames;) {
+        RecordPurchases();
+        _lastTick = Now();
+        _session.QueueTap(MapPoint());
+        BuySomething();
+        const int64_t step = std::min(kTapFrames, frames - played);
+        _session.Frames(step);
+        played += step;
+        sinceMinute += step;
+        if (sinceMinute >= kMinuteFrames || played == frames) {
+            RecordPurchases();
+            const int64_t coins = user ? user->Progress.CoinAmount : 0;
+            _report.AddMinute(Now() - start, coins - minuteStartCoins + _spentThisMinute);
+            minuteStartCoins = coins;
+            _spentThisMinute = 0;
+            sinceMinute = 0;
+        }
+    }
+    _report.SetPlayed(Now() - start);
+}
+
+glm::vec2 AutoPlayer::MapPoint() {
+    if (_mapPoint) return *_mapPoint;
+    Platform::Engine& engine = _session.engine();
+    const glm::vec2 screen = engine.input().ScreenSize();
+    glm::vec2 point = screen * glm::vec2(0.5f, 0.55f);
+    // A tap on a button would not speed anything up: look for open map down the middle.
+    if (const auto* events = engine.FindComponent<Platform::EventSystem>()) {
+        for (float y = 0.55f; y > 0.1f && events->IsScreenPointOverUi(point); y -= 0.05f)
+            point = screen * glm::vec2(0.5f, y);
+    }
+    _mapPoint = point;
+    return point;
+}
+
+bool AutoPlayer::BuySomething() {
+    return BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
+           BuyIncremental(static_cast<int>(IncrementalType::merge)) || BuyAirPlaneOrIncome();
+}
+
+bool AutoPlayer::TapElement(std::string_view name) {
+    const auto point = ElementFinder::ScreenPoint(_session.engine(), name);
+    if (!point) return false;
+    _session.QueueTap(*point);
+    return true;
+}
+
+bool AutoPlayer::BuyMap() {
+    const Helpers::User::UserDataManager* user = _session.User();
+    const auto* button = _session.engine().FindComponent<Game::UI::NewMapButton>();
+    if (!user || !button || !button->GetNode().ActiveInHierarchy()) return false;
+    // The button sells only what its own tap would: it stays see-through until a second airplane.
+    const Platform::CanvasGroup* group = button->_canvasGroup.Get();
+    if (group && (group->Alpha() <= 0.0f || !group->Interactable())) return false;
+    const auto& record = user->Progress;
+    if (button->MapID > 1 || record.CoinAmount < button->MapPrice ||
+        record.DestinationButtonLevel != button->RequiredMaxDestinationCount())
+        return false;
+    return TapElement("button.newmap");
+}
+
+bool AutoPlayer::BuyZone() {
+    const Helpers::User::UserDataManager* user = _session.User();
+    if (!user) return false;
+    const Platform::Engine& engine = _session.engine();
+    // The play screen's offer stands in for the destination button while the zone waits.
+    if (const auto* offer = engine.FindComponent<Game::UI::Button_UnlockZoneButton>()) {
+        const Platform::Node* node = offer->_buttonParent.Get();
+        const auto* target = offer->_buttonBase.Get();
+        if (node && node->ActiveInHierarchy() && target && ZoneState::TakesTaps(*target))
+            return TapElement("button.unlockzone");
+    }
+    const auto* map = user->Progress.CurrentMapData();
+    if (!map) return false;
+    const int32_t next = map->CurrentMapZoneID + 1;
+    for (const Game::Map::ZoneLockButton* lock : SceneComponents::All<Game::Map::ZoneLockButton>(engine, false)) {
+        if (lock->MapID() != user->Progress.CurrentMapID || lock->ZoneID() != next || !ZoneState::TakesTaps(*lock))
+            continue;
+        return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));
+    }
+    return false;
+}
+
+bool AutoPlayer::BuyIncremental(int type) {
+    const auto kind = static_cast<IncrementalType>(type);
+    const IncrementalButtonBase* button = PurchaseButton(_session.engine(), kind);
+    if (!button || button->CurrentLook() != IncrementalButtonBase::Look::Active) return false;
+    return TapElement(ElementOf(kind));
+}
+
+bool AutoPlayer::BuyAirPlaneOrIncome() {
+    const Platform::Engine& engine = _session.engine();
+    const IncrementalButtonBase* airPlane = PurchaseButton(engine, IncrementalType::airPlane);
+    const IncrementalButtonBase* income = PurchaseButton(engine, IncrementalType::income);
+    // A button at its limit is out of the choice; one the bot cannot afford yet is saved up for.
+    const auto possible = [](const IncrementalButtonBase* button) {
+        return button && (button->CurrentLook() == IncrementalButtonBase::Look::Active ||
+                          button->CurrentLook() == IncrementalButtonBase::Look::Unaffordable);
+    };
+    const IncrementalButtonBase* cheaper = nullptr;
+    if (possible(airPlane)) cheaper = airPlane;
+    if (possible(income) && (!cheaper || income->ButtonPrice() < cheaper->ButtonPrice())) cheaper = income;
+    if (!cheaper) return false;
+    return BuyIncremental(static_cast<int>(cheaper->_incrementalType));
+}
+
+std::optional<AutoPlayer::Snapshot> AutoPlayer::Take() const {
+    const Helpers::User::UserDataManager* user = _session.User();
+    if (!user) return std::nullopt;
+    const auto& record = user->Progress;
+    const auto* map = record.CurrentMapData();
+    if (!map) return std::nullopt;
+    const Platform::Engine& engine = _session.engine();
+    Snapshot snapshot;
+    snapshot.map = record.CurrentMapID;
+    snapshot.zone = map->CurrentMapZoneID;
+    snapshot.destinations = map->PurchasedDestinationCount;
+    snapshot.airPlaneLevel = record.AirPlaneButtonLevel;
+    snapshot.incomeLevel = record.IncomeButtonLevel;
+    snapshot.mergeLevel = record.MergeButtonLevel;
+    if (const Game::Map::GameProgress* progress = Game::Map::GameProgress::Instance()) {
+        snapshot.mapPrice = progress->ZonePricedata.GetMapPrice(record.CurrentMapID + 1);
+        snapshot.zonePrice = progress->ZonePricedata.GetPriceZone(record.CurrentMapID, map->CurrentMapZoneID + 1);
+    }
+    snapshot.airPlanePrice = PriceOf(engine, IncrementalType::airPlane);
+    snapshot.destinationPrice = PriceOf(engine, IncrementalType::destination);
+    snapshot.incomePrice = PriceOf(engine, IncrementalType::income);
+    snapshot.mergePrice = PriceOf(engine, IncrementalType::merge);
+    return snapshot;
+}
+
+void AutoPlayer::RecordPurchases() {
+    const std::optional<Snapshot> now = Take();
+    if (!now) return;
+    if (_last) {
+        const Snapshot& was = *_last;
+        if (now->map != was.map) {
+            // A new map starts every button over: the map is the one purchase to book.
+            Record("map", now->map, now->map, was.mapPrice);
+        } else {
+            if (now->zone > was.zone) Record("zone", now->map, now->zone, was.zonePrice);
+            if (now->destinations > was.destinations)
+                Record("destination", now->map, now->destinations, was.destinationPrice);
+            if (now->airPlaneLevel > was.airPlaneLevel)
+                Record("airplane", now->map, now->airPlaneLevel, was.airPlanePrice);
+            if (now->incomeLevel > was.incomeLevel) Record("income", now->map, now->incomeLevel, was.incomePrice);
+            if (now->mergeLevel > was.mergeLevel) Record("merge", now->map, now->mergeLevel, was.mergePrice);
+        }
+    }
+    _last = now;
+}
+
+void AutoPlayer::Record(const char* kind, int32_t map, int32_t number, int64_t price) {
+    _spentThisMinute += price;
+    _report.AddPurchase({_lastTick, kind, map, number, price});
+}
+
+}  // namespace App

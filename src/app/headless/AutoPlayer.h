@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "app/headless/ProgressReport.h"
+
+namespace App {
+
+class GameSession;
+
+// A keen player: taps the map every half second to keep the airplanes fast and, at each tap,
+// taps the first purchase button that would buy something now: the new map, the next zone (its
+// offer on the play screen or its lock on the map), the next destination, a merge, then the
+// cheaper of an airplane and more income.
+//
+// Every purchase goes through the game's own buttons, so the bot can buy only what a player could.
+// What was bought is read back from the player's record, whoever's tap bought it.
+class AutoPlayer {
+public:
+    static constexpr int64_t kTapFrames = 30;
+    static constexpr int64_t kMinuteFrames = 3600;
+
+    explicit AutoPlayer(GameSession& session) : _session(session) {}
+
+    // Plays for that long (whole frames) and fills the report.
+    void Play(double seconds);
+    const ProgressReport& Report() const { return _report; }
+
+private:
+    // What the record says was bought, and what the next purchase of each kind costs.
+    struct Snapshot {
+        int32_t map = 0;
+        int32_t zone = 0;
+        int32_t destinations = 0;
+        int32_t airPlaneLevel = 0;
+        int32_t incomeLevel = 0;
+        int32_t mergeLevel = 0;
+        int64_t mapPrice = 0;
+        int64_t zonePrice = 0;
+        int64_t airPlanePrice = 0;
+        int64_t destinationPrice = 0;
+        int64_t incomePrice = 0;
+        int64_t mergePrice = 0;
+    };
+
+    // Taps the next thing worth buying now; false when nothing can be bought.
+    bool BuySomething();
+    bool BuyMap();
+    bool BuyZone();
+    bool BuyIncremental(int type);
+    bool BuyAirPlaneOrIncome();
+    bool TapElement(std::string_view name);
+    std::optional<Snapshot> Take() const;
+    // Books what the record gained since the last look, at the time of the tick that led to it.
+    void RecordPurchases();
+    void Record(const char* kind, int32_t map, int32_t number, int64_t price);
+    glm::vec2 MapPoint();
+    double Now() const;
+
+    GameSession& _session;
+    ProgressReport _report;
+    std::optional<glm::vec2> _mapPoint;
+    std::optional<Snapshot> _last;
+    double _lastTick = 0.0;
+    int64_t _spentThisMinute = 0;
+};
+
+}  // namespace App

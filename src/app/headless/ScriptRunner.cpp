@@ -1,0 +1,193 @@
+#include "app/headless/ScriptRunner.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/headless/ElementFinder.h"
+#include "app/headless/GameSession.h"
+#include "app/headless/ScriptError.h"
+#include "app/headless/ScriptWords.h"
+#include "framework/ads/ScriptedAdProvider.h"
+#include "game/user/PrefsManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/engine/Engine.h"
+
+namespace App {
+
+namespace {
+
+using Helpers::Ads::ScriptedAdProvider;
+
+Helpers::Ads::ScriptedAdProvider& AdsOf(GameSession& session) {
+    ScriptedAdProvider* ads = session.Ads();
+    if (!ads) throw ScriptError("the game has no advertisements yet");
+    return *ads;
+}
+
+Helpers::User::UserDataManager& UserOf(GameSession& session) {
+    auto* user = session.User();
+    if (!user) throw ScriptError("the game has no player data yet");
+    return *user;
+}
+
+// A name that stays inside the data folder and is not one of the game's own files there.
+bool IsCopyName(const std::string& name) {
+    if (name.empty() || name.front() == '.' || name.starts_with(Helpers::UserData::PrefsManager::kSaveFile)) return false;
+    for (const char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) return false;
+    return true;
+}
+
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    for (int64_t number = 1; std::getline(script, line); ++number) {
+        try {
+            const ScriptWords words(line);
+            if (words.Empty()) continue;
+            if (!Execute(words)) break;
+        } catch (const ScriptError& error) {
+            std::fflush(_out);
+            std::fprintf(stderr, "flyways: script line %lld: %s\n", static_cast<long long>(number), error.what());
+            return kScriptErrorExitCode;
+        }
+    }
+    std::fflush(_out);
+    return 0;
+}
+
+bool ScriptRunner::Execute(const ScriptWords& words) {
+    const std::string& command = words.Command();
+    if (command == "advance") {
+        words.Expect(1, "SECONDS");
+        const double seconds = words.Number(0);
+        if (seconds < 0.0) throw ScriptError("\"advance\" needs seconds from 0, not \"" + words.Word(0) + "\"");
+        Advance(GameSession::FramesFor(seconds));
+    } else if (command == "frames") {
+        words.Expect(1, "N");
+        Advance(words.WholeNumber(0, 0));
+    } else if (command == "tap" || command == "tap-screen" || command == "tap-world") {
+        Tap(words);
+    } else if (command == "touch-down" || command == "touch-move" || command == "touch-up") {
+        Touch(words);
+    } else if (command == "ads") {
+        Ads(words);
+    } else if (command == "ad") {
+        Ad(words);
+    } else if (command == "focus") {
+        words.Expect(1, "lost|gained");
+        const bool gained = words.Choice(0, {"lost", "gained"}) == 1;
+        _session.engine().application().focusChanged.Emit(gained);
+    } else if (command == "low-memory") {
+        words.Expect(0, "no arguments");
+        _session.engine().application().lowMemory.Emit();
+    } else if (command == "coins") {
+        words.Expect(1, "N");
+        UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "copy-save") {
+        CopySave(words);
+    } else if (command == "save") {
+        words.Expect(0, "no arguments");
+        UserOf(_session).Save();
+    } else if (command == "restart") {
+        words.Expect(0, "no arguments");
+        _session.Restart();
+    } else if (command == "state") {
+        words.Expect(0, "no arguments");
+        std::fprintf(_out, "%s\n", _dump.Line(_session).c_str());
+    } else if (command == "quit") {
+        words.Expect(0, "no arguments");
+        return false;
+    } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+    }
+    return true;
+}
+
+void ScriptRunner::Advance(int64_t frames) { _session.Frames(frames); }
+
+void ScriptRunner::Tap(const ScriptWords& words) {
+    const std::string& command = words.Command();
+    glm::vec2 point{0.0f};
+    if (command == "tap") {
+        words.Expect(1, "NAME");
+        const auto found = ElementFinder::ScreenPoint(_session.engine(), words.Word(0));
+        if (!found) throw ScriptError("unknown element \"" + words.Word(0) + "\"");
+        point = *found;
+    } else {
+        words.Expect(2, "X Y");
+        const glm::vec2 given(static_cast<float>(words.Number(0)), static_cast<float>(words.Number(1)));
+        if (command == "tap-screen") {
+            point = given;
+        } else {
+            const auto screen = ElementFinder::WorldToScreen(_session.engine(), given);
+            if (!screen) throw ScriptError("there is no main camera to show the world point");
+            point = *screen;
+        }
+    }
+    _session.QueueTap(point);
+    // The touch begins in one frame and ends in the next.
+    Advance(2);
+}
+
+void ScriptRunner::Touch(const ScriptWords& words) {
+    words.Expect(3, "ID X Y");
+    const auto finger = static_cast<int>(words.WholeNumber(0, 0));
+    if (finger > 255) throw ScriptError("finger ids go from 0 to 255, not " + words.Word(0));
+    const glm::vec2 point(static_cast<float>(words.Number(1)), static_cast<float>(words.Number(2)));
+    const std::string& command = words.Command();
+    const bool down = _session.IsFingerDown(finger);
+    if (command == "touch-down") {
+        if (down) throw ScriptError("finger " + words.Word(0) + " is down already");
+        _session.QueueTouch(finger, point, Platform::TouchPhase::Began);
+        return;
+    }
+    if (!down) throw ScriptError("finger " + words.Word(0) + " is not down");
+    _session.QueueTouch(finger, point, command == "touch-move" ? Platform::TouchPhase::Moved : Platform::TouchPhase::Ended);
+}
+
+void ScriptRunner::Ads(const ScriptWords& words) {
+    words.Expect(2, "available on|off, or answer complete|skip|fail|manual");
+    ScriptedAdProvider& ads = AdsOf(_session);
+    if (words.Choice(0, {"available", "answer"}) == 0) {
+        const bool on = words.Choice(1, {"on", "off"}) == 0;
+        ads.SetRewardedAvailable(on);
+        ads.SetInterstitialAvailable(on);
+        return;
+    }
+    const size_t answer = words.Choice(1, {"complete", "skip", "fail", "manual"});
+    if (answer == 3) {
+        ads.SetTiming(ScriptedAdProvider::Timing::Manual);
+        return;
+    }
+    ads.SetAnswer(static_cast<ScriptedAdProvider::Answer>(answer));
+    ads.SetTiming(ScriptedAdProvider::Timing::NextFrame);
+}
+
+void ScriptRunner::Ad(const ScriptWords& words) {
+    words.Expect(1, "complete|skip|fail");
+    const auto answer = static_cast<ScriptedAdProvider::Answer>(words.Choice(0, {"complete", "skip", "fail"}));
+    ScriptedAdProvider& ads = AdsOf(_session);
+    if (ads.CurrentTiming() != ScriptedAdProvider::Timing::Manual)
+        throw ScriptError("\"ad\" answers by hand only after \"ads answer manual\"");
+    if (!ads.Release(answer)) throw ScriptError("no advertisement is waiting for an answer");
+}
+
+void ScriptRunner::CopySave(const ScriptWords& words) {
+    words.Expect(1, "NAME");
+    const std::string& name = words.Word(0);
+    if (!IsCopyName(name))
+        throw ScriptError("\"copy-save\" needs a plain file name (letters, digits, . - _), not \"" + name + "\"");
+    const std::filesystem::path& folder = _session.DataFolder();
+    if (folder.empty()) throw ScriptError("\"copy-save\" needs the data folder given with --data-dir");
+    const std::filesystem::path source = folder / Helpers::UserData::PrefsManager::kSaveFile;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error)) throw ScriptError("there is no save file to copy yet");
+    std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw ScriptError("cannot copy the save file to \"" + name + "\": " + error.message());
+}
+
+}  // namespace App

@@ -1,0 +1,35 @@
+#include "app/headless/StateDump.h"
+
+#include "app/headless/AdState.h"
+#include "app/headless/ButtonState.h"
+#include "app/headless/CameraState.h"
+#include "app/headless/FlowState.h"
+#include "app/headless/MapState.h"
+#include "app/headless/NewMapState.h"
+#include "app/headless/PlayerState.h"
+#include "app/headless/SpeedState.h"
+#include "app/headless/ZoneState.h"
+
+namespace App {
+
+StateDump::StateDump() {
+    Add(FlowState::Write);
+    Add(PlayerState::Write);
+    Add(MapState::Write);
+    Add(ButtonState::Write);
+    Add(ZoneState::Write);
+    Add(NewMapState::Write);
+    Add(CameraState::Write);
+    Add(SpeedState::Write);
+    Add(AdState::Write);
+}
+
+StateJson StateDump::Collect(GameSession& session) const {
+    StateJson state = StateJson::object();
+    for (const Piece& piece : _pieces) piece(session, state);
+    return state;
+}
+
+std::string StateDump::Line(GameSession& session) const { return Collect(session).dump(); }
+
+}  // namespace App

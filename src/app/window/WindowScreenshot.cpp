@@ -1,0 +1,58 @@
+#include "app/window/WindowScreenshot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/GameSession.h"
+#include "app/headless/ScriptRunner.h"
+#include "frontend/sdl/SdlScreenshot.h"
+#include "platform/engine/Engine.h"
+
+namespace App {
+
+int WindowScreenshot::Run(const CommandLine& line) {
+    const std::filesystem::path& file = *line.window.screenshot;
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (line.script) {
+        script = &std::cin;
+        if (*line.script != "-") {
+            scriptFile.open(*line.script);
+            if (!scriptFile) {
+                std::fprintf(stderr, "flyways: cannot read the script \"%s\"\n", line.script->c_str());
+                return CommandLine::kUsageExitCode;
+            }
+            script = &scriptFile;
+        }
+    }
+
+    GameSession session(line.options);
+    session.Boot();
+    if (script) {
+        ScriptRunner runner(session, stdout);
+        if (const int code = runner.Run(*script); code != 0) return code;
+    }
+    // Game time counts from the first frame, the boot included; a script that ran longer is
+    // pictured where it ended.
+    const int64_t due = GameSession::FramesFor(line.window.after.value_or(kDefaultSeconds));
+    session.Frames(std::max<int64_t>(0, due - session.engine().time().frameCount));
+
+    std::string error;
+    if (!Frontend::Sdl::SdlScreenshot::Save(session.engine(), file, error)) {
+        std::fprintf(stderr, "flyways: no screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("screenshot %s at %.2f s of game time\n", file.string().c_str(),
+                static_cast<double>(session.engine().time().frameCount) * GameSession::kFrameSeconds);
+    if (session.ExceptionsLogged() != 0) {
+        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentCasts.h"
+#include "platform/core/Node.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SearchCache.h"
+#include "platform/core/Time.h"
+
+namespace Platform {
+
+class Engine;
+
+// The node tree of one engine and the lifecycle of its components: scenes and their roots, the
+// registry in creation order, the Start/Update/LateUpdate walks, destruction at the end of the
+// frame, and the routines components own. The engine adds the services and the frame loop; nodes
+// and components reach their tree through here without knowing the services.
+class SceneTree {
+public:
+    explicit SceneTree(Engine& engine);
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Makes a root node in the active scene.
+    Node& CreateNode(std::string name);
+    Scene& ActiveScene() { return *scenes_[std::min(activeScene_, scenes_.size() - 1)]; }
+    Scene& CreateScene(std::string name);
+    void SetActiveScene(Scene& scene);
+    Scene* FindScene(const std::string& name);
+    // Every loaded scene, the persistent one first.
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
+    Scene& PersistentScene() { return *scenes_[0]; }
+    // Destroys a scene's roots at once (with their callbacks) and forgets the scene.
+    void UnloadScene(Scene& scene);
+    // Finds the first live component of a type in the loaded scenes.
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& scene : scenes_)
+            for (const auto& root : scene->roots)
+                if (!root->IsDestroyed())
+                    if (auto* found = root->GetComponentInChildren<T>(true)) return found;
+        return nullptr;
+    }
+
+    // While a build scope is open, added components wait to wake (Awake, OnEnable) until the
+    // outermost scope closes, so a prefab's components see each other fully wired.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    // Components in creation order (null where one was removed this frame).
+    size_t ComponentCount() const { return registry_.size(); }
+
+protected:
+    ~SceneTree() = default;
+
+    void FlushDestroyed();
+    // At the engine's end, while its services still stand: newest scenes first, the persistent one
+    // last, so the services it holds outlive the play scene.
+    void TearDownAllScenes();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+
+    Time time_;
+    RoutineScheduler routines_{time_};
+
+private:
+    friend class Node;
+    friend class Component;
+
+    void Register(Component& component);
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+    void TearDownRoots(Scene& scene);
+    void TearDown(Node& node);
+    void TearDown(Component& component);
+    void CompactCallLists();
+    template <class Call>
+    void Guarded(Component& component, const char* what, Call&& call);
+
+    Engine& engine_;
+    // Filled by the searches of the tree, which are const; declared before the scenes, whose
+    // teardown still reports to them.
+    mutable ComponentCasts casts_;
+    mutable SearchCache searches_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    size_t activeScene_ = 1;
+    std::vector<Component*> registry_;
+    // The registry less the components known not to override Update (LateUpdate), so frames do
+    // not visit them; null where one was removed this frame.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    bool callListsStale_ = false;  // some listed component turned out not to override its call
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    bool registryHasGaps_ = false;
+    size_t awaitingStart_ = 0;  // live components whose Start has not run
+    std::vector<Ref<Node>> destroyedNodes_;
+    std::vector<Ref<Component>> destroyedComponents_;
+    std::vector<Ref<Component>> awaitingBuild_;
+    int buildDepth_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace Platform
