@@ -7,6 +7,7 @@
 #include "app/headless/MapState.h"
 #include "app/headless/NewMapState.h"
 #include "app/headless/PlayerState.h"
+#include "app/headless/ScreensState.h"
 #include "app/headless/SpeedState.h"
 #include "app/headless/ZoneState.h"
 
@@ -22,6 +23,7 @@ StateDump::StateDump() {
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(AdState::Write);
+    Add(ScreensState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {
