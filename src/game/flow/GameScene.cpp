@@ -6,9 +6,9 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
+#include "game/flow/OffersInstaller.h"
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
-#include "game/ui/offers/RewardedOfferPopupInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -39,7 +39,7 @@ void GameScene::Compose(Composition& composition) {
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
     Game::UI::InstallHud(composition);
-    Game::UI::InstallRewardedOfferPopup(composition);
+    InstallOffers(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {
