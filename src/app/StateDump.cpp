@@ -8,6 +8,7 @@
 #include "app/NewMapState.h"
 #include "app/OfferState.h"
 #include "app/PlayerState.h"
+#include "app/ScreensState.h"
 #include "app/SpeedState.h"
 #include "app/ZoneState.h"
 
@@ -24,6 +25,7 @@ StateDump::StateDump() {
     Add(SpeedState::Write);
     Add(OfferState::Write);
     Add(AdState::Write);
+    Add(ScreensState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

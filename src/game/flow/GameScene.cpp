@@ -7,6 +7,8 @@
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "game/flow/OffersInstaller.h"
+#include "game/flow/PopupsInstaller.h"
+#include "game/flow/ViewsInstaller.h"
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
 #include "platform/core/Engine.h"
@@ -38,7 +40,9 @@ void GameScene::Compose(Composition& composition) {
     Game::AirPlanes::InstallAirplanes(composition);
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
-    Game::UI::InstallHud(composition);
+    const Game::UI::Hud hud = Game::UI::InstallHud(composition);
+    InstallPopups(composition);
+    InstallViews(composition, hud);
     InstallOffers(composition);
 }
 

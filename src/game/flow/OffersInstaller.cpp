@@ -15,6 +15,7 @@
 #include "game/ui/offers/ButtonRewarded_SpeedOffer.h"
 #include "game/ui/offers/OffersBuilder.h"
 #include "game/ui/offers/RewardedOfferPopup.h"
+#include "game/ui/popups/system/PopupController.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 
@@ -25,16 +26,19 @@ namespace {
 using Game::UI::RewardedOfferPopup;
 
 // What keeps the offer popup closed besides itself.
-RewardedOfferPopup::Gates PopupGates() {
+RewardedOfferPopup::Gates PopupGates(Game::PopupSystem::PopupController* controller) {
     RewardedOfferPopup::Gates gates;
     gates.cameraAway = [] {
         const auto* camera = Game::Camera::CameraManager::Instance();
         return camera && camera->CameraType() != Game::Camera::CameraTypes::MainCam;
     };
-    // The settings and rate-us popups and the leaderboard are not in the play scene yet: until
-    // they are, nothing else is ever open. Wire their controller's and the leaderboard popup's
-    // "shown" here when they come.
-    gates.otherPopupOpen = {};
+    if (controller)
+        gates.otherPopupOpen = [popups = controller->HandleAs<Game::PopupSystem::PopupController>()] {
+            const auto* shown = popups.Get();
+            return shown && shown->IsPopupOpen();
+        };
+    // The leaderboard popup is not in the play scene yet: until it is, it is never open. Wire its
+    // "open" here when it comes.
     gates.leaderboardOpen = {};
     return gates;
 }
@@ -69,7 +73,7 @@ void InstallOffers(Helpers::OrvoScenes::Composition& composition) {
         popupServices.analytics = reached.analytics;
         popupServices.haptics = reached.haptics;
         popupServices.infoText = infoText;
-        popupServices.gates = PopupGates();
+        popupServices.gates = PopupGates(services.Find<Game::PopupSystem::PopupController>());
         offers.popup->OnInject(popupServices);
 
         // Flights ask the double-income offer of the scene that is playing; none once it is gone.

@@ -17,7 +17,8 @@ namespace Game::UI {
 class OffersBuilder {
 public:
     static constexpr int kSortOrder = 110;
-    static constexpr int kPopupSortOrder = 500;
+    // Above the settings and rate-us popups (500), below the info text.
+    static constexpr int kPopupSortOrder = 520;
 
     static Offers Build(Platform::Engine& engine);
 };
