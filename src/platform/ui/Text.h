@@ -29,6 +29,8 @@ public:
     void SetFitToBox(bool fit) { fitToBox_ = fit; }
     // The font size the text is drawn at in a rectangle `width` canvas units wide.
     float FittedFontSize(float width) const;
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
 
     const std::shared_ptr<TextMaterial>& Material() const { return material_; }
     void SetMaterial(std::shared_ptr<TextMaterial> material) { material_ = std::move(material); }
@@ -43,6 +45,7 @@ private:
     float fontSize_ = 36.0f;
     TextAlignment alignment_ = TextAlignment::Center;
     bool fitToBox_ = false;
+    bool bold_ = false;
     std::shared_ptr<TextMaterial> material_;
 };
 

@@ -220,6 +220,21 @@ NewMapButton& AddNewMapButton(Node& root) {
     return button;
 }
 
+// The settings button stands in the top left corner, clear of the coin counter.
+constexpr glm::vec2 kSettingsPosition{100.0f, -110.0f};
+constexpr glm::vec2 kSettingsSize{150.0f, 110.0f};
+
+Helpers::UI::ButtonBase& AddSettingsButton(Node& root) {
+    Node& node = root.CreateChild("button.settings");
+    Place(node, {0.0f, 1.0f}, kSettingsPosition, kSettingsSize);
+    AddImage(node, HudColors::kPanel, {}, 22.0f);
+    AddIcon(node, "Icon", "settings", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
+    AddText(node, "Label", "Settings", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).SetColor(HudColors::kCaption);
+    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
+    button.SetPressPunch(0.1f, 0.2f);
+    return button;
+}
+
 }  // namespace
 
 Hud HudBuilder::Build(Platform::Engine& engine) {
@@ -258,6 +273,7 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                                  IncrementalType::merge, true);
     hud.unlockZone = &AddUnlockZoneButton(root);
     hud.newMap = &AddNewMapButton(root);
+    hud.settings = &AddSettingsButton(root);
     return hud;
 }
 
