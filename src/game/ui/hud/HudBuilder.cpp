@@ -184,6 +184,20 @@ NewMapButton& AddNewMapButton(Node& root) {
     return button;
 }
 
+// The settings button stands in the top left corner, clear of the coin counter.
+constexpr glm::vec2 kSettingsPosition{100.0f, -110.0f};
+constexpr glm::vec2 kSettingsSize{150.0f, 110.0f};
+
+Helpers::UI::ButtonBase& AddSettingsButton(Node& root) {
+    Node& node = root.CreateChild("button.settings");
+    Place(node, {0.0f, 1.0f}, kSettingsPosition, kSettingsSize);
+    AddImage(node, kButtonColor, "icons/settings");
+    AddText(node, "Label", "Settings", {0.0f, 0.0f}, {140.0f, 60.0f}, 30.0f);
+    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
+    button.SetPressPunch(0.1f, 0.2f);
+    return button;
+}
+
 }  // namespace
 
 Hud HudBuilder::Build(Platform::Engine& engine) {
@@ -219,6 +233,7 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                                  IncrementalType::merge, true);
     hud.unlockZone = &AddUnlockZoneButton(root);
     hud.newMap = &AddNewMapButton(root);
+    hud.settings = &AddSettingsButton(root);
     return hud;
 }
 
