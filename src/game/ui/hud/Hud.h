@@ -15,6 +15,7 @@ class CoinDisplay;
 class IncrementalInfo;
 class NewMapButton;
 class Button_UnlockZoneButton;
+class Button_LightDarkMode;
 }  // namespace Game::UI
 namespace Helpers::UI {
 class ButtonBase;
@@ -35,6 +36,7 @@ struct Hud {
     NewMapButton* newMap = nullptr;
     // Opens the settings popup; the play screen's only way to it.
     Helpers::UI::ButtonBase* settings = nullptr;
+    Button_LightDarkMode* lightDark = nullptr;
 };
 
 }  // namespace Game::UI

@@ -36,6 +36,7 @@ public:
                   Helpers::Ads::AdManager* adManager, Game::PopupSystem::PopupController* popupController);
 
     Game::Flow::GameState GameState() const override { return Game::Flow::GameState::Level; }
+    const char* ViewName() const override { return "LevelView"; }
     float InterTimer() const { return _interTimer; }
 
 protected:

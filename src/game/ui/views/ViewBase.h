@@ -17,6 +17,8 @@ public:
     void OnInject(Game::Flow::GameStateManager& gameStateManager);
 
     virtual Game::Flow::GameState GameState() const = 0;
+    // The class's name ("LevelView"), as the state line writes it.
+    virtual const char* ViewName() const = 0;
 
     bool IsVisible() const;
     void SetVisibility(bool isVisible, bool includeChildren = false);
