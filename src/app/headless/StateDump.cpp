@@ -6,6 +6,7 @@
 #include "app/headless/FlowState.h"
 #include "app/headless/MapState.h"
 #include "app/headless/NewMapState.h"
+#include "app/headless/OfferState.h"
 #include "app/headless/PlayerState.h"
 #include "app/headless/ScreensState.h"
 #include "app/headless/SpeedState.h"
@@ -22,6 +23,7 @@ StateDump::StateDump() {
     Add(NewMapState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
+    Add(OfferState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
 }
