@@ -7,6 +7,7 @@
 #include "app/MapState.h"
 #include "app/NewMapState.h"
 #include "app/PlayerState.h"
+#include "app/ScreensState.h"
 #include "app/SpeedState.h"
 #include "app/ZoneState.h"
 
@@ -22,6 +23,7 @@ StateDump::StateDump() {
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(AdState::Write);
+    Add(ScreensState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

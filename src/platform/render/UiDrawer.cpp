@@ -92,14 +92,18 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
     // Canvas units to pixels, as the layout scaled the text's rectangle.
     const glm::vec2 canvasSize = item.canvasRect.Size();
     const glm::vec2 screenSize = item.screenRect.Size();
-    const float scale = canvasSize.y > 0.0f ? screenSize.y / canvasSize.y
-                        : canvasSize.x > 0.0f ? screenSize.x / canvasSize.x
-                                              : 1.0f;
+    const float toScreen = canvasSize.y > 0.0f ? screenSize.y / canvasSize.y
+                           : canvasSize.x > 0.0f ? screenSize.x / canvasSize.x
+                                                 : 1.0f;
+    // The rectangle shrinks with the scales of the element and its parents; the letters must
+    // shrink with it, or a text laid out at full size spills out of a popup growing in.
+    const float elementScale = std::min(std::abs(item.scale.x), std::abs(item.scale.y));
     TextRun run;
     run.text = text.String();
-    run.pixelSize = text.FontSize() * scale;
+    run.pixelSize = text.FontSize() * toScreen * elementScale;
     run.color = ToColor(text.DrawnColor(), alpha);
     run.anchor = AnchorOf(text.Alignment());
+    run.bold = text.Bold();
     run.box = screenSize;
     run.position = item.screenRect.min + screenSize * AnchorFraction(run.anchor);
     if (!(run.pixelSize >= 0.5f)) return;

@@ -23,6 +23,8 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
 
     const std::shared_ptr<TextMaterial>& Material() const { return material_; }
     void SetMaterial(std::shared_ptr<TextMaterial> material) { material_ = std::move(material); }
@@ -36,6 +38,7 @@ private:
     std::string text_;
     float fontSize_ = 36.0f;
     TextAlignment alignment_ = TextAlignment::Center;
+    bool bold_ = false;
     std::shared_ptr<TextMaterial> material_;
 };
 

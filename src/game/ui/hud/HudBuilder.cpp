@@ -12,6 +12,7 @@
 #include "game/ui/incremental/Button_Income.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/lightmode/Button_LightDarkMode.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
@@ -184,6 +185,38 @@ NewMapButton& AddNewMapButton(Node& root) {
     return button;
 }
 
+// The settings button stands in the top left corner, clear of the coin counter.
+constexpr glm::vec2 kSettingsPosition{100.0f, -110.0f};
+constexpr glm::vec2 kSettingsSize{150.0f, 110.0f};
+
+Helpers::UI::ButtonBase& AddSettingsButton(Node& root) {
+    Node& node = root.CreateChild("button.settings");
+    Place(node, {0.0f, 1.0f}, kSettingsPosition, kSettingsSize);
+    AddImage(node, kButtonColor, "icons/settings");
+    AddText(node, "Label", "Settings", {0.0f, 0.0f}, {140.0f, 60.0f}, 30.0f);
+    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
+    button.SetPressPunch(0.1f, 0.2f);
+    return button;
+}
+
+// The light and dark switch stands in the top right corner.
+constexpr glm::vec2 kLightDarkPosition{-100.0f, -110.0f};
+
+Button_LightDarkMode& AddLightDarkButton(Node& root) {
+    Node& node = root.CreateChild("button.lightdark");
+    Place(node, {1.0f, 1.0f}, kLightDarkPosition, kSettingsSize);
+    auto& image = AddImage(node, kWhite);
+    auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
+    clickButton.SetPressPunch(0.1f, 0.2f);
+    auto& button = node.AddComponent<Button_LightDarkMode>();
+    button._lightModeImg = image.HandleAs<Platform::Image>();
+    button._lightModeBg = "icons/light_mode";
+    button._darkModeBg = "icons/dark_mode";
+    button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
+    button._caption = AddText(node, "Label", "Day", {0.0f, 0.0f}, {140.0f, 60.0f}, 34.0f).HandleAs<Platform::Text>();
+    return button;
+}
+
 }  // namespace
 
 Hud HudBuilder::Build(Platform::Engine& engine) {
@@ -219,11 +252,14 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                                  IncrementalType::merge, true);
     hud.unlockZone = &AddUnlockZoneButton(root);
     hud.newMap = &AddNewMapButton(root);
+    hud.settings = &AddSettingsButton(root);
+    hud.lightDark = &AddLightDarkButton(root);
     return hud;
 }
 
 void HudBuilder::Wire(const Hud& hud, const IncrementalButtonBase::Services& services) {
     if (services.udm) {
+        hud.lightDark->OnInject(*services.udm, services.analytics);
         hud.coins->OnInject(*services.udm);
         hud.info->OnInject(*services.udm);
         hud.unlockZone->OnInject(*services.udm);
