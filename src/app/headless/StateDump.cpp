@@ -4,6 +4,7 @@
 #include "app/headless/ButtonState.h"
 #include "app/headless/CameraState.h"
 #include "app/headless/FlowState.h"
+#include "app/headless/InfoTextState.h"
 #include "app/headless/MapState.h"
 #include "app/headless/NewMapState.h"
 #include "app/headless/OfferState.h"
@@ -24,6 +25,7 @@ StateDump::StateDump() {
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(OfferState::Write);
+    Add(InfoTextState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
 }
