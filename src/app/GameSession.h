@@ -83,6 +83,9 @@ public:
     // Whether the game has run in its play scene since the run started.
     bool ReachedPlay() const { return _reachedPlay; }
 
+    // Keeps the offer popup closed (it refuses as a busy popup does), now and after restarts.
+    void SetOfferPopupBusy(bool busy);
+
 private:
     void Make();
     void WatchFlights();
@@ -102,6 +105,7 @@ private:
     int64_t _flightsCompleted = 0;
     int64_t _exceptionsLogged = 0;
     bool _reachedPlay = false;
+    bool _offerPopupBusy = false;
     Platform::Log::Sink _previousSink;
 };
 
