@@ -3,6 +3,7 @@
 
 #include "app/headless/CommandLine.h"
 #include "app/headless/HeadlessRun.h"
+#include "platform/core/Log.h"
 
 // The window part (app/window/) is built where SDL is; without it only the headless game runs.
 #ifdef FLYWAYS_WINDOW_MODE
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         std::fputs(App::CommandLine::Usage(), stderr);
         return App::CommandLine::kUsageExitCode;
     }
+    Platform::Log::SetStandardErrorLevel(line->logLevel);
     if (line->help) {
         std::fputs(App::CommandLine::Usage(), stdout);
         return 0;

@@ -54,16 +54,18 @@ bool ProgressReportChart::Write(const ProgressReport& report, const std::filesys
     return Frontend::Sdl::SdlLineChart::WritePng(ChartOf(report), png, assetsFolder / "fonts", error);
 }
 
-void ProgressReportChart::WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
+bool ProgressReportChart::WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
                                       const std::filesystem::path& assetsFolder) {
     std::string error;
     const std::filesystem::path png = csvPath.parent_path() / kPngFileName;
-    if (!Write(report, png, assetsFolder, error)) std::fprintf(stderr, "flyways: no chart: %s\n", error.c_str());
+    if (Write(report, png, assetsFolder, error)) return true;
+    std::fprintf(stderr, "flyways: no chart: %s\n", error.c_str());
+    return false;
 }
 
 ReportChart ProgressReportChart::Beside(std::filesystem::path assetsFolder) {
     return [assetsFolder = std::move(assetsFolder)](const ProgressReport& report, const std::filesystem::path& csvPath) {
-        WriteBeside(report, csvPath, assetsFolder);
+        return WriteBeside(report, csvPath, assetsFolder);
     };
 }
 

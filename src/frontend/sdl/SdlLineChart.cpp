@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/sdl/SdlLibraries.h"
+#include "frontend/sdl/SdlPngFile.h"
 
 namespace Frontend::Sdl {
 
@@ -201,8 +202,7 @@ bool SdlLineChart::WritePng(const LineChart& chart, const std::filesystem::path&
     SDL_RenderFlush(renderer);
     SDL_DestroyRenderer(renderer);
 
-    const bool written = IMG_SavePNG(surface, png.string().c_str()) == 0;
-    if (!written) error = "could not write " + png.string() + ": " + IMG_GetError();
+    const bool written = Frontend::Sdl::SdlPngFile::Write(surface, png, error);
     SDL_FreeSurface(surface);
     return written;
 }
