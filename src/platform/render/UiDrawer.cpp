@@ -96,14 +96,13 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
                         : canvasSize.x > 0.0f ? screenSize.x / canvasSize.x
                                               : 1.0f;
     TextRun run;
-    run.text = text.String();
     run.pixelSize = text.FontSize() * scale;
     run.color = ToColor(text.DrawnColor(), alpha);
     run.anchor = AnchorOf(text.Alignment());
     run.box = screenSize;
     run.position = item.screenRect.min + screenSize * AnchorFraction(run.anchor);
     if (!(run.pixelSize >= 0.5f)) return;
-    context.AddText(std::move(run));
+    context.AddText(run, text.String());
 }
 
 }  // namespace
