@@ -2,10 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "frontend/sdl/SdlColor.h"
 
 namespace Frontend::Sdl {
+
+namespace {
+
+// The larger side of the largest triangle's bounds: a sprite's drawn size, even when several
+// sprites of one texture share the batch.
+float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBatch& batch) {
+    float largest = 0.0f;
+    for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t index = batch.firstVertex + list.indices[batch.firstIndex + i + k];
+            if (index >= list.vertices.size()) continue;
+            low = glm::min(low, list.vertices[index].position);
+            high = glm::max(high, list.vertices[index].position);
+        }
+        largest = std::max({largest, high.x - low.x, high.y - low.y});
+    }
+    return largest;
+}
+
+}  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
     : renderer_(renderer), textures_(renderer, assetsFolder), texts_(renderer, assetsFolder), still_(renderer),
@@ -21,7 +43,8 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
         vertices_[i] = SDL_Vertex{{at.x, at.y}, ToSdlColor(from.color), {from.uv.x, from.uv.y}};
     }
     indices_.assign(list.indices.begin() + batch.firstIndex, list.indices.begin() + batch.firstIndex + batch.indexCount);
-    SDL_Texture* texture = batch.texture ? textures_.Get(list.TextureOf(batch)) : nullptr;
+    SDL_Texture* texture =
+        batch.texture ? textures_.Get(list.TextureOf(batch), LargestTriangleSide(list, batch) * outputScale_) : nullptr;
     // Opaque plain triangles go straight into the picture, unblended.
     SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -39,6 +62,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     }
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    outputScale_ = scaleY;
     // Our screen has y up from the bottom; SDL's runs down from the top.
     const float flip = static_cast<float>(height);
 
@@ -64,7 +88,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     for (const Platform::DrawBatch& batch : list.batches) {
         switch (batch.kind) {
             case Platform::DrawBatch::Kind::Text:
-                if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], flip, scaleY);
+                if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
                 break;
             case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip); break;
             case Platform::DrawBatch::Kind::Triangles:

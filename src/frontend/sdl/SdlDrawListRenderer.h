@@ -40,6 +40,7 @@ private:
     SdlShapePictures shapes_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    float outputScale_ = 1.0f;  // output pixels per canvas pixel in this frame
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
 };
