@@ -6,6 +6,7 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
+#include "game/flow/LeaderBoardInstaller.h"
 #include "game/flow/PopupsInstaller.h"
 #include "game/flow/ViewsInstaller.h"
 #include "game/map/MapInstaller.h"
@@ -42,6 +43,7 @@ void GameScene::Compose(Composition& composition) {
     Game::Camera::InstallCamera(composition);
     const Game::UI::Hud hud = Game::UI::InstallHud(composition);
     Game::UI::InstallRewardedOfferPopup(composition);
+    InstallLeaderBoard(composition);
     InstallPopups(composition);
     InstallViews(composition, hud);
 }

@@ -4,6 +4,8 @@
 #include "framework/logging/LogManager.h"
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
+#include "game/leaderboard/Button_LeaderBoard.h"
+#include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
@@ -117,7 +119,11 @@ void Button_Destination::DestinationLevelControl() {
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
     if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel)
         Helpers::Logging::LogManager::Debug("Rate Us");
-    // The store rating, the special-jet offer and the leaderboard's stars join here as they come.
+    const int32_t leaderBoardFrom = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
+    if (firstMap && level == leaderBoardFrom)
+        if (auto* button = Game::LeaderBoard::Button_LeaderBoard::Instance()) button->ActiveControl();
+    if (level >= leaderBoardFrom || !firstMap) Game::LeaderBoard::LeaderBoardEarnStarAnimation::Animation();
+    // The store rating and the special-jet offer join here as they come.
 }
 
 }  // namespace Game::UI
