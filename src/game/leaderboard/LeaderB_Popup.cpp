@@ -12,6 +12,7 @@
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
@@ -107,9 +108,21 @@ void LeaderB_Popup::ReturnFromVisit() {
 }
 
 void LeaderB_Popup::SetPlayScreenShown(bool shown) {
-    for (const auto& node : _playScreen)
-        if (auto* screen = node.Get())
-            if (auto* canvas = screen->GetComponent<Platform::Canvas>()) canvas->SetEnabled(shown);
+    if (shown) {
+        for (const auto& hidden : _hiddenCanvases)
+            if (Platform::Canvas* canvas = hidden.Get()) canvas->SetEnabled(true);
+        _hiddenCanvases.clear();
+        return;
+    }
+    // Every screen of the play scene, this panel's own among them, makes way for the race's.
+    const Platform::Scene* scene = GetNode().GetScene();
+    if (!scene) return;
+    for (const auto& root : scene->roots) {
+        auto* canvas = root && !root->IsDestroyed() ? root->GetComponent<Platform::Canvas>() : nullptr;
+        if (!canvas || !canvas->Enabled() || canvas->Mode() == Platform::CanvasMode::WorldSpace) continue;
+        canvas->SetEnabled(false);
+        _hiddenCanvases.push_back(canvas->HandleAs<Platform::Canvas>());
+    }
 }
 
 bool LeaderB_Popup::TutorialTextShown() const {

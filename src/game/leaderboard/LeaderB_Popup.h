@@ -13,6 +13,7 @@
 #include "platform/routines/Routine.h"
 
 namespace Platform {
+class Canvas;
 class Node;
 class UiRect;
 }  // namespace Platform
@@ -52,8 +53,6 @@ public:
     // The list's visible window, and the height of one row in it.
     Platform::Ref<Platform::UiRect> _viewport;
     float _rowHeight = 130.0f;
-    // The play screen's canvases, hidden while a competitor's maps are shown.
-    std::vector<Platform::Ref<Platform::Node>> _playScreen;
 
     // The competitor being visited, for the race scene.
     std::vector<Helpers::User::MapSaveData> _mapDatas;
@@ -100,6 +99,8 @@ private:
     bool _isVisiting = false;
     Platform::Ref<LeaderB_RankButton> _targetMeRect;
     Platform::RoutineHandle _scroll;
+    // The play screen's canvases hidden while a competitor's maps are shown.
+    std::vector<Platform::Ref<Platform::Canvas>> _hiddenCanvases;
 };
 
 }  // namespace Game::LeaderBoard

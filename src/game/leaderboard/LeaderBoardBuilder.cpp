@@ -11,6 +11,7 @@
 #include "game/leaderboard/LeaderB_Popup.h"
 #include "game/leaderboard/LeaderB_RankButton.h"
 #include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/popups/PopupLook.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -39,8 +40,8 @@ constexpr glm::vec4 kRowColor{0.88f, 0.90f, 0.93f, 1.0f};
 constexpr glm::vec4 kYouRowColor{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr glm::vec4 kCupColors[3] = {{0.95f, 0.74f, 0.10f, 1.0f}, {0.70f, 0.72f, 0.76f, 1.0f}, {0.80f, 0.50f, 0.25f, 1.0f}};
 
-// Where the button stands: top left, mirroring the new map offer on the right.
-constexpr glm::vec2 kButtonPosition{-380.0f, -430.0f};
+// Where the button stands: top left, below the airplane counter, with room above it for the pointer.
+constexpr glm::vec2 kButtonPosition{-380.0f, -480.0f};
 constexpr glm::vec2 kButtonSize{200.0f, 150.0f};
 // The same place measured from the canvas centre (1920 high), for the star's flight.
 constexpr glm::vec2 kButtonFromCentre{kButtonPosition.x, 960.0f + kButtonPosition.y};
@@ -90,7 +91,7 @@ LeaderB_FakeRankCreator LoadTable(Platform::Engine& engine) {
 Button_LeaderBoard& BuildButton(Node& root) {
     Node& node = root.CreateChild("button.leaderboard");
     Place(node, kTop, kButtonPosition, kButtonSize);
-    AddImage(node, kButtonColor, "hud/button_active");
+    AddImage(node, kButtonColor, "hud/button_active").SetCornerRadius(24.0f);
     auto& group = node.AddComponent<Platform::CanvasGroup>();
     auto& click = node.AddComponent<Helpers::UI::ButtonBase>();
     click.SetPressPunch(0.1f, 0.2f);
@@ -107,17 +108,19 @@ Button_LeaderBoard& BuildButton(Node& root) {
     Node& hint = root.CreateChild("button.leaderboard.hint");
     hint.AddComponent<Platform::UiRect>().Stretch();
     Node& arrow = hint.CreateChild("Arrow");
-    const glm::vec2 arrowAt{kButtonPosition.x, kButtonPosition.y - 150.0f};
-    auto& arrowRect = Place(arrow, kTop, arrowAt, {80.0f, 100.0f});
+    const glm::vec2 arrowAt{kButtonPosition.x, kButtonPosition.y + 125.0f};
+    auto& arrowRect = Place(arrow, kTop, arrowAt, {80.0f, 80.0f});
     AddImage(arrow, kHintColor, "icons/tutorial-arrow").SetRaycastTarget(false);
-    Platform::Text& text = AddText(hint, "Text", "See how you rank!", kTop, {kButtonPosition.x + 60.0f, kButtonPosition.y - 250.0f},
-                                   {380.0f, 60.0f}, 40.0f, kWhite);
+    Platform::Text& text = AddText(hint, "Text", "See how you rank!", kTop, {kButtonPosition.x + 80.0f, kButtonPosition.y - 125.0f},
+                                   {440.0f, 60.0f}, 40.0f, kWhite);
+    text.SetFitToBox(true);
     text.SetBold(true);
     text.SetRaycastTarget(false);
+    text.SetMaterial(Game::UI::HudColors::OverMapMaterial());
     hint.SetActive(false);
     button._tutorialPanel = hint.Handle();
     button._tutorialArrow = arrowRect.HandleAs<Platform::UiRect>();
-    button._tutorialArrowTargetPos = arrowAt + glm::vec2(0.0f, 30.0f);
+    button._tutorialArrowTargetPos = arrowAt - glm::vec2(0.0f, 25.0f);
     button._tutorialText = text.GetNode().Handle();
     return button;
 }
