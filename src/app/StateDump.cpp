@@ -4,8 +4,10 @@
 #include "app/ButtonState.h"
 #include "app/CameraState.h"
 #include "app/FlowState.h"
+#include "app/InfoTextState.h"
 #include "app/MapState.h"
 #include "app/NewMapState.h"
+#include "app/OfferState.h"
 #include "app/PlayerState.h"
 #include "app/ScreensState.h"
 #include "app/SpeedState.h"
@@ -22,6 +24,8 @@ StateDump::StateDump() {
     Add(NewMapState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
+    Add(OfferState::Write);
+    Add(InfoTextState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
 }

@@ -4,11 +4,13 @@
 #include "framework/logging/LogManager.h"
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
+#include "game/config/RewardedConstants.h"
 #include "game/leaderboard/Button_LeaderBoard.h"
 #include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/offers/ButtonRewarded_SpecialJetOffer.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 
@@ -119,11 +121,14 @@ void Button_Destination::DestinationLevelControl() {
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
     if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel)
         Helpers::Logging::LogManager::Debug("Rate Us");
+    if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
+        if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())
+            StartRoutine(specialJet->ShowPopup(kSpecialJetPopupDelay));
     const int32_t leaderBoardFrom = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
     if (firstMap && level == leaderBoardFrom)
         if (auto* button = Game::LeaderBoard::Button_LeaderBoard::Instance()) button->ActiveControl();
     if (level >= leaderBoardFrom || !firstMap) Game::LeaderBoard::LeaderBoardEarnStarAnimation::Animation();
-    // The store rating and the special-jet offer join here as they come.
+    // The store rating joins here as it comes.
 }
 
 }  // namespace Game::UI
