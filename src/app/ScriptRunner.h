@@ -31,6 +31,8 @@ private:
     void Ads(const ScriptWords& words);
     void Ad(const ScriptWords& words);
     void CopySave(const ScriptWords& words);
+    // Ends the level as won or lost, or shows the title view (a test aid).
+    void Level(const ScriptWords& words);
     void Advance(int64_t frames);
 
     GameSession& _session;
