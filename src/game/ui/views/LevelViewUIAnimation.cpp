@@ -15,7 +15,11 @@ Platform::Ref<LevelViewUIAnimation> LevelViewUIAnimation::_instance;
 
 void LevelViewUIAnimation::OnInject(Helpers::User::UserDataManager& udm) {
     _udm = &udm;
-    if (auto* group = GetNode().GetComponent<Platform::CanvasGroup>()) _canvasGroup = group->HandleAs<Platform::CanvasGroup>();
+    if (auto* group = GetNode().GetComponent<Platform::CanvasGroup>()) {
+        _canvasGroup = group->HandleAs<Platform::CanvasGroup>();
+        // The fade applies only around the merge animation.
+        group->SetEnabled(false);
+    }
     _instance = HandleAs<LevelViewUIAnimation>();
     const auto& progress = udm.Progress;
     if (progress.CurrentMapID == 0 &&
@@ -50,6 +54,13 @@ void LevelViewUIAnimation::ChangeCoinDisplayMovement() {
 bool LevelViewUIAnimation::IsMergeAnimationPlaying() const {
     const Platform::Node* panel = _mergeAnimationPanel.Get();
     return panel && panel->ActiveSelf();
+}
+
+bool LevelViewUIAnimation::IsPlayScreenShown() const {
+    if (IsMergeAnimationPlaying()) return false;
+    // The group fade is switched off once the play screen has faded back in.
+    const Platform::CanvasGroup* group = _canvasGroup.Get();
+    return !group || !group->Enabled();
 }
 
 void LevelViewUIAnimation::Fade(bool open) {

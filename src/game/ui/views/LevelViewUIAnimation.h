@@ -56,6 +56,8 @@ public:
     void ChangeCoinDisplayMovement();
 
     bool IsMergeAnimationPlaying() const;
+    // The play screen is all there and takes taps: no merge animation, no panel away.
+    bool IsPlayScreenShown() const;
 
 private:
     Platform::Routine MergeRoutine();
