@@ -90,6 +90,9 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
     } else if (command == "level") {
         Level(words);
+    } else if (command == "offer-popup") {
+        words.Expect(1, "busy|free");
+        _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
     } else if (command == "copy-save") {
         CopySave(words);
     } else if (command == "save") {
