@@ -6,6 +6,7 @@
 #include "app/FlowState.h"
 #include "app/MapState.h"
 #include "app/NewMapState.h"
+#include "app/OfferState.h"
 #include "app/PlayerState.h"
 #include "app/ScreensState.h"
 #include "app/SpeedState.h"
@@ -22,6 +23,7 @@ StateDump::StateDump() {
     Add(NewMapState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
+    Add(OfferState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
 }

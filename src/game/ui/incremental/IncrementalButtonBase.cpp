@@ -52,6 +52,10 @@ Game::Map::MapManager* IncrementalButtonBase::Maps() const { return maps_.Get();
 
 Game::Map::GameProgress* IncrementalButtonBase::Progress() const { return progress_.Get(); }
 
+bool IncrementalButtonBase::AdAlternativeWithheld() const {
+    return _udm && !_udm->Progress.IncrementalRewardedFirstLogin;
+}
+
 bool IncrementalButtonBase::IsAffordable() const { return _udm && _udm->Progress.CoinAmount >= _buttonPrice; }
 
 void IncrementalButtonBase::Awake() {

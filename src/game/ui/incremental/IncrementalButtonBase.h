@@ -87,6 +87,9 @@ public:
     float ClickButtonWaitTime() const { return _clickButtonWaitTime; }
     bool IsAffordable() const;
     Look CurrentLook() const { return _look; }
+    // A new player's first play: the advertisement alternative is withheld until the saved flag
+    // says enough play time has passed.
+    bool AdAlternativeWithheld() const;
 
     // --- the purchase steps, per button
     virtual void NewMapPriceControl() {}
