@@ -233,6 +233,16 @@ protected:
                     << " " << Describe(parts[j].rect);
     }
 
+    // Closes what a purchase may open over the HUD (an offer, the rating request), as a player would.
+    void ClosePopups() {
+        for (int i = 0; i < 4; ++i) {
+            const char* close = Element("popup.nothanks") ? "popup.nothanks" : Element("popup.close") ? "popup.close" : nullptr;
+            if (!close) return;
+            Tap(close);
+            Seconds(0.6);
+        }
+    }
+
     // Reaches the states the HUD passes through in a first session, checking each.
     template <class Check>
     void PlayThroughTheHudStates(Check check) {
@@ -254,10 +264,13 @@ protected:
         Frames(10);
         check("the destination card resting after a purchase");
         const int32_t cap = Game::Map::MapManager::Instance()->DestinationCap();
-        while (User().Progress.DestinationButtonLevel < cap) {
+        for (int tries = 0; tries < 3 * cap && User().Progress.DestinationButtonLevel < cap; ++tries) {
             Seconds(5.1);
+            ClosePopups();
             Tap("button.destination");
         }
+        ASSERT_EQ(User().Progress.DestinationButtonLevel, cap);
+        ClosePopups();
         Frames(2);
         EXPECT_NE(Element("button.unlockzone"), nullptr) << "the zone is on offer";
         check("the zone offered in the destination card's place");
