@@ -260,7 +260,10 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
 Hud HudBuilder::Build(Platform::Engine& engine) {
     Hud hud;
     Node& root = engine.CreateNode("Hud");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(kSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kSortOrder);
+    // On a screen of another shape the map fills it and the HUD keeps its reference layout.
+    canvas.SetKeepsReferenceArea(true);
     hud.root = &root;
 
     Node& coinPanel = root.CreateChild("hud.coins.panel");
