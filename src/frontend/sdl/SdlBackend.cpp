@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/sdl/SdlPngFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -366,8 +367,8 @@ void SdlBackend::Capture() {
         SDL_RenderSetViewport(renderer_, nullptr);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
             error = std::string("could not read the window: ") + SDL_GetError();
-        else if (IMG_SavePNG(surface, file.string().c_str()) != 0)
-            error = "could not write " + file.string() + ": " + IMG_GetError();
+        else
+            SdlPngFile::Write(surface, file, error);
         SDL_FreeSurface(surface);
         SDL_RenderSetLogicalSize(renderer_, screen_.x, screen_.y);
     }
