@@ -5,6 +5,7 @@
 #include "app/headless/CameraState.h"
 #include "app/headless/FlowState.h"
 #include "app/headless/InfoTextState.h"
+#include "app/headless/LeaderBoardState.h"
 #include "app/headless/MapState.h"
 #include "app/headless/NewMapState.h"
 #include "app/headless/OfferState.h"
@@ -28,6 +29,7 @@ StateDump::StateDump() {
     Add(InfoTextState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
+    Add(LeaderBoardState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {
