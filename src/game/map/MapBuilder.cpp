@@ -78,6 +78,13 @@ Platform::Mesh2D MapBuilder::MeshOf(const std::vector<MapContent::Polygon>& poly
 }
 
 Map& MapBuilder::Build(Platform::Node& parent, const MapContent& content, const MapPalette& palette, bool isDarkMode) {
+    const Layers layers = BuildLayers(parent, content, palette, isDarkMode);
+    return layers.map->AddComponent<Map>(content.MapID, *layers.destinations, *layers.areas, *layers.zones,
+                                         *layers.airPlanes);
+}
+
+MapBuilder::Layers MapBuilder::BuildLayers(Platform::Node& parent, const MapContent& content, const MapPalette& palette,
+                                           bool isDarkMode) {
     Platform::Node& mapNode = parent.CreateChild("Map " + std::to_string(content.MapID));
     mapNode.SetLocalPosition({static_cast<float>(content.MapID) * kMapSpacing, 0.0f, 0.0f});
 
@@ -111,7 +118,7 @@ Map& MapBuilder::Build(Platform::Node& parent, const MapContent& content, const 
     }
 
     Platform::Node& airPlanes = mapNode.CreateChild("AirPlanes");
-    return mapNode.AddComponent<Map>(content.MapID, destinations, *areas, zones, airPlanes);
+    return {&mapNode, &destinations, areas, &zones, &airPlanes};
 }
 
 }  // namespace Game::Map
