@@ -40,7 +40,10 @@ bool SdlBackend::Open(std::string& error) {
     if (!libraries_) return false;
 
     if (options_.offscreen) {
-        offscreen_ = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+        // A window size draws the canvas scaled into a picture of that size, as a window would.
+        const glm::ivec2 size = options_.windowSize.x > 0 && options_.windowSize.y > 0 ? options_.windowSize
+                                                                                       : options_.canvasSize;
+        offscreen_ = SdlOffscreenTarget::Create(size.x, size.y, error);
         if (!offscreen_) return false;
         renderer_ = offscreen_->Renderer();
     } else {

@@ -44,6 +44,8 @@ Platform::FilledPolygon& AddFill(Platform::Node& node, const std::vector<MapCont
     fill.SetMesh(MapBuilder::MeshOf(polygons));
     fill.color = color;
     fill.sorting = {layer, 0};
+    // The map's areas change only when bought or repainted: kept by the back end as one picture.
+    fill.isStatic = true;
     return fill;
 }
 
@@ -59,6 +61,7 @@ void BuildLayer(Platform::Node& mapNode, const MapContent::Layer& layer, const M
         line.width = LineWidth(layer.Name);
         line.color = color;
         line.sorting = {sortingLayer, 1};
+        line.isStatic = true;
     }
 }
 
