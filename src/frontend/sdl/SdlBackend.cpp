@@ -232,9 +232,14 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (Platform::TextInput* input = FocusedTextInput(engine)) input->Type(event.text.text);
             break;
+        case SDL_TEXTEDITING:
+            if (Platform::TextInput* input = FocusedTextInput(engine)) input->SetComposition(event.edit.text);
+            break;
         case SDL_KEYDOWN:
             if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat) {
-                backPressed_ = true;
+                // Inside a text field the key gives the edit up; elsewhere it goes back.
+                if (Platform::TextInput* input = FocusedTextInput(engine)) input->CancelEdit();
+                else backPressed_ = true;
                 break;
             }
             if (Platform::TextInput* input = FocusedTextInput(engine)) {
