@@ -13,6 +13,7 @@
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "game/ui/newmap/NewMapButton.h"
+#include "game/ui/offers/RewardedOfferPopup.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -96,8 +97,16 @@ glm::vec2 AutoPlayer::MapPoint() {
     return point;
 }
 
+bool AutoPlayer::DeclineOffer() {
+    const auto* popup = _session.engine().FindComponent<Game::UI::RewardedOfferPopup>();
+    if (!popup || !popup->IsOpen()) return false;
+    // The popup covers the screen: nothing else takes a tap until it is gone.
+    if (popup->IsNoThanksShown()) TapElement("popup.nothanks");
+    return true;
+}
+
 bool AutoPlayer::BuySomething() {
-    return BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
+    return DeclineOffer() || BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
            BuyIncremental(static_cast<int>(IncrementalType::merge)) || BuyAirPlaneOrIncome();
 }
 

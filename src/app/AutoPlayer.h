@@ -15,7 +15,7 @@ class GameSession;
 // A keen player: taps the map every half second to keep the airplanes fast and, at each tap,
 // taps the first purchase button that would buy something now: the new map, the next zone (its
 // offer on the play screen or its lock on the map), the next destination, a merge, then the
-// cheaper of an airplane and more income.
+// cheaper of an airplane and more income. It declines every offer of the offer popup.
 //
 // Every purchase goes through the game's own buttons, so the bot can buy only what a player could.
 // What was bought is read back from the player's record, whoever's tap bought it.
@@ -49,6 +49,8 @@ private:
 
     // Taps the next thing worth buying now; false when nothing can be bought.
     bool BuySomething();
+    // Says no thanks to an offer popup once it lets the player; true while one is open.
+    bool DeclineOffer();
     bool BuyMap();
     bool BuyZone();
     bool BuyIncremental(int type);

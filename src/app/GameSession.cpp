@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/SceneComponents.h"
 #include "framework/ads/ScriptedAdProvider.h"
 #include "framework/scenes/ServiceContext.h"
 #include "game/airplanes/AirPlane.h"
@@ -13,6 +14,7 @@
 #include "game/config/RewardedConstants.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/GameStateManager.h"
+#include "game/ui/offers/RewardedOfferPopup.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -71,6 +73,12 @@ void GameSession::Boot() {
     if (_app->InPlayScene()) Frames(1);
     if (auto* ads = Ads()) ads->SetTiming(Helpers::Ads::ScriptedAdProvider::Timing::NextFrame);
     WatchFlights();
+    SetOfferPopupBusy(_offerPopupBusy);
+}
+
+void GameSession::SetOfferPopupBusy(bool busy) {
+    _offerPopupBusy = busy;
+    for (auto* popup : SceneComponents::All<Game::UI::RewardedOfferPopup>(engine(), true)) popup->SetHeld(busy);
 }
 
 void GameSession::Restart() { Boot(); }

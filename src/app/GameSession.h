@@ -81,6 +81,9 @@ public:
     // Exceptions the engine logged since the run started.
     int64_t ExceptionsLogged() const { return _exceptionsLogged; }
 
+    // Keeps the offer popup closed (it refuses as a busy popup does), now and after restarts.
+    void SetOfferPopupBusy(bool busy);
+
 private:
     void Make();
     void WatchFlights();
@@ -99,6 +102,7 @@ private:
     const void* _watchedFlights = nullptr;
     int64_t _flightsCompleted = 0;
     int64_t _exceptionsLogged = 0;
+    bool _offerPopupBusy = false;
     Platform::Log::Sink _previousSink;
 };
 

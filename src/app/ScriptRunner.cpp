@@ -87,6 +87,9 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "coins") {
         words.Expect(1, "N");
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "offer-popup") {
+        words.Expect(1, "busy|free");
+        _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
     } else if (command == "copy-save") {
         CopySave(words);
     } else if (command == "save") {

@@ -6,7 +6,9 @@
 #include "app/FlowState.h"
 #include "app/MapState.h"
 #include "app/NewMapState.h"
+#include "app/OfferState.h"
 #include "app/PlayerState.h"
+#include "app/ScreensState.h"
 #include "app/SpeedState.h"
 #include "app/ZoneState.h"
 
@@ -21,7 +23,9 @@ StateDump::StateDump() {
     Add(NewMapState::Write);
     Add(CameraState::Write);
     Add(SpeedState::Write);
+    Add(OfferState::Write);
     Add(AdState::Write);
+    Add(ScreensState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

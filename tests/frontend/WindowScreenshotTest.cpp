@@ -129,8 +129,10 @@ TEST_P(WindowScreenshotTest, PictureShowsTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Games, WindowScreenshotTest,
                          ::testing::Values(ShotCase{"NewPlayerAfter5s", 5.0, nullptr},
-                                           // A player who kept tapping the map for two minutes.
+                                           // A player who kept tapping the map for two minutes,
+                                           // with the boosts' popups kept away from the picture.
                                            ShotCase{"LaterGameAfter120s", 120.0,
+                                                    "offer-popup busy\n"
                                                     "advance 2\n"
                                                     "tap-screen 540 1100\nadvance 30\n"
                                                     "tap-screen 540 1100\nadvance 30\n"

@@ -19,6 +19,8 @@
 #include "game/user/SaveFileCodec.h"
 #include "game/user/UserProgressCheck.h"
 #include "game/user/UserProgressJson.h"
+#include "game/user/PrefsManager.h"
+#include "platform/storage/RegularFile.h"
 #include "platform/storage/Storage.h"
 
 namespace {
@@ -43,12 +45,8 @@ int Usage() {
 
 std::optional<std::string> ReadAll(const std::string& path) {
     if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+    // As the game reads it: a regular file, no larger than a save may be.
+    return Platform::RegularFile::ReadText(path, nullptr, Helpers::UserData::PrefsManager::kMaxFileSize);
 }
 
 int Decode(const std::string& path) {

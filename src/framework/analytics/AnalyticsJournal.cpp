@@ -52,6 +52,12 @@ bool AnalyticsJournal::Open() {
     if (failed_) return false;
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+    // A FIFO or a device in the journal's place would hold up the boot, waiting for a reader.
+    const auto status = std::filesystem::symlink_status(file_, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Fail(file_.string() + " is no regular file");
+        return false;
+    }
     out_.open(file_, std::ios::out | std::ios::app | std::ios::binary);
     if (!out_) {
         Fail("cannot open " + file_.string() + ": " + std::strerror(errno));

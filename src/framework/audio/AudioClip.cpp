@@ -6,6 +6,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/WavFile.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/RegularFile.h"
 
 namespace Helpers::Audio {
 
@@ -21,9 +22,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const Platform::Resources& resources,
                                            std::string_view path) {
     const auto file = resources.FindFile(path, {".wav"});
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Platform::FileRead read = Platform::RegularFile::Read(*file, kMaxFileBytes);
+    if (!read) return nullptr;
+    std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
     return Add(output, std::string(path), std::move(bytes));
 }
 

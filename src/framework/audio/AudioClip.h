@@ -16,6 +16,9 @@ namespace Helpers::Audio {
 // A sound the output knows, by the name it was added under, with its length.
 class AudioClip {
 public:
+    // A sound file larger than this is no sound the game ships.
+    static constexpr uintmax_t kMaxFileBytes = uintmax_t{32} << 20;
+
     AudioClip(std::string name, std::string soundName, double length)
         : name_(std::move(name)), soundName_(std::move(soundName)), length_(length) {}
 

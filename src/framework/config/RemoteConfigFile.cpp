@@ -9,6 +9,7 @@
 
 #include "framework/logging/LogManager.h"
 #include "platform/json/JsonText.h"
+#include "platform/storage/RegularFile.h"
 
 namespace Helpers::Config {
 
@@ -72,15 +73,15 @@ std::optional<float> FloatOf(const nlohmann::ordered_json& value) {
 }  // namespace
 
 RemoteConfigFile::RemoteConfigFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        problem_ = "cannot read " + file.string();
+    // Only a regular file of a reasonable size: `/dev/zero` or a FIFO must not hold up the boot.
+    std::string why;
+    const auto text = Platform::RegularFile::ReadText(file, &why, kMaxFileBytes);
+    if (!text) {
+        problem_ = why;
         LogManager::Error("Remote configuration: " + problem_ + "; every remote value is absent");
         return;
     }
-    Take(text.view(), file.string());
+    Take(*text, file.string());
 }
 
 RemoteConfigFile::RemoteConfigFile(Text text) { Take(text.json, "the given text"); }

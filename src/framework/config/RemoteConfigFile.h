@@ -24,6 +24,9 @@ namespace Helpers::Config {
 // A value of the wrong kind is absent too, with a warning line naming the key.
 class RemoteConfigFile final : public IRemoteConfig {
 public:
+    // A few kilobytes of values; a larger file is refused unread.
+    static constexpr uintmax_t kMaxFileBytes = uintmax_t{1} << 20;
+
     // JSON text handed over directly, instead of a file's path.
     struct Text {
         std::string_view json;

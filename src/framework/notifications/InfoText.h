@@ -23,7 +23,7 @@ namespace Helpers::Notifications {
 // real time, so it goes on whatever the game's time scale.
 class InfoText : public Platform::Component {
 public:
-    enum class Type : int32_t { NoRewarded = 0, CheckConnection = 1, InsufficientFunds = 2 };
+    enum class Type : int32_t { NoRewarded = 0, CheckConnection = 1, InsufficientFunds = 2, SaveFailed = 3 };
 
     static constexpr float kStartY = -100.0f;
     static constexpr float kSlideSeconds = 0.4f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 
 namespace Helpers::UI {
 
@@ -26,6 +27,13 @@ void ToggleBase::SetKnob(Platform::Ref<Platform::UiRect> knob, glm::vec2 offPosi
     ShowProgress();
 }
 
+void ToggleBase::SetTrack(Platform::Ref<Platform::Image> track, glm::vec4 offColor, glm::vec4 onColor) {
+    track_ = std::move(track);
+    trackOff_ = offColor;
+    trackOn_ = onColor;
+    ShowProgress();
+}
+
 void ToggleBase::OnPointerClick(const Platform::PointerEvent&) { SetState(!state_, switchTime, true); }
 
 void ToggleBase::Update() {
@@ -43,6 +51,7 @@ void ToggleBase::Update() {
 
 void ToggleBase::ShowProgress() {
     if (Platform::UiRect* knob = knob_.Get()) knob->SetAnchoredPosition(knobOff_ + (knobOn_ - knobOff_) * progress_);
+    if (Platform::Image* track = track_.Get()) track->SetColor(trackOff_ + (trackOn_ - trackOff_) * progress_);
 }
 
 }  // namespace Helpers::UI

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "framework/events/OrvoEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/UiRect.h"
+
+namespace Platform {
+class Image;
+}
 
 namespace Helpers::UI {
 
@@ -25,6 +30,9 @@ public:
 
     float Progress() const { return progress_; }
     void SetKnob(Platform::Ref<Platform::UiRect> knob, glm::vec2 offPosition, glm::vec2 onPosition);
+    // An optional track whose colour blends from `offColor` to `onColor` with the progress, so the
+    // two states differ by more than the knob's place.
+    void SetTrack(Platform::Ref<Platform::Image> track, glm::vec4 offColor, glm::vec4 onColor);
 
     void OnPointerClick(const Platform::PointerEvent& event) override;
 
@@ -40,6 +48,9 @@ private:
     Platform::Ref<Platform::UiRect> knob_;
     glm::vec2 knobOff_{0.0f};
     glm::vec2 knobOn_{0.0f};
+    Platform::Ref<Platform::Image> track_;
+    glm::vec4 trackOff_{1.0f};
+    glm::vec4 trackOn_{1.0f};
 };
 
 }  // namespace Helpers::UI

@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 namespace Frontend::Sdl {
 
 namespace {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// The larger side of the largest triangle's bounds: a sprite's drawn size, even when several
+// sprites of one texture share the batch.
+float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBatch& batch) {
+    float largest = 0.0f;
+    for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t index = batch.firstVertex + list.indices[batch.firstIndex + i + k];
+            if (index >= list.vertices.size()) continue;
+            low = glm::min(low, list.vertices[index].position);
+            high = glm::max(high, list.vertices[index].position);
+        }
+        largest = std::max({largest, high.x - low.x, high.y - low.y});
+    }
+    return largest;
+}
 
 }  // namespace
 
@@ -46,11 +64,12 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
 
     for (const Platform::DrawBatch& batch : list.batches) {
         if (batch.kind == Platform::DrawBatch::Kind::Text) {
-            if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], flip, scaleY);
+            if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
             continue;
         }
         if (batch.indexCount == 0) continue;
-        SDL_Texture* texture = textures_.Get(batch.texture);
+        SDL_Texture* texture =
+            batch.texture.empty() ? nullptr : textures_.Get(batch.texture, LargestTriangleSide(list, batch) * scaleY);
         SDL_RenderGeometry(renderer_, texture, vertices_.data() + batch.firstVertex, static_cast<int>(batch.vertexCount),
                            indices_.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
     }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/RegularFile.h"
 
 namespace Frontend::Sdl {
 
@@ -85,10 +86,9 @@ SdlMixerAudio::Sound* SdlMixerAudio::Find(std::string_view name) {
     if (Platform::Resources::IsValidPath(name)) {
         for (const char* extension : {".wav", ".ogg"}) {
             const auto file = assetsFolder_ / "sounds" / (std::string(name) + extension);
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(file, error)) continue;
-            std::ifstream in(file, std::ios::binary);
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const Platform::FileRead read = Platform::RegularFile::Read(file, kMaxSoundBytes);
+            if (!read) continue;
+            std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
             if (AddSound(std::string(name), std::move(bytes))) return &sounds_.find(name)->second;
         }
     }

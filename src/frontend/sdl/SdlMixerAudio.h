@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +21,9 @@ namespace Frontend::Sdl {
 // (there is one audio device).
 class SdlMixerAudio : public Platform::AudioOutput {
 public:
+    // A sound file larger than this is no sound the game ships.
+    static constexpr uintmax_t kMaxSoundBytes = uintmax_t{32} << 20;
+
     static constexpr int kChannels = 16;  // effects sounding at once; one more waits for a free channel, or is dropped
 
     // Opens the audio device; null with `error` set when there is none (a machine without sound

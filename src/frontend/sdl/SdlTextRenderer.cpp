@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +13,24 @@ namespace Frontend::Sdl {
 namespace {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t Pack(SDL_Color c) {
+    return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | uint32_t{c.a};
+}
+
+// Each pixel's largest alpha within `radius` along a row, for every row of `from` (w x h, no
+// padding) written into `to` (w x h).
+void RowMax(const std::vector<Uint8>& from, std::vector<Uint8>& to, int w, int h, int radius) {
+    for (int y = 0; y < h; ++y) {
+        const Uint8* row = from.data() + static_cast<size_t>(y) * w;
+        Uint8* out = to.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            Uint8 most = 0;
+            for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k) most = std::max(most, row[k]);
+            out[x] = most;
+        }
+    }
+}
 
 int WrapAlignment(Platform::TextAnchor anchor) {
     switch (static_cast<int>(anchor) % 3) {
@@ -64,13 +83,86 @@ int SdlTextRenderer::RasterPixels(float outputPixels) {
     return std::clamp(static_cast<int>(std::lround(std::exp2(step))), 1, kMaxFontPixels);
 }
 
+int SdlTextRenderer::HaloPixels(const Platform::TextRun& run, float outputScale) {
+    if (!(run.outlineWidth > 0.0f) || !(run.outline.a > 0.0f)) return 0;
+    // In rasterised pixels, as the glyphs are.
+    const int halo = static_cast<int>(std::lround(run.outlineWidth / DrawScale(run, outputScale)));
+    return std::clamp(halo, 1, kMaxOutlinePixels);
+}
+
+SDL_Surface* SdlTextRenderer::Colour(SDL_Surface* glyphs, SDL_Color face, SDL_Color color, int halo) {
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source) return nullptr;
+    const int w = source->w + 2 * halo;
+    const int h = source->h + 2 * halo;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        SDL_FreeSurface(source);
+        return nullptr;
+    }
+    // The glyphs' coverage, placed inside the halo's margin.
+    std::vector<Uint8> coverage(static_cast<size_t>(w) * h, 0);
+    SDL_LockSurface(source);
+    for (int y = 0; y < source->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        for (int x = 0; x < source->w; ++x) coverage[static_cast<size_t>(y + halo) * w + x + halo] = row[x] >> 24;
+    }
+    SDL_UnlockSurface(source);
+    SDL_FreeSurface(source);
+
+    // A round halo: for each row offset, the row maximum over the disc's half-width at that offset.
+    std::vector<std::vector<Uint8>> rows(static_cast<size_t>(halo) + 1, std::vector<Uint8>(coverage.size()));
+    for (int k = 0; k <= halo; ++k) RowMax(coverage, rows[k], w, h, k);
+    std::vector<Uint8> ring(coverage.size(), 0);
+    for (int dy = -halo; dy <= halo; ++dy) {
+        const int k = static_cast<int>(std::floor(std::sqrt(static_cast<float>(halo * halo - dy * dy)) + 0.35f));
+        const std::vector<Uint8>& spread = rows[std::min(k, halo)];
+        for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+            const Uint8* from = spread.data() + static_cast<size_t>(y + dy) * w;
+            Uint8* to = ring.data() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x) to[x] = std::max(to[x], from[x]);
+        }
+    }
+
+    // The face over the halo, unpremultiplied.
+    SDL_LockSurface(out);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            const float faceAlpha = coverage[i] / 255.0f;
+            const float haloAlpha = ring[i] / 255.0f * (color.a / 255.0f) * (1.0f - faceAlpha);
+            const float alpha = faceAlpha + haloAlpha;
+            Uint32 pixel = 0;
+            if (alpha > 0.0f) {
+                auto mix = [&](Uint8 f, Uint8 o) {
+                    return static_cast<Uint32>(std::lround((f * faceAlpha + o * haloAlpha) / alpha));
+                };
+                pixel = (static_cast<Uint32>(std::lround(alpha * 255.0f)) << 24) | (mix(face.r, color.r) << 16) |
+                        (mix(face.g, color.g) << 8) | mix(face.b, color.b);
+            }
+            row[x] = pixel;
+        }
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
 SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun& run, float outputScale) {
     if (run.text.empty() || !(run.pixelSize > 0.0f) || !(outputScale > 0.0f)) return nullptr;
     const int pixels = RasterPixels(run.pixelSize * outputScale);
     // The box's width in rasterised pixels.
     const int wrap = run.box.x > 0.0f ? std::max(1, static_cast<int>(run.box.x / DrawScale(run, outputScale))) : 0;
     const int alignment = WrapAlignment(run.anchor);
-    Key key{run.text, run.bold, pixels, wrap, alignment};
+    // Colours are part of the text: the face opaque (fades are applied when drawn), the halo's
+    // opacity relative to the face's.
+    const SDL_Color face{ToByte(run.color.r), ToByte(run.color.g), ToByte(run.color.b), 255};
+    const int halo = HaloPixels(run, outputScale);
+    const float haloAlpha = halo > 0 ? run.outline.a / std::max(run.color.a, 1e-3f) : 0.0f;
+    const SDL_Color haloColor =
+        halo > 0 ? SDL_Color{ToByte(run.outline.r), ToByte(run.outline.g), ToByte(run.outline.b), ToByte(haloAlpha)}
+                 : SDL_Color{0, 0, 0, 0};
+    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -80,13 +172,19 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     text.lastUsed = frame_;
     if (TTF_Font* font = Font(run.bold, pixels)) {
         TTF_SetFontWrappedAlign(font, alignment);
-        // White, so that one rasterised text takes any colour by tinting.
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), face, static_cast<Uint32>(wrap));
         if (surface) {
-            text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             text.width = surface->w;
             text.height = surface->h;
+            if (halo > 0) {
+                SDL_Surface* haloed = Colour(surface, face, haloColor, halo);
+                SDL_FreeSurface(surface);
+                surface = haloed;
+                text.halo = haloed ? halo : 0;
+            }
+        }
+        if (surface) {
+            text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             if (text.texture) SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
         } else {
@@ -114,20 +212,31 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
     return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
-void SdlTextRenderer::Draw(const Platform::TextRun& run, float canvasHeight, float outputScale) {
+void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale) {
     if (run.color.a <= 0.0f) return;
     const Rasterised* text = Rasterise(run, outputScale);
     if (!text || !text->texture) return;
 
-    const glm::vec2 size =
-        glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * DrawScale(run, outputScale);
+    const float scale = DrawScale(run, outputScale);
+    const glm::vec2 size = glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * scale;
     const glm::vec2 fraction = Platform::AnchorFraction(run.anchor);
     const glm::vec2 box = run.box.x > 0.0f || run.box.y > 0.0f ? run.box : size;
     const glm::vec2 boxMin = run.position - box * fraction;
-    const glm::vec2 textMin = boxMin + (box - size) * fraction;  // bottom left, y up
+    glm::vec2 textMin = boxMin + (box - size) * fraction;  // bottom left, y up
+    const float halo = static_cast<float>(text->halo) * scale;
+    if (run.keepOnScreen && run.rotation == 0.0f) {
+        const glm::vec2 low = textMin - halo, high = textMin + size + halo;
+        const bool partlyOn = high.x > 0.0f && high.y > 0.0f && low.x < canvasSize.x && low.y < canvasSize.y;
+        const bool partlyOff = low.x < 0.0f || low.y < 0.0f || high.x > canvasSize.x || high.y > canvasSize.y;
+        if (partlyOn && partlyOff) {
+            textMin += glm::max(glm::vec2(0.0f) - low, glm::vec2(0.0f));
+            textMin -= glm::max(high - canvasSize, glm::vec2(0.0f));
+        }
+    }
 
-    const SDL_FRect destination{textMin.x, canvasHeight - (textMin.y + size.y), size.x, size.y};
-    SDL_SetTextureColorMod(text->texture, ToByte(run.color.r), ToByte(run.color.g), ToByte(run.color.b));
+    const float canvasHeight = canvasSize.y;
+    const SDL_FRect destination{textMin.x - halo, canvasHeight - (textMin.y + size.y + halo), size.x + 2.0f * halo,
+                                size.y + 2.0f * halo};
     SDL_SetTextureAlphaMod(text->texture, ToByte(run.color.a));
     if (run.rotation == 0.0f) {
         SDL_RenderCopyF(renderer_, text->texture, nullptr, &destination);

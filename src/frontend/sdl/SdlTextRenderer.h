@@ -13,9 +13,9 @@
 
 namespace Frontend::Sdl {
 
-// Draws text runs with the shipped fonts. Each distinct text is rasterised once, white, at the size
-// it has in output pixels (so it stays sharp however the canvas is scaled), and tinted when drawn;
-// texts not drawn for a while are let go.
+// Draws text runs with the shipped fonts. Each distinct text is rasterised once, in its colours and
+// with its halo, at the size it has in output pixels (so it stays sharp however the canvas is
+// scaled); only a fade is applied when drawn. Texts not drawn for a while are let go.
 class SdlTextRenderer {
 public:
     static constexpr int kKeepFrames = 120;      // frames an unused text stays rasterised
@@ -30,8 +30,10 @@ public:
 
     bool HasFont() const { return !fontFiles_[0].empty(); }
 
-    // Draws a run on a canvas `canvasHeight` pixels high; `outputScale` is output pixels per canvas pixel.
-    void Draw(const Platform::TextRun& run, float canvasHeight, float outputScale);
+    static constexpr int kMaxOutlinePixels = 16;
+
+    // Draws a run on a canvas of `canvasSize` pixels; `outputScale` is output pixels per canvas pixel.
+    void Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale);
     // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
     glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
     // Lets go of texts unused for `kKeepFrames` frames.
@@ -40,13 +42,18 @@ public:
 private:
     struct Rasterised {
         SDL_Texture* texture = nullptr;  // null: the text could not be drawn
-        int width = 0;
+        int width = 0;                   // the glyphs' extent, halo left out
         int height = 0;
+        int halo = 0;                    // pixels of halo on each side of the texture
         int64_t lastUsed = 0;
     };
-    using Key = std::tuple<std::string, bool, int, int, int>;  // text, bold, pixels, wrap width, alignment
+    // text, bold, pixels, wrap width, alignment, face colour, halo colour, halo pixels
+    using Key = std::tuple<std::string, bool, int, int, int, uint32_t, uint32_t, int>;
 
     static int RasterPixels(float outputPixels);
+    static int HaloPixels(const Platform::TextRun& run, float outputScale);
+    // Puts a halo of `color` `halo` pixels wide behind the glyphs of a white text of `alpha`.
+    static SDL_Surface* Colour(SDL_Surface* white, SDL_Color face, SDL_Color color, int halo);
     static float DrawScale(const Platform::TextRun& run, float outputScale);
     TTF_Font* Font(bool bold, int pixels);
     Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);

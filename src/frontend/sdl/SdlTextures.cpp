@@ -1,6 +1,10 @@
 #include "frontend/sdl/SdlTextures.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -8,31 +12,86 @@
 
 namespace Frontend::Sdl {
 
-SdlTextures::~SdlTextures() {
-    for (auto& [name, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+namespace {
+
+void Prepare(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
-SDL_Texture* SdlTextures::Get(std::string_view name) {
-    if (name.empty()) return nullptr;
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+}  // namespace
 
-    SDL_Texture* texture = nullptr;
+SdlTextures::~SdlTextures() {
+    for (auto& [name, sprite] : sprites_) {
+        if (sprite.image) SDL_DestroyTexture(sprite.image);
+        for (auto& [size, texture] : sprite.pictures)
+            if (texture) SDL_DestroyTexture(texture);
+    }
+}
+
+int SdlTextures::PictureSize(float pixels) {
+    if (!(pixels > 0.0f)) return 64;
+    // Half-octave steps, rounded up so the picture is never drawn larger than it was rasterised.
+    const float step = std::ceil(std::log2(pixels) * 2.0f - 1e-3f) / 2.0f;
+    return std::clamp(static_cast<int>(std::lround(std::exp2(step))), kMinPictureSize, kMaxPictureSize);
+}
+
+SdlTextures::Sprite& SdlTextures::Find(std::string_view name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    Sprite sprite;
+    sprite.missing = true;
     // Sprite names come from data: keep them inside the sprites folder.
     if (Platform::Resources::IsValidPath(name)) {
-        const std::filesystem::path file = assetsFolder_ / "sprites" / (std::string(name) + ".png");
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) {
-            texture = IMG_LoadTexture(renderer_, file.string().c_str());
-            if (!texture)
-                Platform::Log::Write(Platform::LogLevel::Warning,
-                                     "sprite \"" + std::string(name) + "\" could not be loaded: " + IMG_GetError());
+        const std::filesystem::path base = assetsFolder_ / "sprites" / std::string(name);
+        const std::filesystem::path png = base.string() + ".png";
+        const std::filesystem::path svg = base.string() + ".svg";
+        if (std::filesystem::is_regular_file(png, error)) {
+            sprite.image = IMG_LoadTexture(renderer_, png.string().c_str());
+            if (sprite.image) Prepare(sprite.image);
+            else Platform::Log::Write(Platform::LogLevel::Warning,
+                                      "sprite \"" + std::string(name) + "\" could not be loaded: " + IMG_GetError());
+            sprite.missing = !sprite.image;
+        } else if (std::filesystem::is_regular_file(svg, error)) {
+            std::ifstream in(svg, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            sprite.svg = std::move(text).str();
+            sprite.isPicture = true;
+            sprite.missing = sprite.svg.empty();
         }
     }
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else Platform::Log::Write(Platform::LogLevel::Log, "sprite \"" + std::string(name) + "\" has no image; drawn plain");
-    textures_.emplace(std::string(name), texture);
+    if (sprite.missing)
+        Platform::Log::Write(Platform::LogLevel::Log, "sprite \"" + std::string(name) + "\" has no image; drawn plain");
+    return sprites_.emplace(std::string(name), std::move(sprite)).first->second;
+}
+
+SDL_Texture* SdlTextures::Picture(const std::string& name, Sprite& sprite, int size) {
+    if (auto it = sprite.pictures.find(size); it != sprite.pictures.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    // The reader may change the text it parses, so it gets a copy.
+    std::string svg = sprite.svg;
+    if (SDL_RWops* source = SDL_RWFromMem(svg.data(), static_cast<int>(svg.size()))) {
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size, size);
+        SDL_RWclose(source);
+        if (surface) {
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (texture) Prepare(texture);
+    else Platform::Log::Write(Platform::LogLevel::Warning, "picture \"" + name + "\" could not be drawn: " + IMG_GetError());
+    sprite.pictures.emplace(size, texture);
     return texture;
+}
+
+SDL_Texture* SdlTextures::Get(std::string_view name, float pixels) {
+    if (name.empty()) return nullptr;
+    auto found = sprites_.find(name);
+    Sprite& sprite = found != sprites_.end() ? found->second : Find(name);
+    if (sprite.missing) return nullptr;
+    if (!sprite.isPicture) return sprite.image;
+    return Picture(found != sprites_.end() ? found->first : std::string(name), sprite, PictureSize(pixels));
 }
 
 }  // namespace Frontend::Sdl

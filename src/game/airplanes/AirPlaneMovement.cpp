@@ -1,5 +1,7 @@
 #include "game/airplanes/AirPlaneMovement.h"
 
+#include "game/map/MapColors.h"
+
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -15,6 +17,7 @@
 #include "game/config/RewardedConstants.h"
 #include "game/map/Destination.h"
 #include "game/map/GameProgress.h"
+#include "game/map/MapColors.h"
 #include "game/map/MapManager.h"
 #include "game/ui/coin/CoinDisplay.h"
 #include "game/user/UserDataManager.h"
@@ -216,7 +219,11 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     Platform::Node* text = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, priceTextSpawnPos, true);
     if (!text) return;
     Platform::TextLabel* label = text->GetComponentInChildren<Platform::TextLabel>(true);
-    if (label) label->text = Game::UI::CoinDisplay::ScoreShow(priceAmount);
+    if (label) {
+        label->text = Game::UI::CoinDisplay::ScoreShow(priceAmount);
+        // In the map's present mode, however long it waited in the pool.
+        label->color = Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::PriceText, label->color).WithAlpha(1.0f);
+    }
 
     if (Platform::Node* container = _airPlane->Services().priceEmptyPos.Get()) text->SetParent(container, false);
     text->SetPosition(priceTextSpawnPos->Position());

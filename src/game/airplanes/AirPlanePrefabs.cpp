@@ -5,6 +5,7 @@
 #include "framework/pooling/ResourcesManager.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
+#include "game/map/MapColors.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Circle.h"
 #include "platform/render/TextLabel.h"
@@ -21,6 +22,19 @@ constexpr Platform::Color kTrailColor = Platform::Color::FromBytes(0xFF, 0xFF, 0
 constexpr Platform::Color kPriceTextColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
 constexpr Platform::Color kMergeFlashColor = Platform::Color::FromBytes(0xFF, 0xF3, 0xB0, 0xD0);
 constexpr Platform::Color kMergeRingColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
+
+Platform::Color RouteLineColor() { return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor); }
+Platform::Color TrailColor() { return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::Trail, kTrailColor); }
+
+void PaintRouteLine(Platform::Trail& trail) {
+    trail.color = RouteLineColor();
+    trail.endColor = trail.color;
+}
+
+void PaintTrail(Platform::Trail& trail) {
+    trail.color = TrailColor();
+    trail.endColor = trail.color.WithAlpha(0.0f);
+}
 
 // Fades a drawable of the effect to nothing; the tween ends with the drawable.
 void FadeOut(Platform::Drawable& drawable, float duration) {
@@ -103,13 +117,24 @@ void AirPlanePrefabs::BuildMergeFX(Platform::Node& root) {
     FadeOut(outline, kMergeFXDuration);
 }
 
+void AirPlanePrefabs::Repaint(Platform::Engine& engine) {
+    std::vector<Platform::Trail*> trails;
+    for (const auto& scene : engine.LoadedScenes())
+        for (const auto& root : scene->roots)
+            if (!root->IsDestroyed()) root->GetComponentsInChildren(trails, true);
+    // The two kinds are told apart by where they draw.
+    for (Platform::Trail* trail : trails) {
+        if (trail->sorting == kRouteLineSorting) PaintRouteLine(*trail);
+        else if (trail->sorting == kTrailSorting) PaintTrail(*trail);
+    }
+}
+
 void AirPlanePrefabs::BuildTrailDrawPath(Platform::Node& root) {
     auto& trail = root.AddComponent<Platform::Trail>();
     trail.time = Platform::Trail::kForever;
     trail.startWidth = 0.08f;
     trail.endWidth = 0.08f;
-    trail.color = kRouteLineColor;
-    trail.endColor = kRouteLineColor;
+    PaintRouteLine(trail);
     trail.minVertexDistance = 0.1f;
     trail.sorting = kRouteLineSorting;
 }
@@ -119,8 +144,7 @@ void AirPlanePrefabs::BuildTrailTargetPath(Platform::Node& root) {
     trail.time = 0.6f;
     trail.startWidth = 0.14f;
     trail.endWidth = 0.0f;
-    trail.color = kTrailColor;
-    trail.endColor = kTrailColor.WithAlpha(0.0f);
+    PaintTrail(trail);
     trail.minVertexDistance = 0.08f;
     trail.sorting = kTrailSorting;
 }
@@ -130,6 +154,8 @@ void AirPlanePrefabs::BuildPriceText(Platform::Node& root) {
     label.size = 0.6f;
     label.bold = true;
     label.color = kPriceTextColor;
+    label.outlineColor = Platform::Color::FromBytes(0x2A, 0x1C, 0x00, 0xE6);
+    label.outlineFraction = 0.14f;
     label.sorting = kPriceTextSorting;
 }
 

@@ -44,6 +44,9 @@ public:
     static constexpr float kSkinTurn = -0.17453292f;  // -10 degrees about z
 
     static void Register(Platform::Engine& engine, std::shared_ptr<AirPlaneServices> services);
+    // Paints every route line and trail of the loaded scenes in the map's present mode; new ones
+    // are made in it.
+    static void Repaint(Platform::Engine& engine);
 
     static void BuildAirPlane(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
     static void BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/resources/Resources.h"
+#include "platform/storage/RegularFile.h"
 
 namespace Game::Config {
 
@@ -12,12 +13,9 @@ std::filesystem::path BuildInfoFile::Path() { return FLYWAYS_BUILD_INFO_FILE; }
 
 bool BuildInfoFile::AddTo(Platform::Resources& resources) {
     if (resources.TryLoadText(kResourcePath)) return true;
-    std::ifstream in(Path(), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    resources.AddText(std::string(kResourcePath), std::move(text).str());
+    auto text = Platform::RegularFile::ReadText(Path());
+    if (!text) return false;
+    resources.AddText(std::string(kResourcePath), std::move(*text));
     return true;
 }
 

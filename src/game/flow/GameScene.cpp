@@ -6,9 +6,11 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
+#include "game/flow/OffersInstaller.h"
+#include "game/flow/PopupsInstaller.h"
+#include "game/flow/ViewsInstaller.h"
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
-#include "game/ui/offers/RewardedOfferPopupInstaller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -38,8 +40,10 @@ void GameScene::Compose(Composition& composition) {
     Game::AirPlanes::InstallAirplanes(composition);
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
-    Game::UI::InstallHud(composition);
-    Game::UI::InstallRewardedOfferPopup(composition);
+    const Game::UI::Hud hud = Game::UI::InstallHud(composition);
+    InstallPopups(composition);
+    InstallViews(composition, hud);
+    InstallOffers(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {

@@ -73,12 +73,8 @@ void LevelManager::LevelComplete() {
 void LevelManager::OnFocusChanged(bool) { Save(); }
 
 void LevelManager::Save() {
-    if (!_userDataManager) return;
-    try {
-        _userDataManager->Save();
-    } catch (const Helpers::UserData::SaveFileError&) {
-        // Already logged; the record stays in memory and the next save tries again.
-    }
+    // A failed save is logged by the manager; the record stays in memory and the next save tries again.
+    if (_userDataManager) _userDataManager->Save();
 }
 
 }  // namespace Game::Flow

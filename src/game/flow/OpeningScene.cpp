@@ -14,6 +14,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/camera/OrvoCameraController.h"
 #include "framework/haptics/HapticManager.h"
+#include "framework/notifications/InfoText.h"
 #include "framework/notifications/NotificationManager.h"
 #include "framework/scenes/Composition.h"
 #include "framework/scenes/OrvoSceneManager.h"
@@ -25,6 +26,7 @@
 #include "game/flow/BuildInfo.h"
 #include "game/flow/FeedbackInstaller.h"
 #include "game/flow/OpeningView.h"
+#include "game/flow/SaveRetry.h"
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
 #include "game/user/UserDataManager.h"
@@ -156,7 +158,14 @@ void InstallGameConfig(Composition& composition, const Helpers::Config::IRemoteC
 void InstallUserData(Composition& composition) {
     auto& services = composition.services();
     auto& user = services.Emplace<Helpers::User::UserDataManager>(composition.engine());
+    composition.engine().CreateNode("SaveRetry").AddComponent<SaveRetry>(user);
     composition.Wire([&services, &user] {
+        // The player hears of a failing disk once; the log tells every attempt.
+        if (auto* info = services.Find<Helpers::Notifications::InfoText>()) {
+            user.OnSaveFailed = [handle = info->HandleAs<Helpers::Notifications::InfoText>()](const std::string&) {
+                if (auto* text = handle.Get()) text->Show(Helpers::Notifications::InfoText::Type::SaveFailed);
+            };
+        }
         auto* analytics = services.Find<Helpers::Analytics::AnalyticsManager>();
         if (!analytics) return;
         user.ReportLevelCompleted = [analytics](int32_t level) { analytics->LevelCompleted(level); };
@@ -301,7 +310,18 @@ OpeningView& OpeningScene::BuildScreen(Platform::Engine& engine) {
     auto& updatePopup = popupNode.AddComponent<Game::UI::UpdatePopup>(laterButton, updateButton, dimmer, dialog);
     popupNode.SetActive(false);
 
-    return root.AddComponent<OpeningView>(updatePopup, loadingBar, buildInfoText);
+    // What a boot that cannot go on says, over everything else.
+    Node& problem = root.CreateChild("ProblemMessage");
+    Place(problem, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 900.0f});
+    AddImage(problem, kPanelColor);
+    Node& problemLabel = problem.CreateChild("Message");
+    problemLabel.AddComponent<Platform::UiRect>().Stretch({40.0f, 40.0f}, {40.0f, 40.0f});
+    auto& problemText = problemLabel.AddComponent<Platform::Text>();
+    problemText.SetFontSize(44.0f);
+    problemText.SetColor(kDarkTextColor);
+    problem.SetActive(false);
+
+    return root.AddComponent<OpeningView>(updatePopup, loadingBar, buildInfoText, problemText);
 }
 
 }  // namespace Game::Flow

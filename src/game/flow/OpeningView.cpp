@@ -23,10 +23,12 @@ namespace Game::Flow {
 using Helpers::OrvoScenes::OrvoScene;
 using Helpers::OrvoScenes::OrvoSceneName;
 
-OpeningView::OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText)
+OpeningView::OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText,
+                         Platform::Text& problemText)
     : updatePopup(updatePopup.HandleAs<Game::UI::UpdatePopup>()),
       loadingBar(loadingBar.HandleAs<Platform::Image>()),
-      buildInfoText(buildInfoText.HandleAs<Platform::Text>()) {}
+      buildInfoText(buildInfoText.HandleAs<Platform::Text>()),
+      problemText(problemText.HandleAs<Platform::Text>()) {}
 
 void OpeningView::OnInject(const Services& services) {
     _userDataManager = &services.userDataManager;
@@ -70,6 +72,10 @@ Platform::Routine OpeningView::WaitForDependencies() {
 
     const Game::Config::ConfigData& configData = _gameConfigManager->GetConfig();
     _userDataManager->Initialize(configData);
+    if (const auto& failure = _userDataManager->LoadFailure()) {
+        Stop(*failure);
+        co_return;
+    }
     while (!_userDataManager->IsUserDataLoaded()) co_await Platform::NextFrame{};
     {
         const Platform::WaitUntil animated = RunToEnd(AnimateLoading(0.6f));
@@ -104,15 +110,20 @@ Platform::Routine OpeningView::AnimateLoading(float percent) {
     SetLoadingValue(percent);
 }
 
+void OpeningView::Stop(const std::string& problem) {
+    _stopped = true;
+    if (auto* text = problemText.Get()) {
+        text->SetString("Your progress cannot be read.\n" + problem +
+                        ".\nCheck the game's data folder and its permissions, then start the game again.");
+        text->GetNode().Parent()->SetActive(true);
+    }
+}
+
 bool OpeningView::ShowUpdatePopupIfNecessary() {
     const Game::Config::UpdateAvailability update = _gameConfigManager->IsUpdateAvailable();
     if (!update.updateAvailable) return false;
     if (_userDataManager->Progress.LastAskedAppVersion == update.targetVersion && !update.updateNecessary) return false;
-    try {
-        _userDataManager->AskedToUpdate(update.targetVersion);
-    } catch (const Helpers::UserData::SaveFileError&) {
-        // Already logged; the question is remembered in memory and saved with the next save.
-    }
+    _userDataManager->AskedToUpdate(update.targetVersion);
     if (auto* popup = updatePopup.Get()) {
         popup->Show(update.updateNecessary, [this] { CheckPopups(); });
         return true;

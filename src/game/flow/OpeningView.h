@@ -51,8 +51,10 @@ class OpeningView : public Platform::Component {
 public:
     static constexpr float kLoadingAnimationSeconds = 0.5f;
 
-    // The screen's parts: the update notice, the bar (its fill is the value) and the build label.
-    OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText);
+    // The screen's parts: the update notice, the bar (its fill is the value), the build label and the
+    // message of a boot that cannot go on (its node hidden until then).
+    OpeningView(Game::UI::UpdatePopup& updatePopup, Platform::Image& loadingBar, Platform::Text& buildInfoText,
+                Platform::Text& problemText);
 
     struct Services {
         Services(Helpers::User::UserDataManager& user, Game::Config::GameConfigManager& config,
@@ -88,6 +90,8 @@ public:
 
     float LoadingValue() const;
     bool GameActivationAllowed() const;
+    // The boot stopped because the player's progress cannot be read; the screen says why.
+    bool Stopped() const { return _stopped; }
 
 protected:
     void Start() override;
@@ -97,6 +101,7 @@ private:
     Platform::WaitUntil RunToEnd(Platform::Routine routine);
     void SetLoadingValue(float value);
     void InitializeAds(const Game::Config::ConfigData& configData);
+    void Stop(const std::string& problem);
 
     Helpers::User::UserDataManager* _userDataManager = nullptr;
     Game::Config::GameConfigManager* _gameConfigManager = nullptr;
@@ -112,6 +117,8 @@ private:
     Platform::Ref<Game::UI::UpdatePopup> updatePopup;
     Platform::Ref<Platform::Image> loadingBar;
     Platform::Ref<Platform::Text> buildInfoText;
+    Platform::Ref<Platform::Text> problemText;
+    bool _stopped = false;
 
     std::shared_ptr<Platform::SceneLoad> _loadGameOperation;
 };

@@ -35,6 +35,11 @@ Platform::Color MapColors::GetZoneColor(bool isPurchased) {
     return colors->_palette.ZoneLock.For(colors->SaveIsDarkMode());
 }
 
+Platform::Color MapColors::ModeColor(MapPalette::Pair MapPalette::*pair, const Platform::Color& fallback) {
+    const MapColors* colors = Instance();
+    return colors ? (colors->_palette.*pair).For(colors->SaveIsDarkMode()) : fallback;
+}
+
 void MapColors::ChangeColor() {
     if (MapColors* colors = Instance()) colors->ChangedOtherColors();
 }

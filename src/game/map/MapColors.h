@@ -36,6 +36,8 @@ public:
     static Platform::Color GetZoneColor(bool isPurchased);
     // Repaints the static shapes in the current mode.
     static void ChangeColor();
+    // One of the palette's pairs in the current mode; `fallback` without an instance.
+    static Platform::Color ModeColor(MapPalette::Pair MapPalette::*pair, const Platform::Color& fallback);
 
     void ChangedOtherColors();
     void ColorListControl(const Sprites& renderers, const Platform::Color& sun, const Platform::Color& night);

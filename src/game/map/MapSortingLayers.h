@@ -6,7 +6,8 @@
 
 namespace Game::Map {
 
-// The drawing order of the map world, back to front. Airplanes fly above every marker.
+// The drawing order of the map world, back to front. Airplanes fly above every marker; the names of
+// destinations read above the airplanes and their routes, and the earnings rise above everything.
 struct MapSortingLayers {
     static constexpr int kOcean = 0;
     static constexpr int kLandsGrey = 1;
@@ -18,7 +19,8 @@ struct MapSortingLayers {
     static constexpr int kZoneLockButtons = 7;
     static constexpr int kDestinationMarkers = 8;
     static constexpr int kAirPlanes = 10;
-    static constexpr int kPriceTexts = 11;
+    static constexpr int kLabels = 11;
+    static constexpr int kPriceTexts = 12;
 
     // The static layers by the name of their colour list; roads, patterns and parks lie with the land.
     static constexpr int ForLayer(std::string_view name) {

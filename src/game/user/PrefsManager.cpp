@@ -4,45 +4,71 @@
 
 #include "framework/logging/LogManager.h"
 #include "game/user/SaveFileCodec.h"
+#include "game/user/UserProgressCheck.h"
 
 namespace Helpers::UserData {
 
 using Helpers::Logging::LogManager;
 using Helpers::User::UserProgress;
+using Helpers::User::UserProgressCheck;
+using Platform::FileRead;
 
 PrefsManager::PrefsManager(Platform::Storage& storage) : storage_(storage) {}
 
 bool PrefsManager::SaveFileExists() { return storage_.Exists(kSaveFile); }
 
-std::optional<UserProgress> PrefsManager::ReadRecord(const char* name, std::string& problem) {
-    const auto size = storage_.FileSize(name);
-    if (!size) {
-        problem = "its size cannot be read";
-        return std::nullopt;
+PrefsManager::Reading PrefsManager::ReadRecord(const char* name, std::optional<UserProgress>& record,
+                                               std::string& problem) {
+    FileRead read = storage_.ReadFile(name, kMaxFileSize);
+    switch (read.outcome) {
+        case FileRead::Outcome::Missing: return Reading::Missing;
+        case FileRead::Outcome::Failed: problem = read.reason; return Reading::Failed;
+        case FileRead::Outcome::NotAFile:
+        case FileRead::Outcome::TooLarge: problem = read.reason; return Reading::Damaged;
+        case FileRead::Outcome::Read: break;
     }
-    if (*size > kMaxFileSize) {
-        problem = "it is " + std::to_string(*size) + " bytes long";
-        return std::nullopt;
+    record = SaveFileCodec::Decode(read.bytes, &problem);
+    if (!record) return Reading::Damaged;
+    if (const auto repaired = UserProgressCheck::Repair(*record)) {
+        LogManager::Warning(std::string("The save file ") + name + " was mended: " + *repaired);
+        // Sound now, but not as it stands on the disk: it must not become the backup.
+        if (std::strcmp(name, kSaveFile) == 0) saveFileSound_ = false;
     }
-    const auto bytes = storage_.ReadBytes(name, &problem);
-    if (!bytes) return std::nullopt;
-    return SaveFileCodec::Decode(*bytes, &problem);
+    if (auto broken = UserProgressCheck::FindProblem(*record, airPlanesPerDestination_)) {
+        problem = "the record is damaged: " + *broken;
+        record.reset();
+        return Reading::Damaged;
+    }
+    return Reading::Record;
 }
 
 std::optional<UserProgress> PrefsManager::Load() {
+    readFailure_.reset();
+    saveFileSound_ = false;
     for (const char* name : {kSaveFile, kBackupFile}) {
-        if (!storage_.Exists(name)) continue;
+        const bool isSaveFile = std::strcmp(name, kSaveFile) == 0;
+        std::optional<UserProgress> record;
         std::string problem;
-        if (auto record = ReadRecord(name, problem)) {
-            if (std::strcmp(name, kBackupFile) == 0)
-                LogManager::Warning(std::string("The player's progress comes from the backup ") + kBackupFile);
+        if (isSaveFile) saveFileSound_ = true;
+        const Reading reading = ReadRecord(name, record, problem);
+        if (reading != Reading::Record && isSaveFile) saveFileSound_ = false;
+        if (reading == Reading::Missing) continue;
+        if (reading == Reading::Record) {
+            if (!isSaveFile) LogManager::Warning(std::string("The player's progress comes from the backup ") + kBackupFile);
             return record;
+        }
+        if (reading == Reading::Failed) {
+            // The bytes may be sound: nothing is moved and nothing may be written in their place.
+            saveFileBlocked_ = backupBlocked_ = true;
+            readFailure_ = "The saved progress cannot be read (" + problem + "); nothing was changed";
+            LogManager::Error(*readFailure_);
+            return std::nullopt;
         }
         std::string why;
         if (const auto kept = storage_.SetAside(name, &why)) {
             LogManager::Warning(std::string("The save file ") + name + " cannot be read (" + problem + "); kept it as " + *kept);
         } else {
-            (std::strcmp(name, kSaveFile) == 0 ? saveFileBlocked_ : backupBlocked_) = true;
+            (isSaveFile ? saveFileBlocked_ : backupBlocked_) = true;
             LogManager::Error(std::string("The save file ") + name + " cannot be read (" + problem +
                               ") nor moved aside (" + why + "); it will not be written over");
         }
@@ -51,17 +77,21 @@ std::optional<UserProgress> PrefsManager::Load() {
 }
 
 Platform::StorageResult PrefsManager::Save(const UserProgress& progress, std::string* jsonText) {
+    if (readFailure_) return Platform::StorageResult::Failure("the saved progress could not be read, so it is not written over");
     if (saveFileBlocked_)
         return Platform::StorageResult::Failure(std::string("an unreadable ") + kSaveFile + " could not be moved aside");
     std::string text;
     const auto bytes = SaveFileCodec::Encode(progress, &text);
     if (!bytes) return Platform::StorageResult::Failure("the record is too large for the save file");
-    if (!backupBlocked_ && storage_.Exists(kSaveFile)) {
+    if (!backupBlocked_ && saveFileSound_ && storage_.Exists(kSaveFile)) {
         const auto kept = storage_.Keep(kSaveFile, kBackupFile);
         if (!kept) LogManager::Warning("The previous save could not be kept as a backup: " + kept.reason);
     }
     auto written = storage_.ReplaceAtomically(kSaveFile, *bytes);
-    if (written && jsonText) *jsonText = std::move(text);
+    if (written) {
+        saveFileSound_ = true;
+        if (jsonText) *jsonText = std::move(text);
+    }
     return written;
 }
 
@@ -72,6 +102,7 @@ Platform::StorageResult PrefsManager::DeleteSave() {
         auto backup = storage_.Delete(kBackupFile);
         if (result && !backup) result = std::move(backup);
     }
+    if (!saveFileBlocked_) saveFileSound_ = false;
     return result;
 }
 

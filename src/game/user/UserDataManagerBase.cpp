@@ -15,13 +15,13 @@ UserDataManagerBase::UserDataManagerBase(Platform::Engine& engine)
 void UserDataManagerBase::Initialize() {
     if (auto record = _prefsManager.Load()) {
         Progress = std::move(*record);
+    } else if (_prefsManager.ReadFailure()) {
+        // Already logged. The player's progress may be whole on a disk that fails now: the game
+        // stops here rather than start a new player over it.
+        return;
     } else {
-        try {
-            RegisterNewUser();
-        } catch (const SaveFileError&) {
-            // Already logged. The new player can play on; every later save tries the disk again,
-            // and a start that cannot write must not keep the game from starting.
-        }
+        // A start that cannot write still starts: the saves that follow try the disk again.
+        RegisterNewUser();
     }
     isUserDataLoaded_ = true;
     if (OnUserDataLoaded) OnUserDataLoaded();
@@ -41,9 +41,20 @@ void UserDataManagerBase::SaveUserData() {
     std::string text;
     const Platform::StorageResult written = _prefsManager.Save(Progress, &text);
     if (!written) {
-        LogManager::Error("The player's progress could not be saved; the previous save stays: " + written.reason);
-        throw SaveFileError(written.reason);
+        if (++failedSaves_ == 1) {
+            LogManager::Error("The player's progress could not be saved; the previous save stays and the save is "
+                              "tried again: " + written.reason);
+            if (OnSaveFailed) OnSaveFailed(written.reason);
+        } else {
+            LogManager::Info("The player's progress still cannot be saved (attempt " + std::to_string(failedSaves_) +
+                             "): " + written.reason);
+        }
+        return;
     }
+    if (failedSaves_ > 0)
+        LogManager::Warning("The player's progress is saved again, after " + std::to_string(failedSaves_) +
+                            " failed attempt(s)");
+    failedSaves_ = 0;
     LogManager::Info("User Data Saved => " + text);
 }
 

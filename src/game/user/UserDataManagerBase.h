@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "game/user/PrefsManager.h"
@@ -12,13 +13,6 @@ class Engine;
 }
 
 namespace Helpers::UserData {
-
-// A save that did not reach the disk. The old save file is intact; the record in memory keeps the
-// change, so the next save tries again.
-class SaveFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The owner of the player's record: loads it or registers a new player, writes it, deletes it.
 class UserDataManagerBase {
@@ -31,6 +25,13 @@ public:
     // Raised once the record is available.
     std::function<void()> OnUserDataLoaded;
     bool IsUserDataLoaded() const { return isUserDataLoaded_; }
+    // Set instead when a save file exists that the disk would not give (no permission, an
+    // input/output error): there is then no record, no new player and no save, and the game must
+    // not go on. One line for the player.
+    const std::optional<std::string>& LoadFailure() const { return _prefsManager.ReadFailure(); }
+    // Raised when a save fails after the saves before it went well, with the reason: the player is
+    // told once, however many retries fail after it.
+    std::function<void(const std::string& reason)> OnSaveFailed;
     // The record itself; readers may read any field.
     Helpers::User::UserProgress Progress;
 
@@ -39,13 +40,21 @@ public:
     // call the boot makes.
     virtual void Initialize();
     template <class ConfigData>
-    void Initialize(const ConfigData& /*configData*/) {
+    void Initialize(const ConfigData& configData) {
+        // The record check allows for the configured airplane limit.
+        if constexpr (requires { configData.AirPlaneConfigData->LimitPerDestination; }) {
+            if (configData.AirPlaneConfigData)
+                _prefsManager.SetAirPlanesPerDestination(configData.AirPlaneConfigData->LimitPerDestination);
+        }
         Initialize();
     }
     // A fresh record for this device, written at once.
     virtual void RegisterNewUser();
-    // Writes the record. Throws SaveFileError (after logging it) when the disk refuses.
+    // Writes the record. A failure is logged and never thrown: the record in memory keeps every
+    // change, SavePending tells that the disk lags behind it, and the next save tries again.
     virtual void SaveUserData();
+    // Whether the last save failed, so the file on the disk is older than the record.
+    bool SavePending() const { return failedSaves_ > 0; }
     // Deletes the save file and every entry of the key-value store; the record in memory stays.
     virtual void DeleteUserData();
 
@@ -57,6 +66,8 @@ protected:
 
 private:
     bool isUserDataLoaded_ = false;
+    // Saves failed in a row.
+    int64_t failedSaves_ = 0;
 };
 
 }  // namespace Helpers::UserData

@@ -83,7 +83,7 @@ std::optional<UserProgress> UserProgressJson::FromText(std::string_view text, st
     if (!value->is_object()) return Fail(problem, "the JSON is not an object");
 
     UserProgress progress;
-    JsonReader in(*value, JsonReader::Mode::Strict);
+    JsonReader in(*value, JsonReader::Mode::Exact);
     in.Read("user_id", progress.UserId);
     in.Read("advertisement_id", progress.AdvertisementId);
     in.Read("apps_flyer_id", progress.AppsflyerId);

@@ -19,8 +19,13 @@ const nlohmann::ordered_json* JsonReader::Find(std::string_view name) const {
 }
 
 void JsonReader::OutOfRange(std::string_view name) {
-    if (state_->mode == Mode::Strict && state_->problem.empty())
+    if (state_->mode != Mode::Lenient && state_->problem.empty())
         state_->problem = "the member \"" + std::string(name) + "\" is out of range";
+}
+
+void JsonReader::WrongType(std::string_view name) {
+    if (state_->mode == Mode::Exact && state_->problem.empty())
+        state_->problem = "the member \"" + std::string(name) + "\" is of the wrong type";
 }
 
 bool JsonReader::EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -54,6 +59,7 @@ template <class Int>
 void JsonReader::ReadInteger(std::string_view name, Int& target) {
     const nlohmann::ordered_json* value = Find(name);
     if (!value) return;
+    if (!value->is_number()) return WrongType(name);
     const std::optional<int64_t> number = IntegerOf(*value, name);
     if (!number) return;
     if (*number < std::numeric_limits<Int>::min() || *number > std::numeric_limits<Int>::max()) return OutOfRange(name);
@@ -62,7 +68,9 @@ void JsonReader::ReadInteger(std::string_view name, Int& target) {
 
 void JsonReader::Read(std::string_view name, bool& target) {
     const nlohmann::ordered_json* value = Find(name);
-    if (value && value->is_boolean()) target = value->get<bool>();
+    if (!value) return;
+    if (!value->is_boolean()) return WrongType(name);
+    target = value->get<bool>();
 }
 
 void JsonReader::Read(std::string_view name, int32_t& target) { ReadInteger(name, target); }
@@ -71,7 +79,8 @@ void JsonReader::Read(std::string_view name, int64_t& target) { ReadInteger(name
 
 void JsonReader::Read(std::string_view name, float& target) {
     const nlohmann::ordered_json* value = Find(name);
-    if (!value || !value->is_number()) return;
+    if (!value) return;
+    if (!value->is_number()) return WrongType(name);
     const double number = value->get<double>();
     if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
         return OutOfRange(name);
@@ -80,7 +89,8 @@ void JsonReader::Read(std::string_view name, float& target) {
 
 void JsonReader::Read(std::string_view name, double& target) {
     const nlohmann::ordered_json* value = Find(name);
-    if (!value || !value->is_number()) return;
+    if (!value) return;
+    if (!value->is_number()) return WrongType(name);
     const double number = value->get<double>();
     if (!std::isfinite(number)) return OutOfRange(name);
     target = number;
@@ -88,7 +98,9 @@ void JsonReader::Read(std::string_view name, double& target) {
 
 void JsonReader::Read(std::string_view name, std::string& target) {
     const nlohmann::ordered_json* value = Find(name);
-    if (value && value->is_string()) target = value->get<std::string>();
+    if (!value || value->is_null()) return;
+    if (!value->is_string()) return WrongType(name);
+    target = value->get<std::string>();
 }
 
 void JsonReader::Read(std::string_view name, std::optional<std::string>& target) {
@@ -96,6 +108,7 @@ void JsonReader::Read(std::string_view name, std::optional<std::string>& target)
     if (!value) return;
     if (value->is_null()) target.reset();
     else if (value->is_string()) target = value->get<std::string>();
+    else WrongType(name);
 }
 
 }  // namespace Platform

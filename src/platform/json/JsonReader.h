@@ -24,7 +24,9 @@ struct JsonEnumName {
 // that is missing, null or of the wrong type leaves the target as it was (its construction value).
 // Numbers are checked against the target's range; a number out of range also leaves the target
 // alone and, in strict mode, marks the whole read as failed (`Failed()`, `Problem()`), so a caller
-// that must not trust a damaged text can refuse it. Nothing here throws.
+// that must not trust a damaged text can refuse it. Exact mode, for records the game itself writes,
+// also fails on a member of the wrong type (a text where a number belongs, a null where none may
+// stand): such a member is damage, not a value to forget. Nothing here throws.
 //
 //     JsonReader in(value, JsonReader::Mode::Strict);
 //     in.Read("level", progress.Level);
@@ -32,7 +34,7 @@ struct JsonEnumName {
 //     if (in.Failed()) ...
 class JsonReader {
 public:
-    enum class Mode { Lenient, Strict };
+    enum class Mode { Lenient, Strict, Exact };
 
     explicit JsonReader(const nlohmann::ordered_json& object, Mode mode = Mode::Lenient);
 
@@ -57,6 +59,7 @@ public:
     void ReadEnum(std::string_view name, E& target, std::span<const JsonEnumName<E>> names) {
         const nlohmann::ordered_json* value = Find(name);
         if (!value) return;
+        if (!value->is_string() && !value->is_number()) return WrongType(name);
         if (value->is_string()) {
             const auto& text = value->get_ref<const std::string&>();
             for (const auto& entry : names)
@@ -80,7 +83,8 @@ public:
     template <class Read>
     void ReadObject(std::string_view name, Read&& read) {
         const nlohmann::ordered_json* value = Find(name);
-        if (!value || !value->is_object()) return;
+        if (!value || value->is_null()) return;
+        if (!value->is_object()) return WrongType(name);
         JsonReader nested(*value, state_);
         read(nested);
     }
@@ -93,7 +97,7 @@ public:
         const nlohmann::ordered_json* value = Find(name);
         if (!value) return;
         if (value->is_null()) return target.clear();
-        if (!value->is_array()) return;
+        if (!value->is_array()) return WrongType(name);
         std::vector<T> items;
         items.reserve(value->size());
         for (const auto& element : *value) {
@@ -101,6 +105,8 @@ public:
             if (element.is_object()) {
                 JsonReader nested(element, state_);
                 read(nested, item);
+            } else {
+                WrongType(name);
             }
             items.push_back(std::move(item));
         }
@@ -125,6 +131,7 @@ private:
     template <class Int>
     void ReadInteger(std::string_view name, Int& target);
     void OutOfRange(std::string_view name);
+    void WrongType(std::string_view name);
     static bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
     const nlohmann::ordered_json* object_ = nullptr;

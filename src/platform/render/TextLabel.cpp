@@ -21,6 +21,9 @@ void TextLabel::Draw(DrawContext& context) const {
     run.color = color;
     run.anchor = anchor;
     run.bold = bold;
+    run.outlineWidth = outlineFraction * pixels;
+    run.outline = outlineColor.WithAlpha(outlineColor.a * color.a);
+    run.keepOnScreen = keepOnScreen;
     context.AddText(std::move(run));
 }
 

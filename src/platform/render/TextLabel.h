@@ -17,6 +17,11 @@ public:
     bool constantScreenSize = false;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool bold = false;
+    // The halo around the glyphs as a fraction of the font size (0 draws none), and its colour.
+    float outlineFraction = 0.0f;
+    Color outlineColor = Color::Black();
+    // Partly off the screen, the label is drawn inside its edge.
+    bool keepOnScreen = true;
 
     void Draw(DrawContext& context) const override;
 };

@@ -32,6 +32,13 @@ struct TextRun {
     glm::vec2 box{0.0f};
     float rotation = 0.0f;       // degrees, counter-clockwise, about `position`
     bool bold = false;
+    // A halo of `outline` colour this many pixels wide around the glyphs, so the text reads on any
+    // colour beneath it; zero draws none.
+    float outlineWidth = 0.0f;
+    Color outline = Color::Black();
+    // A text partly off the screen's edge is moved inside it (labels on the map); one wholly off
+    // stays off.
+    bool keepOnScreen = false;
 };
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/RegularFile.h"
 #include "platform/core/Node.h"
 #include "platform/routines/Routine.h"
 
@@ -23,12 +24,10 @@ void LogError(std::string_view message, std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    std::string why;
+    auto text = RegularFile::ReadText(file, &why);
+    if (!text) Log::Write(LogLevel::Error, "Resources: " + why);
+    return text;
 }
 
 bool IsRegularFile(const std::filesystem::path& file) {

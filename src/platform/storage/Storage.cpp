@@ -116,20 +116,21 @@ std::optional<uintmax_t> Storage::FileSize(std::string_view name) {
     return size;
 }
 
-std::optional<std::string> Storage::ReadBytes(std::string_view name, std::string* reason) {
-    const auto path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (reason) *reason = ErrnoText("cannot open " + path.string(), errno);
+FileRead Storage::ReadFile(std::string_view name, uintmax_t maxBytes) {
+    return RegularFile::Read(PathOf(name), maxBytes, faults_);
+}
+
+std::optional<std::string> Storage::ReadBytes(std::string_view name, std::string* reason, uintmax_t maxBytes) {
+    FileRead read = ReadFile(name, maxBytes);
+    if (!read) {
+        if (reason) *reason = std::move(read.reason);
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        if (reason) *reason = "cannot read " + path.string();
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    return std::move(read.bytes);
+}
+
+int Storage::Injected(StorageStep step, const std::filesystem::path& path) const {
+    return faults_ ? faults_(step, path) : 0;
 }
 
 StorageResult Storage::Delete(std::string_view name) {
@@ -140,6 +141,8 @@ StorageResult Storage::Delete(std::string_view name) {
 }
 
 StorageResult Storage::Rename(std::string_view from, std::string_view to) {
+    if (const int error = Injected(StorageStep::Rename, PathOf(from)))
+        return StorageResult::Failure(ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), error));
     if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0)
         return StorageResult::Failure(ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), errno));
     int error = 0;
@@ -153,9 +156,12 @@ StorageResult Storage::Keep(std::string_view name, std::string_view copyName) {
     const std::string linkName = std::string(copyName) + ".tmp";
     const auto linkPath = PathOf(linkName);
     ::unlink(linkPath.c_str());
+    if (const int error = Injected(StorageStep::Link, linkPath))
+        return StorageResult::Failure(ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
     if (::link(PathOf(name).c_str(), linkPath.c_str()) == 0) {
-        if (::rename(linkPath.c_str(), PathOf(copyName).c_str()) == 0) return StorageResult::Success();
-        const int error = errno;
+        int error = Injected(StorageStep::Rename, linkPath);
+        if (error == 0 && ::rename(linkPath.c_str(), PathOf(copyName).c_str()) == 0) return StorageResult::Success();
+        if (error == 0) error = errno;
         ::unlink(linkPath.c_str());
         return StorageResult::Failure(ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
     }
@@ -166,22 +172,48 @@ StorageResult Storage::Keep(std::string_view name, std::string_view copyName) {
     return ReplaceAtomically(copyName, *bytes);
 }
 
-StorageResult Storage::ReplaceAtomically(std::string_view name, std::string_view bytes) {
-    const auto path = PathOf(name);
+std::filesystem::path Storage::TemporaryFor(const std::filesystem::path& path) {
     auto temporary = path;
     temporary += ".tmp";
+    struct stat facts{};
+    if (::lstat(temporary.c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return temporary;
+    // Something else sits where the temporary file goes (a folder, a link, left by hand or by
+    // another program): an empty folder or a link goes, anything else is written around.
+    std::error_code error;
+    if (std::filesystem::remove(temporary, error) && !error) {
+        Log::Write(LogLevel::Warning, "Storage: removed " + temporary.string() + ", which was no file");
+        return temporary;
+    }
+    Log::Write(LogLevel::Warning, "Storage: " + temporary.string() + " is no file and cannot be removed (" +
+                                      error.message() + "); writing beside it");
+    temporary = path;
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    return temporary;
+}
+
+StorageResult Storage::ReplaceAtomically(std::string_view name, std::string_view bytes) {
+    const auto path = PathOf(name);
+    const auto temporary = TemporaryFor(path);
     const auto fail = [&](const std::string& what, int error) {
         ::unlink(temporary.c_str());
         return StorageResult::Failure(ErrnoText(what + " " + temporary.string(), error));
     };
+    // Runs one step, or fails it as the test seam says; gives the step's error number, or 0.
+    const auto step = [&](StorageStep kind, auto&& call) -> int {
+        if (const int error = Injected(kind, temporary)) return error;
+        return call() ? 0 : errno;
+    };
 
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) return fail("cannot create", errno);
-    int error = 0;
+    int error = Injected(StorageStep::Open, temporary);
+    // O_NOFOLLOW: a link planted in the temporary's place must not send the bytes elsewhere.
+    FileDescriptor fd(error ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (fd.Get() < 0) return fail("cannot create", error ? error : errno);
+    if (const int injected = Injected(StorageStep::Write, temporary)) return fail("cannot write", injected);
     if (!WriteAll(fd.Get(), bytes, error)) return fail("cannot write", error);
-    if (::fsync(fd.Get()) != 0) return fail("cannot flush", errno);
-    if (fd.Close() != 0) return fail("cannot close", errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename over " + path.string() + " from", errno);
+    if ((error = step(StorageStep::Sync, [&] { return ::fsync(fd.Get()) == 0; }))) return fail("cannot flush", error);
+    if ((error = step(StorageStep::Close, [&] { return fd.Close() == 0; }))) return fail("cannot close", error);
+    if ((error = step(StorageStep::Rename, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; })))
+        return fail("cannot rename over " + path.string() + " from", error);
     // The new name is in place; without this flush a power cut could still bring back the old one.
     if (!SyncFolder(DataFolder(), error))
         Log::Write(LogLevel::Warning, ErrnoText("Storage: cannot flush the data folder after replacing " + std::string(name), error));
@@ -210,7 +242,7 @@ void Storage::LoadKeyValues() {
     std::string problem;
     nlohmann::ordered_json object;
     bool readable = false;
-    if (const auto bytes = ReadBytes(kKeyValueFile, &problem)) {
+    if (const auto bytes = ReadBytes(kKeyValueFile, &problem, kMaxKeyValueBytes)) {
         if (auto parsed = JsonText::Parse(*bytes, &problem)) {
             if (parsed->is_object()) {
                 object = std::move(*parsed);

@@ -26,10 +26,16 @@ public:
     FillMethod Method() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
 
+    // Rounds the rectangle's corners by this radius in canvas units (0 keeps them square); cards
+    // and plates are drawn so, not from pictures. A radial fill stays square.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius > 0.0f ? radius : 0.0f; }
+
 private:
     std::string sprite_;
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::Horizontal;
+    float cornerRadius_ = 0.0f;
 };
 
 }  // namespace Platform

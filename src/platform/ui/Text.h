@@ -23,6 +23,14 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    // Shrinks the font, when the text is too long for its rectangle on one line, by the font's
+    // typical glyph width, so a price or a long word stays inside its plate.
+    bool FitToBox() const { return fitToBox_; }
+    void SetFitToBox(bool fit) { fitToBox_ = fit; }
+    // The font size the text is drawn at in a rectangle `width` canvas units wide.
+    float FittedFontSize(float width) const;
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
 
     const std::shared_ptr<TextMaterial>& Material() const { return material_; }
     void SetMaterial(std::shared_ptr<TextMaterial> material) { material_ = std::move(material); }
@@ -36,6 +44,8 @@ private:
     std::string text_;
     float fontSize_ = 36.0f;
     TextAlignment alignment_ = TextAlignment::Center;
+    bool fitToBox_ = false;
+    bool bold_ = false;
     std::shared_ptr<TextMaterial> material_;
 };
 

@@ -53,6 +53,7 @@ public:
                 item.graphic = graphic;
                 item.canvas = state.root;
                 item.canvasRect = UiLayout::CanvasRect(state.placement);
+                item.scale = state.placement.scale;
                 if (const auto screen = UiLayout::ToScreen(*state.root, item.canvasRect, CameraFor(*state.root))) {
                     item.screenRect = *screen;
                     item.onScreen = true;

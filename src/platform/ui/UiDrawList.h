@@ -17,6 +17,9 @@ struct UiDrawItem {
     const Canvas* canvas = nullptr;  // its root canvas
     Rect canvasRect;                 // in the root canvas's units
     Rect screenRect;                 // pixels; meaningful when `onScreen`
+    // The product of the local scales from the root canvas down: a popup growing in scales its
+    // texts with its rectangles.
+    glm::vec2 scale{1.0f};
     bool onScreen = false;           // false for a world-space canvas with no main camera to see it
     float alpha = 1.0f;              // colour alpha times group alphas
     bool hittable = false;           // a raycast target under groups that all block raycasts

@@ -12,6 +12,7 @@
 #include "game/config/AirPlaneConstants.h"
 #include "game/map/Map.h"
 #include "game/map/MapManager.h"
+#include "game/ui/offers/RewardedOfferPopup.h"
 #include "scenarios/BootFixture.h"
 
 namespace {
@@ -52,6 +53,8 @@ protected:
 TEST_F(AirPlaneEconomyScenarioTest, ANewPlayersAirplaneEarnsExactlyWhatItsFlightsPayAndTapsSpeedItUp) {
     Boot();
     ASSERT_TRUE(RunUntilPlayScene());
+    // The boosts' popups would cover the map the taps must reach; speeds and pay are the plain ones.
+    Game::UI::RewardedOfferPopup::Instance()->SetHeld(true);
     Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
     ASSERT_NE(maps, nullptr);
     std::vector<AirPlane*> planes;

@@ -113,6 +113,14 @@ TEST(UserProgressJsonTest, RefusesTextsThatHoldNoSoundRecord) {
         {"the balance beyond 64 bits", R"({"coin":9223372036854775808})"},
         {"a fraction where a whole number belongs", R"({"currentMapID":0.5})"},
         {"a camera float beyond its range", R"({"cameraPos":{"x":1e39}})"},
+        // A member of the wrong type is damage, not its construction value (a text balance is not 0).
+        {"the balance as a text", R"({"coin":"4321"})"},
+        {"a flag as a text", R"({"isDarkMode":"yes"})"},
+        {"a null count", R"({"level":null})"},
+        {"the maps as an object", R"({"mapDatabase":{"MapID":0}})"},
+        {"a map that is no object", R"({"mapDatabase":[3]})"},
+        {"a name as a number", R"({"username":5})"},
+        {"the camera as a list", R"({"cameraPos":[1,2,3]})"},
     };
     for (const Case& c : cases) {
         std::string problem;
@@ -122,9 +130,9 @@ TEST(UserProgressJsonTest, RefusesTextsThatHoldNoSoundRecord) {
 }
 
 TEST(UserProgressJsonTest, ReadsTolerantlyWhatItCanTrust) {
-    // Members in another order, unknown members, missing members and wrong types.
+    // Members in another order, unknown members, missing members and nulls where a null may stand.
     const auto read = UserProgressJson::FromText(
-        R"({"currentMapID":1,"unknown":{"a":[1]},"coin":-50,"username":null,"isDarkMode":"yes",)"
+        R"({"currentMapID":1,"unknown":{"a":[1]},"coin":-50,"username":null,"user_id":null,)"
         R"("mapDatabase":[{"MapID":0},{"MapID":1,"AirPlanes":[{"AirPlaneLevel":2}]}],"level":4.0,)"
         R"("cameraPos":{"z":2,"x":-1.5}})");
     ASSERT_TRUE(read);

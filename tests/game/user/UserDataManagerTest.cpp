@@ -18,7 +18,6 @@ using Helpers::User::UserDataManager;
 using Helpers::User::UserProgress;
 using Helpers::UserData::PrefsManager;
 using Helpers::UserData::SaveFileCodec;
-using Helpers::UserData::SaveFileError;
 using Planes = std::vector<MapSavePlaneData>;
 
 class UserDataManagerTest : public Testing::UserDataFixture {
@@ -177,22 +176,28 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-TEST_F(UserDataManagerTest, AFailedWriteKeepsTheOldFileAndReachesTheCaller) {
+TEST_F(UserDataManagerTest, AFailedWriteKeepsTheOldFileAndIsToldOnce) {
     udm.Initialize();
     const std::string before = ReadData(PrefsManager::kSaveFile);
     udm.Progress.CoinAmount = 100;
     bool rewarded = false;
+    std::vector<std::string> told;
+    udm.OnSaveFailed = [&](const std::string& reason) { told.push_back(reason); };
     {
         FullDisk full;
-        EXPECT_THROW(udm.IncomeEarned(10, rewarded), SaveFileError);
+        udm.IncomeEarned(10, rewarded);
+        udm.IncomeEarned(10, rewarded);
     }
     EXPECT_EQ(ReadData(PrefsManager::kSaveFile), before);
     EXPECT_FALSE(std::filesystem::exists(DataPath("PlayerProgress.dat.tmp")));
     EXPECT_TRUE(Logged("could not be saved"));
-    // The purchase stays booked in memory and the next save stores it.
-    EXPECT_EQ(udm.Progress.IncomeButtonLevel, 1);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(udm.SavePending());
+    // The purchases stay booked in memory and the next save stores them.
+    EXPECT_EQ(udm.Progress.IncomeButtonLevel, 2);
     udm.Save();
-    EXPECT_EQ(SavedRecord().IncomeButtonLevel, 1);
+    EXPECT_FALSE(udm.SavePending());
+    EXPECT_EQ(SavedRecord().IncomeButtonLevel, 2);
 }
 
 TEST_F(UserDataManagerTest, AFirstStartThatCannotWriteStillStarts) {

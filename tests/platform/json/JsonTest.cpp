@@ -248,6 +248,24 @@ TEST(JsonReaderTest, NumbersOutOfRangeKeepTheValueAndFailAStrictRead) {
     }
 }
 
+TEST(JsonReaderTest, WrongTypesAreForgivenExceptInAnExactRead) {
+    const char* cases[] = {
+        R"({"flag":"yes"})", R"({"count":"4321"})", R"({"coins":null})", R"({"speed":[1]})",
+        R"({"name":5})",     R"({"id":false})",     R"({"fire":{}})",    R"({"pos":"left"})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        Sample strict;
+        EXPECT_TRUE(ReadSample(text, strict, JsonReader::Mode::Strict));
+        Sample exact;
+        EXPECT_FALSE(ReadSample(text, exact, JsonReader::Mode::Exact));
+    }
+    // Nulls where a null may stand, and missing members, are no damage.
+    Sample sample;
+    EXPECT_TRUE(ReadSample(R"({"name":null,"id":null,"pos":null})", sample, JsonReader::Mode::Exact));
+    EXPECT_EQ(sample.name, "YOU");
+}
+
 TEST(JsonReaderTest, ArraysOfRecords) {
     struct Item {
         int32_t level = 0;

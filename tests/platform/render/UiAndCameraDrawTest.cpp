@@ -128,6 +128,29 @@ TEST_F(UiAndCameraDrawTest, TextsGetTheirRectangleAlignmentAndColour) {
     EXPECT_TRUE(list.texts.empty()) << "a disabled canvas draws nothing";
 }
 
+TEST_F(UiAndCameraDrawTest, TextsShrinkWithTheScaleOfTheirParents) {
+    // A popup growing in: the text's letters must shrink with its box, or they spill out of it.
+    Node& popup = Element("Popup", {800.0f, 600.0f});
+    Node& label = popup.CreateChild("Label");
+    label.AddComponent<Platform::UiRect>().Place({0.5f, 0.5f}, {0.0f, 100.0f}, {600.0f, 100.0f});
+    auto& text = label.AddComponent<Platform::Text>();
+    text.SetString("Settings");
+    text.SetFontSize(60.0f);
+
+    const std::pair<float, float> cases[] = {{1.0f, 60.0f}, {0.5f, 30.0f}, {1.05f, 63.0f}};
+    for (const auto& [scale, pixelSize] : cases) {
+        popup.SetLocalScale(glm::vec3(scale));
+        drawer.Build(engine, list);
+        ASSERT_EQ(list.texts.size(), 1u);
+        EXPECT_FLOAT_EQ(list.texts[0].pixelSize, pixelSize) << "scale " << scale;
+        EXPECT_FLOAT_EQ(list.texts[0].box.x, 600.0f * scale) << "scale " << scale;
+        EXPECT_FLOAT_EQ(list.texts[0].position.y, 960.0f + 100.0f * scale) << "scale " << scale;
+    }
+    popup.SetLocalScale(glm::vec3(0.0f));
+    drawer.Build(engine, list);
+    EXPECT_TRUE(list.texts.empty()) << "a popup at scale 0 shows no text";
+}
+
 TEST_F(UiAndCameraDrawTest, WorldIsSeenThroughTheMainCamera) {
     auto& square = engine.CreateNode("square").AddComponent<Platform::FilledPolygon>();
     square.SetContours({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});

@@ -28,13 +28,16 @@ struct MapPalette {
     Pair Ocean;
     Pair LandsGrey;
     Pair Text;  // the face colour of the map's texts
+    Pair RouteLine;  // an airplane's line to its target
+    Pair Trail;      // the streak behind an airplane
+    Pair PriceText;  // the earnings rising from a destination
 
     struct Entry {
         std::string_view key;  // the pair's name after "_sun_" or "_night_"
         Pair MapPalette::*pair;
     };
     // Every pair with the name its two colours carry in the palette file.
-    static constexpr std::array<Entry, 12> kEntries{{
+    static constexpr std::array<Entry, 15> kEntries{{
         {"destinationUnlockColor", &MapPalette::DestinationUnlock},
         {"destinationLockColor", &MapPalette::DestinationLock},
         {"zoneLockColor", &MapPalette::ZoneLock},
@@ -47,6 +50,9 @@ struct MapPalette {
         {"oceanColor", &MapPalette::Ocean},
         {"landsGrey", &MapPalette::LandsGrey},
         {"TextColor", &MapPalette::Text},
+        {"routeLineColor", &MapPalette::RouteLine},
+        {"trailColor", &MapPalette::Trail},
+        {"priceTextColor", &MapPalette::PriceText},
     }};
 };
 

@@ -15,6 +15,12 @@ class CoinDisplay;
 class IncrementalInfo;
 class NewMapButton;
 class Button_UnlockZoneButton;
+class Button_LightDarkMode;
+}  // namespace Game::UI
+namespace Helpers::UI {
+class ButtonBase;
+}
+namespace Game::UI {
 
 // The play screen's heads-up display as built: the coin counter, the four purchase buttons and
 // the airplane and destination counters, the zone and new map offers on one screen canvas.
@@ -28,6 +34,9 @@ struct Hud {
     Button_Merge* merge = nullptr;
     Button_UnlockZoneButton* unlockZone = nullptr;
     NewMapButton* newMap = nullptr;
+    // Opens the settings popup; the play screen's only way to it.
+    Helpers::UI::ButtonBase* settings = nullptr;
+    Button_LightDarkMode* lightDark = nullptr;
 };
 
 }  // namespace Game::UI

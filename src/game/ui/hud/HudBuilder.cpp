@@ -6,12 +6,15 @@
 #include <string>
 
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/coin/CoinDisplay.h"
 #include "game/ui/incremental/Button_AirPlane.h"
 #include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/incremental/Button_Income.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/lightmode/Button_LightDarkMode.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
@@ -28,18 +31,18 @@ namespace Game::UI {
 namespace {
 
 using Platform::Node;
+using Helpers::UI::ButtonLook;
 
-const glm::vec4 kButtonColor{0.16f, 0.55f, 0.93f, 1.0f};
-const glm::vec4 kPriceColor{0.10f, 0.30f, 0.60f, 1.0f};
-const glm::vec4 kBadgeColor{1.0f, 0.75f, 0.10f, 1.0f};
-const glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.35f};
 const glm::vec4 kWhite{1.0f};
 
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kButtonSize{240.0f, 300.0f};
 constexpr float kButtonY = 230.0f;
 constexpr float kButtonSpacing = 260.0f;
+constexpr float kCardRadius = 26.0f;
+constexpr float kPlateRadius = 16.0f;
 
 Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     auto& rect = node.AddComponent<Platform::UiRect>();
@@ -47,68 +50,99 @@ Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::v
     return rect;
 }
 
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}) {
+Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}, float cornerRadius = 0.0f) {
     auto& image = node.AddComponent<Platform::Image>();
     image.SetColor(color);
     image.SetSprite(std::move(sprite));
+    image.SetCornerRadius(cornerRadius);
+    return image;
+}
+
+// An icon of the shipped set, tinted, taking no taps (the button under it does).
+Platform::Image& AddIcon(Node& parent, std::string name, const std::string& icon, glm::vec2 anchor, glm::vec2 position,
+                         float size, const glm::vec4& color) {
+    Node& node = parent.CreateChild(std::move(name));
+    Place(node, anchor, position, {size, size});
+    Platform::Image& image = AddImage(node, color, HudColors::Icon(icon));
+    image.SetRaycastTarget(false);
     return image;
 }
 
 Platform::Text& AddText(Node& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
                         float fontSize) {
     Node& node = parent.CreateChild(std::move(name));
-    Place(node, {0.5f, 0.5f}, position, size);
+    Place(node, kCentre, position, size);
     auto& label = node.AddComponent<Platform::Text>();
     label.SetString(std::move(text));
     label.SetFontSize(fontSize);
     label.SetColor(kWhite);
+    label.SetFitToBox(true);
     return label;
 }
 
-// A purchase button: background, icon, title, price on its own background, the advertisement
-// badge (the alternative's tap target) and, where wanted, the tutorial arrow.
+// A plate for a price or a label, rounded, along the bottom of its card.
+Platform::Image& AddPlate(Node& card, glm::vec2 bottomOffset, glm::vec2 size, const glm::vec4& color) {
+    Node& plate = card.CreateChild("PriceBg");
+    Place(plate, kBottom, bottomOffset, size);
+    return AddImage(plate, color, {}, kPlateRadius);
+}
+
+// A purchase card, top to bottom: title, icon, the advertisement badge (the alternative's tap
+// target, shown while the player is short of coins), price on its plate; the rest fill over the
+// card and, where wanted, the tutorial arrow above it. Its look follows the shared button look.
 template <class Button>
-Button& AddPurchaseButton(Node& parent, const std::string& name, const std::string& title, float x,
-                          IncrementalType type, bool withArrow) {
+Button& AddPurchaseButton(Node& parent, const std::string& name, const std::string& title, const std::string& icon,
+                          float x, IncrementalType type, bool withArrow) {
+    const auto& colors = Helpers::UI::ButtonLookPalette::Standard().active;
     Node& node = parent.CreateChild(name);
     Place(node, kBottom, {x, kButtonY}, kButtonSize);
-    AddImage(node, kButtonColor, "hud/button_active");
+    AddImage(node, colors.background, {}, kCardRadius);
     node.AddComponent<Platform::CanvasGroup>();
     node.AddComponent<Helpers::UI::ButtonBase>();
+    auto& look = node.AddComponent<ButtonLook>();
     auto& button = node.AddComponent<Button>();
     button._incrementalType = type;
-    button._activeButtonBg = "hud/button_active";
-    button._inactiveButtonBg = "hud/button_inactive";
-    button._activeIconBg = "hud/icon_" + name + "_active";
-    button._inactiveIconBg = "hud/icon_" + name + "_inactive";
-    button._activePriceBg = "hud/price_active";
-    button._inactivePriceBg = "hud/price_inactive";
+    // The card and plates are drawn by the renderer; only the icon is a picture.
+    button._activeIconBg = button._inactiveIconBg = HudColors::Icon(icon);
 
-    Node& icon = node.CreateChild("Icon");
-    Place(icon, {0.5f, 0.5f}, {0.0f, 40.0f}, {120.0f, 120.0f});
-    Platform::Image& iconImage = AddImage(icon, kWhite, button._activeIconBg);
+    Node& rest = node.CreateChild("RestFill");
+    Place(rest, kCentre, {0.0f, 0.0f}, kButtonSize);
+    Platform::Image& restFill = AddImage(rest, glm::vec4(0.0f), {}, kCardRadius);
+    restFill.SetRaycastTarget(false);
+    restFill.SetFillAmount(0.0f);
+    look.restFill = restFill.HandleAs<Platform::Image>();
+
+    Platform::Text& titleText = AddText(node, "Title", title, {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f);
+    button._titleText = titleText.HandleAs<Platform::Text>();
+    look.title = button._titleText;
+    Platform::Image& iconImage = AddIcon(node, "Icon", button._activeIconBg, kCentre, {0.0f, 42.0f}, 96.0f, colors.icon);
     button._iconImg = iconImage.HandleAs<Platform::Image>();
-    button._titleText = AddText(node, "Title", title, {0.0f, 120.0f}, {230.0f, 50.0f}, 36.0f).HandleAs<Platform::Text>();
+    look.icon = button._iconImg;
 
-    Node& priceBg = node.CreateChild("PriceBg");
-    Place(priceBg, {0.5f, 0.0f}, {0.0f, 45.0f}, {220.0f, 70.0f});
-    Platform::Image& priceImage = AddImage(priceBg, kPriceColor, button._activePriceBg);
-    button._priceBgImg = priceImage.HandleAs<Platform::Image>();
-    button._priceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {210.0f, 60.0f}, 38.0f).HandleAs<Platform::Text>();
+    Platform::Image& plate = AddPlate(node, {0.0f, 42.0f}, {220.0f, 64.0f}, colors.plate);
+    button._priceBgImg = plate.HandleAs<Platform::Image>();
+    look.plate = button._priceBgImg;
+    button._priceText =
+        AddText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
+    look.label = button._priceText;
 
+    // Inside the card, between the icon and the price, so it covers neither while it pulses.
     Node& badge = node.CreateChild(name + ".reward");
-    Place(badge, {1.0f, 1.0f}, {-10.0f, -10.0f}, {100.0f, 100.0f});
-    AddImage(badge, kBadgeColor, "hud/rewarded_badge");
-    AddText(badge, "Label", "AD", {0.0f, 0.0f}, {90.0f, 60.0f}, 34.0f);
+    Place(badge, kCentre, {0.0f, -38.0f}, {132.0f, 52.0f});
+    AddImage(badge, HudColors::kBadge, {}, 26.0f);
+    AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {34.0f, 0.0f}, 40.0f, HudColors::kBadgeInk);
+    Platform::Text& free = AddText(badge, "Label", "Free", {22.0f, 0.0f}, {76.0f, 44.0f}, 28.0f);
+    free.SetColor(HudColors::kBadgeInk);
     button._rewardedObj = badge.Handle();
     button._rewardButton = badge.AddComponent<Helpers::UI::ButtonBase>().template HandleAs<Helpers::UI::ButtonBase>();
     badge.SetActive(false);
 
     if constexpr (requires { button._tutorialArrow; }) {
         if (withArrow) {
+            // Above the card, clear of its title through the whole bob.
             Node& arrow = node.CreateChild(name + ".arrow");
-            Place(arrow, {0.5f, 0.5f}, {0.0f, 200.0f}, {90.0f, 110.0f});
-            AddImage(arrow, kBadgeColor, "hud/tutorial_arrow").SetRaycastTarget(false);
+            Place(arrow, kCentre, {0.0f, HudColors::kArrowRestY}, {90.0f, 90.0f});
+            AddImage(arrow, HudColors::kArrow, HudColors::Icon("tutorial-arrow")).SetRaycastTarget(false);
             arrow.SetActive(false);
             button._tutorialArrow = arrow.Handle();
         }
@@ -120,67 +154,103 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
 Platform::Text& AddCounter(Node& parent, const std::string& name, const std::string& caption, float x) {
     Node& panel = parent.CreateChild(name + ".panel");
     Place(panel, kTop, {x, -260.0f}, {260.0f, 110.0f});
-    AddImage(panel, kPanelColor).SetRaycastTarget(false);
-    AddText(panel, "Caption", caption, {0.0f, 28.0f}, {250.0f, 40.0f}, 30.0f);
-    return AddText(panel, name, "0", {0.0f, -20.0f}, {250.0f, 56.0f}, 46.0f);
+    AddImage(panel, HudColors::kPanel, {}, 22.0f).SetRaycastTarget(false);
+    AddText(panel, "Caption", caption, {0.0f, 28.0f}, {240.0f, 40.0f}, 30.0f).SetColor(HudColors::kCaption);
+    return AddText(panel, name, "0", {0.0f, -20.0f}, {240.0f, 56.0f}, 46.0f);
 }
 
-// The zone offer stands above the purchase row, clear of the tutorial arrows over the outer buttons.
-constexpr glm::vec2 kUnlockZonePosition{-150.0f, 520.0f};
-constexpr glm::vec2 kUnlockZoneSize{320.0f, 130.0f};
+// The zone offer takes the destination card's slot, which that card leaves while the zone waits.
+constexpr glm::vec2 kUnlockZonePosition{-0.5f * kButtonSpacing, kButtonY};
 // The new map offer stands below the destination counter.
-constexpr glm::vec2 kNewMapPosition{380.0f, -430.0f};
-constexpr glm::vec2 kNewMapSize{260.0f, 150.0f};
+constexpr glm::vec2 kNewMapPosition{380.0f, -440.0f};
+constexpr glm::vec2 kNewMapSize{260.0f, 170.0f};
 constexpr int32_t kNewMapID = 1;
 
 Button_UnlockZoneButton& AddUnlockZoneButton(Node& root) {
+    const auto& colors = Helpers::UI::ButtonLookPalette::Standard().active;
     auto& offer = root.AddComponent<Button_UnlockZoneButton>();
-    offer._activeBackgroundBg = "hud/button_active";
-    offer._deactiveBackgroundBg = "hud/button_inactive";
-    offer._activePriceBg = "hud/price_active";
-    offer._deactivePriceBg = "hud/price_inactive";
-
     Node& node = root.CreateChild("button.unlockzone");
-    Place(node, kBottom, kUnlockZonePosition, kUnlockZoneSize);
-    offer._background = AddImage(node, kButtonColor, offer._activeBackgroundBg).HandleAs<Platform::Image>();
+    Place(node, kBottom, kUnlockZonePosition, kButtonSize);
+    offer._background = AddImage(node, colors.background, {}, kCardRadius).HandleAs<Platform::Image>();
     offer._buttonBase = node.AddComponent<Helpers::UI::ButtonBase>().HandleAs<Helpers::UI::ButtonBase>();
     offer._buttonParent = node.Handle();
-    AddText(node, "Title", "Unlock Zone", {-60.0f, 0.0f}, {180.0f, 60.0f}, 34.0f);
-
-    Node& priceBg = node.CreateChild("PriceBg");
-    Place(priceBg, {1.0f, 0.5f}, {-75.0f, 0.0f}, {140.0f, 70.0f});
-    offer._priceBG = AddImage(priceBg, kPriceColor, offer._activePriceBg).HandleAs<Platform::Image>();
-    offer._priceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {130.0f, 60.0f}, 32.0f).HandleAs<Platform::Text>();
+    auto& look = node.AddComponent<ButtonLook>();
+    offer._look = look.HandleAs<ButtonLook>();
+    look.title = AddText(node, "Title", "Unlock Zone", {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f).HandleAs<Platform::Text>();
+    look.icon = AddIcon(node, "Icon", "unlock-zone", kCentre, {0.0f, 30.0f}, 110.0f, colors.icon).HandleAs<Platform::Image>();
+    Platform::Image& plate = AddPlate(node, {0.0f, 42.0f}, {220.0f, 64.0f}, colors.plate);
+    offer._priceBG = plate.HandleAs<Platform::Image>();
+    look.plate = offer._priceBG;
+    offer._priceText =
+        AddText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
+    look.label = offer._priceText;
     return offer;
 }
 
 NewMapButton& AddNewMapButton(Node& root) {
+    const auto& colors = Helpers::UI::ButtonLookPalette::Standard().active;
     // What the map after the new one offers is not in the game yet.
     Node& next = root.CreateChild("button.nextmap");
     Place(next, kTop, kNewMapPosition, kNewMapSize);
-    AddImage(next, kPanelColor).SetRaycastTarget(false);
-    AddText(next, "Label", "Coming soon", {0.0f, 0.0f}, {250.0f, 60.0f}, 34.0f);
+    AddImage(next, HudColors::kPanel, {}, 22.0f).SetRaycastTarget(false);
+    AddText(next, "Label", "Coming soon", {0.0f, 0.0f}, {240.0f, 60.0f}, 32.0f);
     next.SetActive(false);
 
     Node& node = root.CreateChild("button.newmap");
     Place(node, kTop, kNewMapPosition, kNewMapSize);
-    AddImage(node, kButtonColor, "hud/button_active");
+    AddImage(node, colors.background, {}, kCardRadius);
     auto& group = node.AddComponent<Platform::CanvasGroup>();
     auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
+    auto& look = node.AddComponent<ButtonLook>();
     auto& button = node.AddComponent<NewMapButton>();
     button.MapID = kNewMapID;
     button._canvasGroup = group.HandleAs<Platform::CanvasGroup>();
     button._clickButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
     button._europaButton = next.Handle();
-    AddText(node, "Title", "New Map", {0.0f, 40.0f}, {250.0f, 50.0f}, 36.0f);
-    Node& priceBg = node.CreateChild("PriceBg");
-    Place(priceBg, {0.5f, 0.0f}, {0.0f, 40.0f}, {220.0f, 64.0f});
-    AddImage(priceBg, kPriceColor, "hud/price_active");
-    button._mapPriceText = AddText(priceBg, "Price", "", {0.0f, 0.0f}, {210.0f, 56.0f}, 34.0f).HandleAs<Platform::Text>();
-    Node& lock = node.CreateChild("LockIcon");
-    Place(lock, {1.0f, 1.0f}, {-10.0f, -10.0f}, {70.0f, 70.0f});
-    AddImage(lock, kBadgeColor, "hud/lock").SetRaycastTarget(false);
-    button._lockIcon = lock.Handle();
+    button._look = look.HandleAs<ButtonLook>();
+    look.icon = AddIcon(node, "Icon", "new-map", kCentre, {-86.0f, 40.0f}, 60.0f, colors.icon).HandleAs<Platform::Image>();
+    look.title = AddText(node, "Title", "New Map", {30.0f, 40.0f}, {170.0f, 50.0f}, 34.0f).HandleAs<Platform::Text>();
+    Platform::Image& plate = AddPlate(node, {0.0f, 18.0f}, {236.0f, 62.0f}, colors.plate);
+    look.plate = plate.HandleAs<Platform::Image>();
+    // The lock stands at the plate's left, beside the price, while the current map is unfinished.
+    button._mapPriceText =
+        AddText(plate.GetNode(), "Price", "", {22.0f, 0.0f}, {180.0f, 54.0f}, 34.0f).HandleAs<Platform::Text>();
+    look.label = button._mapPriceText;
+    Platform::Image& lock = AddIcon(plate.GetNode(), "LockIcon", "lock", {0.0f, 0.5f}, {30.0f, 0.0f}, 38.0f, HudColors::kLock);
+    button._lockIcon = lock.GetNode().Handle();
+    return button;
+}
+
+// The settings button stands in the top left corner, clear of the coin counter.
+constexpr glm::vec2 kSettingsPosition{100.0f, -110.0f};
+constexpr glm::vec2 kSettingsSize{150.0f, 110.0f};
+
+Helpers::UI::ButtonBase& AddSettingsButton(Node& root) {
+    Node& node = root.CreateChild("button.settings");
+    Place(node, {0.0f, 1.0f}, kSettingsPosition, kSettingsSize);
+    AddImage(node, HudColors::kPanel, {}, 22.0f);
+    AddIcon(node, "Icon", "settings", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
+    AddText(node, "Label", "Settings", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).SetColor(HudColors::kCaption);
+    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
+    button.SetPressPunch(0.1f, 0.2f);
+    return button;
+}
+
+// The light and dark switch stands in the top right corner.
+constexpr glm::vec2 kLightDarkPosition{-100.0f, -110.0f};
+
+Button_LightDarkMode& AddLightDarkButton(Node& root) {
+    Node& node = root.CreateChild("button.lightdark");
+    Place(node, {1.0f, 1.0f}, kLightDarkPosition, kSettingsSize);
+    auto& image = AddImage(node, kWhite);
+    auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
+    clickButton.SetPressPunch(0.1f, 0.2f);
+    auto& button = node.AddComponent<Button_LightDarkMode>();
+    button._lightModeImg = image.HandleAs<Platform::Image>();
+    button._lightModeBg = "icons/light_mode";
+    button._darkModeBg = "icons/dark_mode";
+    button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
+    button._caption = AddText(node, "Label", "Day", {0.0f, 0.0f}, {140.0f, 60.0f}, 34.0f).HandleAs<Platform::Text>();
     return button;
 }
 
@@ -194,10 +264,11 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
 
     Node& coinPanel = root.CreateChild("hud.coins.panel");
     Place(coinPanel, kTop, {0.0f, -120.0f}, {420.0f, 110.0f});
-    AddImage(coinPanel, kPanelColor).SetRaycastTarget(false);
+    AddImage(coinPanel, HudColors::kPanel, {}, 30.0f).SetRaycastTarget(false);
+    AddIcon(coinPanel, "Icon", "coin", {0.0f, 0.5f}, {56.0f, 0.0f}, 64.0f, HudColors::kCoin);
     hud.coins = &coinPanel.AddComponent<CoinDisplay>();
     hud.coins->_observeChanges = true;
-    hud.coins->_coinText = AddText(coinPanel, "hud.coins", "$0", {0.0f, 0.0f}, {400.0f, 90.0f}, 64.0f)
+    hud.coins->_coinText = AddText(coinPanel, "hud.coins", "$0", {40.0f, 0.0f}, {310.0f, 90.0f}, 64.0f)
                                .HandleAs<Platform::Text>();
 
     hud.info = &root.AddComponent<IncrementalInfo>();
@@ -206,24 +277,29 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
         AddCounter(root, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
 
     const float left = -1.5f * kButtonSpacing;
-    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(root, "button.airplane", "New Plane", left,
+    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(root, "button.airplane", "New Plane", "airplane", left,
                                                        IncrementalType::airPlane, true);
-    hud.destination = &AddPurchaseButton<Button_Destination>(root, "button.destination", "Destination",
+    hud.destination = &AddPurchaseButton<Button_Destination>(root, "button.destination", "Destination", "destination",
                                                              left + kButtonSpacing, IncrementalType::destination, false);
-    hud.income = &AddPurchaseButton<Button_Income>(root, "button.income", "Income", left + 2.0f * kButtonSpacing,
-                                                   IncrementalType::income, false);
+    hud.income = &AddPurchaseButton<Button_Income>(root, "button.income", "Income", "income",
+                                                   left + 2.0f * kButtonSpacing, IncrementalType::income, false);
+    // It rises over the map, so it carries a halo.
     Platform::Text& rising =
         AddText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
+    rising.SetMaterial(HudColors::OverMapMaterial());
     hud.income->_animationText = rising.GetNode().Handle();
-    hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", left + 3.0f * kButtonSpacing,
+    hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,
                                                  IncrementalType::merge, true);
     hud.unlockZone = &AddUnlockZoneButton(root);
     hud.newMap = &AddNewMapButton(root);
+    hud.settings = &AddSettingsButton(root);
+    hud.lightDark = &AddLightDarkButton(root);
     return hud;
 }
 
 void HudBuilder::Wire(const Hud& hud, const IncrementalButtonBase::Services& services) {
     if (services.udm) {
+        hud.lightDark->OnInject(*services.udm, services.analytics);
         hud.coins->OnInject(*services.udm);
         hud.info->OnInject(*services.udm);
         hud.unlockZone->OnInject(*services.udm);

@@ -12,7 +12,7 @@
 
 namespace Game::UI {
 
-void InstallHud(Helpers::OrvoScenes::Composition& composition) {
+Hud InstallHud(Helpers::OrvoScenes::Composition& composition) {
     const Hud hud = HudBuilder::Build(composition.engine());
     composition.Wire([hud, &services = composition.services()] {
         IncrementalButtonBase::Services reached;
@@ -26,6 +26,7 @@ void InstallHud(Helpers::OrvoScenes::Composition& composition) {
         reached.progress = services.Find<Game::Map::GameProgress>();
         HudBuilder::Wire(hud, reached);
     });
+    return hud;
 }
 
 }  // namespace Game::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 
 namespace Game::UI {
@@ -19,7 +20,7 @@ public:
     void PriceBaseControl() override;
     void RewardCompleted() override;
 
-    static constexpr float kArrowBobY = 225.0f;
+    static constexpr float kArrowBobY = HudColors::kArrowBobY;
 
 protected:
     void Start() override;

@@ -4,9 +4,11 @@
 #include "framework/logging/LogManager.h"
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
+#include "game/config/RewardedConstants.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
+#include "game/ui/offers/ButtonRewarded_SpecialJetOffer.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 
@@ -117,7 +119,10 @@ void Button_Destination::DestinationLevelControl() {
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
     if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel)
         Helpers::Logging::LogManager::Debug("Rate Us");
-    // The store rating, the special-jet offer and the leaderboard's stars join here as they come.
+    if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
+        if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())
+            StartRoutine(specialJet->ShowPopup(kSpecialJetPopupDelay));
+    // The store rating and the leaderboard's stars join here as they come.
 }
 
 }  // namespace Game::UI

@@ -27,6 +27,8 @@ public:
     void RewardCompleted() override;
 
     static constexpr float kPurchaseWaitSeconds = 5.0f;
+    // The special-jet offer is proposed this long after the destination level that brings it.
+    static constexpr float kSpecialJetPopupDelay = 5.0f;
 
 protected:
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
 #include "game/ui/incremental/TutorialArrow.h"
+#include "game/ui/offers/ButtonRewarded_AddMergeAfterNewPlane.h"
 #include "game/ui/offers/IRewardedOfferPopup.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Node.h"
@@ -175,7 +176,7 @@ void Button_Merge::MergeAfterOfferIsBuy() {
 
 void Button_Merge::MergeAfterOfferIsNoThanks() {
     if (Udm()) Udm()->Progress.IsMergeAfterNoThanks = true;
-    // The add-a-plane offer button (ButtonRewarded_AddMergeAfterNewPlane) comes with the offers.
+    if (auto* addMerge = ButtonRewarded_AddMergeAfterNewPlane::Instance()) addMerge->Active(true);
 }
 
 bool Button_Merge::ArrowWanted() const { return static_cast<float>(_buttonPrice) <= _tutorialMaxPrice; }

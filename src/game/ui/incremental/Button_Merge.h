@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "platform/routines/Routine.h"
 
@@ -25,7 +26,7 @@ public:
     // --- scene wiring
     Platform::Ref<Platform::Node> _tutorialArrow;
 
-    static constexpr float kArrowBobY = 150.0f;
+    static constexpr float kArrowBobY = HudColors::kArrowBobY;
     static constexpr float kStartWaitSeconds = 1.0f;
     static constexpr float kPurchaseWaitSeconds = 2.5f;
     static constexpr float kMergeAfterOfferDelay = 3.0f;

@@ -7,6 +7,7 @@
 #include "framework/haptics/HapticManager.h"
 #include "framework/notifications/InfoText.h"
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr float kPunchAmount = 0.1f;
 constexpr float kPunchSeconds = 0.5f;
-constexpr float kBadgePulseScale = 1.25f;
+constexpr float kBadgePulseScale = 1.12f;
 constexpr float kBadgePulseSeconds = 1.0f;
 constexpr const char* kRewardSource = "incremental_reward";
 
@@ -51,6 +52,10 @@ Game::Map::MapManager* IncrementalButtonBase::Maps() const { return maps_.Get();
 
 Game::Map::GameProgress* IncrementalButtonBase::Progress() const { return progress_.Get(); }
 
+bool IncrementalButtonBase::AdAlternativeWithheld() const {
+    return _udm && !_udm->Progress.IncrementalRewardedFirstLogin;
+}
+
 bool IncrementalButtonBase::IsAffordable() const { return _udm && _udm->Progress.CoinAmount >= _buttonPrice; }
 
 void IncrementalButtonBase::Awake() {
@@ -58,6 +63,7 @@ void IncrementalButtonBase::Awake() {
     if (auto* image = node.GetComponent<Platform::Image>()) _buttonImg = image->HandleAs<Platform::Image>();
     if (auto* button = node.GetComponent<Helpers::UI::ButtonBase>()) _button = button->HandleAs<Helpers::UI::ButtonBase>();
     if (auto* group = node.GetComponent<Platform::CanvasGroup>()) _canvasGroup = group->HandleAs<Platform::CanvasGroup>();
+    if (auto* look = node.GetComponent<Helpers::UI::ButtonLook>()) _cardLook = look->HandleAs<Helpers::UI::ButtonLook>();
     if (!_udm) return;
     _currentMapID = _udm->Progress.CurrentMapID;
     _udm->CoinChanged.SubscribeOnce += {this, &IncrementalButtonBase::NewMapPriceControl};
@@ -73,7 +79,10 @@ void IncrementalButtonBase::Start() {
             .SetLoops(-1, Platform::LoopType::Yoyo)
             .SetLink(*this);
     if (auto* reward = _rewardButton.Get()) reward->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::RewardControl};
-    if (auto* button = _button.Get()) button->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::ButtonEvent};
+    if (auto* button = _button.Get()) {
+        button->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::ButtonEvent};
+        button->OnClickNotEnable.SubscribeOnce += {this, &IncrementalButtonBase::RefuseTap};
+    }
 }
 
 void IncrementalButtonBase::Update() {
@@ -86,12 +95,40 @@ void IncrementalButtonBase::OnDestroy() {
     // The player's data outlives the play scene; the buttons' own events go with their nodes.
     if (_udm) _udm->CoinChanged -= {this, &IncrementalButtonBase::NewMapPriceControl};
     if (auto* reward = _rewardButton.Get()) reward->OnClickEvent -= {this, &IncrementalButtonBase::RewardControl};
-    if (auto* button = _button.Get()) button->OnClickEvent -= {this, &IncrementalButtonBase::ButtonEvent};
+    if (auto* button = _button.Get()) {
+        button->OnClickEvent -= {this, &IncrementalButtonBase::ButtonEvent};
+        button->OnClickNotEnable -= {this, &IncrementalButtonBase::RefuseTap};
+    }
 }
 
 void IncrementalButtonBase::ButtonEvent() {
-    if (_buttonClickTimer < _clickButtonWaitTime) return;
-    if (IsAffordable()) ButtonClickEarn();
+    if (_buttonClickTimer >= _clickButtonWaitTime && IsAffordable())
+        ButtonClickEarn();
+    else
+        RefuseTap();
+}
+
+void IncrementalButtonBase::RefuseTap() {
+    if (auto* look = _cardLook.Get()) look->Shake();
+}
+
+void IncrementalButtonBase::ShowLook() {
+    auto* look = _cardLook.Get();
+    if (!look) return;
+    using State = Helpers::UI::ButtonLookState;
+    switch (_look) {
+        case Look::Active: look->Show(State::Active); return;
+        case Look::Unaffordable: look->Show(State::Unaffordable); return;
+        case Look::Hidden: look->Show(State::Hidden); return;
+        case Look::Disabled: break;
+    }
+    if (_isMax) {
+        look->Show(State::Max);
+    } else if (_buttonClickTimer < _clickButtonWaitTime && _clickButtonWaitTime > 0.0f) {
+        look->Show(State::Resting, 1.0f - _buttonClickTimer / _clickButtonWaitTime);
+    } else {
+        look->Show(State::Unaffordable);
+    }
 }
 
 void IncrementalButtonBase::RewardCompleted() {
@@ -100,17 +137,22 @@ void IncrementalButtonBase::RewardCompleted() {
 }
 
 void IncrementalButtonBase::SetLook(const std::string& iconBg, const std::string& buttonBg, const std::string& priceBg) {
-    if (auto* image = _buttonImg.Get()) image->SetSprite(buttonBg);
-    if (auto* icon = _iconImg.Get()) icon->SetSprite(iconBg);
-    if (auto* priceBg_ = _priceBgImg.Get()) priceBg_->SetSprite(priceBg);
+    // Runs every frame: only a change is written.
+    auto set = [](Platform::Image* image, const std::string& sprite) {
+        if (image && image->Sprite() != sprite) image->SetSprite(sprite);
+    };
+    set(_buttonImg.Get(), buttonBg);
+    set(_iconImg.Get(), iconBg);
+    set(_priceBgImg.Get(), priceBg);
 }
 
 void IncrementalButtonBase::ActiveButton() {
+    const bool wasActive = _look == Look::Active && _lookChosen;
     _look = Look::Active;
+    _lookChosen = true;
     if (Platform::Node* badge = _rewardedObj.Get()) badge->SetActive(false);
-    const auto* image = _buttonImg.Get();
-    // Only the change into the active look touches the sprites, as this runs every frame.
-    if (!image || image->Sprite() != _activeButtonBg) {
+    // Only the change into the active look touches the button, as this runs every frame.
+    if (!wasActive) {
         if (auto* button = _button.Get()) button->isEnabled = true;
         SetLook(_activeIconBg, _activeButtonBg, _activePriceBg);
         if (auto* group = _canvasGroup.Get()) {
@@ -120,10 +162,12 @@ void IncrementalButtonBase::ActiveButton() {
         }
     }
     MaxCapacityControl();
+    ShowLook();
 }
 
 void IncrementalButtonBase::InActiveButton(bool isAlphaZero, bool isRewarded) {
     _look = isAlphaZero ? Look::Hidden : (isRewarded ? Look::Unaffordable : Look::Disabled);
+    _lookChosen = true;
     auto* button = _button.Get();
     auto* group = _canvasGroup.Get();
     Platform::Node* badge = _rewardedObj.Get();
@@ -142,6 +186,7 @@ void IncrementalButtonBase::InActiveButton(bool isAlphaZero, bool isRewarded) {
         group->SetBlocksRaycasts(!isAlphaZero);
     }
     MaxCapacityControl();
+    ShowLook();
 }
 
 void IncrementalButtonBase::ButtonAnimation() {

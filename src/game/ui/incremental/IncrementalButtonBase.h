@@ -29,6 +29,7 @@ class InfoText;
 }
 namespace Helpers::UI {
 class ButtonBase;
+class ButtonLook;
 }
 namespace Helpers::User {
 class UserDataManager;
@@ -86,6 +87,9 @@ public:
     float ClickButtonWaitTime() const { return _clickButtonWaitTime; }
     bool IsAffordable() const;
     Look CurrentLook() const { return _look; }
+    // A new player's first play: the advertisement alternative is withheld until the saved flag
+    // says enough play time has passed.
+    bool AdAlternativeWithheld() const;
 
     // --- the purchase steps, per button
     virtual void NewMapPriceControl() {}
@@ -126,6 +130,7 @@ protected:
     Platform::Ref<Platform::Image> _buttonImg;
     Platform::Ref<Helpers::UI::ButtonBase> _button;
     Platform::Ref<Platform::CanvasGroup> _canvasGroup;
+    Platform::Ref<Helpers::UI::ButtonLook> _cardLook;
     Helpers::User::UserDataManager* _udm = nullptr;
     Helpers::Ads::AdManager* _adManager = nullptr;
     float _clickButtonWaitTime = 1.1f;
@@ -134,8 +139,13 @@ protected:
     int32_t _currentMapID = 0;
     float _firstLoginRewardedTimer = 0.0f;
 
+    // A tap that buys nothing: the card shakes.
+    void RefuseTap();
+
 private:
     void OnRewardedResult(Helpers::Ads::AdResult result);
+    // Shows the chosen look on the card: a disabled button rests, is at its limit or waits.
+    void ShowLook();
     void SetButtonsSwitchedOn(bool on);
     void SetLook(const std::string& iconBg, const std::string& buttonBg, const std::string& priceBg);
 
@@ -145,6 +155,7 @@ private:
     Platform::Ref<Game::Map::MapManager> maps_;
     Platform::Ref<Game::Map::GameProgress> progress_;
     Look _look = Look::Active;
+    bool _lookChosen = false;
 };
 
 }  // namespace Game::UI

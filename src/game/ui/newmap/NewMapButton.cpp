@@ -3,6 +3,7 @@
 #include "framework/analytics/AnalyticsEventNames.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/coin/CoinDisplay.h"
@@ -69,12 +70,24 @@ void NewMapButton::ButtonControl() {
     }
     if (_udm->Progress.DestinationButtonLevel >= _requiredMaxDestinationCount && !_isAnimation)
         if (Platform::Node* lock = _lockIcon.Get()) lock->SetActive(false);
+    if (auto* look = _look.Get()) {
+        using State = Helpers::UI::ButtonLookState;
+        const bool shown = _udm->Progress.AirPlaneButtonLevel > 1;
+        look->Show(!shown ? State::Hidden : (CanBuy() ? State::Active : State::Unaffordable));
+    }
+}
+
+bool NewMapButton::CanBuy() const {
+    return _udm && _udm->Progress.CoinAmount >= MapPrice &&
+           _udm->Progress.DestinationButtonLevel == _requiredMaxDestinationCount;
 }
 
 void NewMapButton::ClickEvent() {
     if (!_udm || MapID > 1) return;
-    if (_udm->Progress.CoinAmount < MapPrice || _udm->Progress.DestinationButtonLevel != _requiredMaxDestinationCount)
+    if (!CanBuy()) {
+        if (auto* look = _look.Get()) look->Shake();
         return;
+    }
     _udm->CoinChanged -= {this, &NewMapButton::ButtonControl};
     BuyMap();
 }

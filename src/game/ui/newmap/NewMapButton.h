@@ -13,6 +13,7 @@ class Text;
 }  // namespace Platform
 namespace Helpers::UI {
 class ButtonBase;
+class ButtonLook;
 }
 
 namespace Game::UI {
@@ -32,6 +33,7 @@ public:
     Platform::Ref<Helpers::UI::ButtonBase> _clickButton;
     Platform::Ref<Platform::Node> _europaButton;
     Platform::Ref<Platform::CanvasGroup> _canvasGroup;
+    Platform::Ref<Helpers::UI::ButtonLook> _look;
     // While set the lock icon stays shown.
     bool _isAnimation = false;
 
@@ -56,6 +58,8 @@ protected:
 
 private:
     bool IsCurrentMap() const;
+    // Enough coins, and every destination of the map before it bought.
+    bool CanBuy() const;
 
     static Platform::Ref<NewMapButton> _instance;
 

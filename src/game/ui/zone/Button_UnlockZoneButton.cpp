@@ -1,6 +1,7 @@
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
 #include "game/map/GameProgress.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/coin/CoinDisplay.h"
@@ -38,7 +39,11 @@ void Button_UnlockZoneButton::ActiveButton() {
     }
     if (auto* text = _priceText.Get()) text->SetString(CoinDisplay::ScoreShow(_price));
     UIControl();
-    if (auto* button = _buttonBase.Get()) button->OnClickEvent.SubscribeOnce += {this, &Button_UnlockZoneButton::ClickButton};
+    if (auto* button = _buttonBase.Get()) {
+        button->SetEnabled(true);
+        button->OnClickEvent.SubscribeOnce += {this, &Button_UnlockZoneButton::ClickButton};
+        button->OnClickNotEnable.SubscribeOnce += {this, &Button_UnlockZoneButton::RefuseTap};
+    }
     _udm->CoinChanged.SubscribeOnce += {this, &Button_UnlockZoneButton::UIControl};
 }
 
@@ -51,9 +56,13 @@ void Button_UnlockZoneButton::FindZoneLockButtons() {
 
 void Button_UnlockZoneButton::UIControl() {
     const bool affordable = _udm && _udm->Progress.CoinAmount >= _price;
-    if (auto* background = _background.Get()) background->SetSprite(affordable ? _activeBackgroundBg : _deactiveBackgroundBg);
-    if (auto* priceBg = _priceBG.Get()) priceBg->SetSprite(affordable ? _activePriceBg : _deactivePriceBg);
-    if (auto* button = _buttonBase.Get()) button->SetEnabled(affordable);
+    if (auto* look = _look.Get())
+        look->Show(affordable ? Helpers::UI::ButtonLookState::Active : Helpers::UI::ButtonLookState::Unaffordable);
+    if (auto* button = _buttonBase.Get()) button->isEnabled = affordable;
+}
+
+void Button_UnlockZoneButton::RefuseTap() {
+    if (auto* look = _look.Get()) look->Shake();
 }
 
 void Button_UnlockZoneButton::ClickButton() {
@@ -65,6 +74,7 @@ void Button_UnlockZoneButton::DeactiveButton() {
     if (auto* button = _buttonBase.Get()) {
         button->SetEnabled(false);
         button->OnClickEvent -= {this, &Button_UnlockZoneButton::ClickButton};
+        button->OnClickNotEnable -= {this, &Button_UnlockZoneButton::RefuseTap};
     }
     if (_udm) _udm->CoinChanged -= {this, &Button_UnlockZoneButton::UIControl};
     if (Platform::Node* parent = _buttonParent.Get()) parent->SetActive(false);
@@ -72,7 +82,10 @@ void Button_UnlockZoneButton::DeactiveButton() {
 
 void Button_UnlockZoneButton::OnDestroy() {
     if (_udm) _udm->CoinChanged -= {this, &Button_UnlockZoneButton::UIControl};
-    if (auto* button = _buttonBase.Get()) button->OnClickEvent -= {this, &Button_UnlockZoneButton::ClickButton};
+    if (auto* button = _buttonBase.Get()) {
+        button->OnClickEvent -= {this, &Button_UnlockZoneButton::ClickButton};
+        button->OnClickNotEnable -= {this, &Button_UnlockZoneButton::RefuseTap};
+    }
     if (_instance.Get() == this) _instance = nullptr;
 }
 

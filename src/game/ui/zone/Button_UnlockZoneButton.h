@@ -14,6 +14,7 @@ class Text;
 }  // namespace Platform
 namespace Helpers::UI {
 class ButtonBase;
+class ButtonLook;
 }
 namespace Helpers::User {
 class UserDataManager;
@@ -35,8 +36,7 @@ public:
     Platform::Ref<Helpers::UI::ButtonBase> _buttonBase;
     Platform::Ref<Platform::Image> _background;
     Platform::Ref<Platform::Image> _priceBG;
-    std::string _activeBackgroundBg, _activePriceBg;
-    std::string _deactiveBackgroundBg, _deactivePriceBg;
+    Platform::Ref<Helpers::UI::ButtonLook> _look;
 
     // The button wired last, while it lives.
     static Button_UnlockZoneButton* Instance() { return _instance.Get(); }
@@ -47,9 +47,10 @@ public:
     // Shows the button for the current map's next zone, unless it is already shown.
     void ActiveButton();
     void DeactiveButton();
-    // The active look and taps when the player can pay, else the inactive look and no taps.
+    // The active look and taps when the player can pay, else the unaffordable look, and a tap shakes it.
     void UIControl();
     void ClickButton();
+    void RefuseTap();
 
     int32_t Price() const { return _price; }
 

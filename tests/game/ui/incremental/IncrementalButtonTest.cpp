@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/map/GameProgress.h"
@@ -61,7 +62,7 @@ protected:
     }
     static std::string PriceText(const IncrementalButtonBase& button) { return button._priceText->String(); }
     static bool LooksActive(const IncrementalButtonBase& button) {
-        return button.GetNode().GetComponent<Platform::Image>()->Sprite() == button._activeButtonBg;
+        return button.GetNode().GetComponent<Helpers::UI::ButtonLook>()->State() == Helpers::UI::ButtonLookState::Active;
     }
     static void Tap(IncrementalButtonBase& button) { button.GetNode().GetComponent<Helpers::UI::ButtonBase>()->Click(); }
 };

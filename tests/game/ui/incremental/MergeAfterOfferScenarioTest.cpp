@@ -1,6 +1,6 @@
 // The merge button of the whole game booted headless: which merges lead to the offer of a free
-// airplane of the new level, what the offer does when the popup is busy (as the play scene's
-// stand-in always is) and when a player claims it, and the merge panel's first merges.
+// airplane of the new level, what the offer does when the popup is busy and when a player claims
+// it, and the merge panel's first merges.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +11,7 @@
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/offers/IRewardedOfferPopup.h"
-#include "game/ui/offers/RewardedOfferPopupStandIn.h"
+#include "game/ui/offers/RewardedOfferPopup.h"
 #include "game/user/PrefsManager.h"
 #include "platform/core/Node.h"
 #include "scenarios/BootFixture.h"
@@ -70,11 +70,12 @@ protected:
 
 TEST_F(MergeAfterOfferScenarioTest, OnlyALaterMergeToANewTopLevelOffersAndABusyPopupLosesTheOffer) {
     BootToPlay();
-    auto* popup = engine().FindComponent<Game::UI::RewardedOfferPopupStandIn>();
+    auto* popup = Game::UI::RewardedOfferPopup::Instance();
     ASSERT_NE(popup, nullptr) << "the play scene's offer popup";
     ASSERT_EQ(Game::Config::GameConstants::MergeCameraMaxChangedAmount, 3) << "the shipped first three are shown";
     int panels = 0;
     merge->MergePanelAnimation = [&panels](bool isActive) { panels += isActive ? 1 : 0; };
+    bool closing = false;
 
     const struct {
         const char* what;
@@ -88,7 +89,6 @@ TEST_F(MergeAfterOfferScenarioTest, OnlyALaterMergeToANewTopLevelOffersAndABusyP
         {"nor a third; the last shown merge plays no panel", 3, 1, false, 2},
         {"the first airplane of level 2 is", 0, 2, true, 2},
     };
-    int requests = 0;
     for (const auto& m : merges) {
         SCOPED_TRACE(m.what);
         AddAirPlanes(0, m.add);
@@ -96,17 +96,27 @@ TEST_F(MergeAfterOfferScenarioTest, OnlyALaterMergeToANewTopLevelOffersAndABusyP
         EXPECT_EQ(merge->MergeAfterOfferLevel(), m.offerLevel);
         EXPECT_EQ(panels, m.panelsAfter);
         Seconds(2.9);
-        EXPECT_EQ(popup->ShowRequests(), requests) << "not before 3 s";
+        EXPECT_FALSE(popup->IsOpen()) << "not before 3 s";
         Seconds(0.2);
-        if (m.offered) ++requests;
-        EXPECT_EQ(popup->ShowRequests(), requests);
+        EXPECT_EQ(popup->IsOpen(), m.offered);
     }
-    EXPECT_EQ(popup->LastOffer(), OfferType::UnlockNewPlaneOffer);
-    EXPECT_EQ(popup->PlaneLevel(), 2);
+    EXPECT_EQ(popup->ShownOffer(), OfferType::UnlockNewPlaneOffer);
+    EXPECT_EQ(TextOf("popup.title"), "UNLOCK NEW PLANE");
+    EXPECT_EQ(TextOf("popup.plane.level"), "LEVEL 3") << "the plane of level 2, counted from 1";
+    popup->OnShow(false, OfferType::UnlockNewPlaneOffer, closing);
 
-    // The busy popup's answer drops the offer: it is not asked again and gives nothing.
+    // Another offer holds the popup when the next new top level comes: the offer is dropped, not
+    // queued, and gives nothing.
+    AddAirPlanes(2, 2);
+    TapMerge();
+    EXPECT_EQ(merge->MergeAfterOfferLevel(), 3);
+    popup->OnShow(true, OfferType::X2IncomeOffer, closing);
+    ASSERT_FALSE(closing);
+    Seconds(3.1);
+    EXPECT_EQ(popup->ShownOffer(), OfferType::X2IncomeOffer);
+    popup->OnShow(false, OfferType::X2IncomeOffer, closing);
     Seconds(20.0);
-    EXPECT_EQ(popup->ShowRequests(), 1);
+    EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 1);
     EXPECT_EQ(AirPlaneObjects(), 1u);
     EXPECT_EQ(SavedAirPlanes(), 1);

@@ -1,0 +1,95 @@
+// The light and dark switch of the play screen, tapped as a player would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/map/MapColors.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Trail.h"
+#include "platform/ui/Image.h"
+#include "scenarios/BootFixture.h"
+
+namespace {
+
+class LightModeScenarioTest : public Testing::BootFixture {
+protected:
+    void BootToPlay() {
+        Boot();
+        ASSERT_TRUE(RunUntilPlayScene());
+        Frames(2);
+    }
+
+    // Every colour the scene draws in, with what it belongs to, in tree order. Trails' end colours
+    // count too, since a trail fades to its own.
+    std::vector<std::string> Colours() {
+        std::vector<std::string> colours;
+        std::vector<Platform::Drawable*> drawables;
+        for (const auto& scene : engine().LoadedScenes())
+            for (const auto& root : scene->roots) root->GetComponentsInChildren(drawables, true);
+        for (const Platform::Drawable* drawable : drawables) {
+            const Platform::Color& c = drawable->color;
+            // A rising earnings text fades as it goes; its opacity is its animation's, not the mode's.
+            const bool fading = drawable->GetNode().Name() == "PriceText";
+            std::string entry = drawable->GetNode().Path() + " " + std::to_string(c.r) + "," + std::to_string(c.g) +
+                                "," + std::to_string(c.b) + (fading ? "" : "," + std::to_string(c.a));
+            if (const auto* trail = dynamic_cast<const Platform::Trail*>(drawable))
+                entry += " end " + std::to_string(trail->endColor.r) + "," + std::to_string(trail->endColor.a);
+            colours.push_back(entry);
+        }
+        return colours;
+    }
+
+    std::vector<std::string> ModeReports() {
+        std::vector<std::string> reports;
+        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
+        for (std::string line; std::getline(in, line);)
+            for (const char* event : {"\"darkMode\"", "\"lightMode\""})
+                if (line.find(event) != std::string::npos && line.find("publisher") != std::string::npos)
+                    reports.push_back(event);
+        return reports;
+    }
+};
+
+TEST_F(LightModeScenarioTest, LightToDarkToLightRestoresEveryColourAndReportsEachTapInOrder) {
+    BootToPlay();
+    Frames(300);  // till the destination names have faded in
+    EXPECT_FALSE(User().Progress.IsDarkMode) << "a new player starts in the light mode";
+    EXPECT_EQ(TextOf("button.lightdark/Label"), "Day");
+    const std::vector<std::string> light = Colours();
+
+    Tap("button.lightdark");
+    EXPECT_TRUE(User().Progress.IsDarkMode);
+    EXPECT_EQ(TextOf("button.lightdark/Label"), "Night") << "the button shows the new mode";
+    const std::vector<std::string> dark = Colours();
+    ASSERT_EQ(dark.size(), light.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < light.size(); ++i) changed += light[i] != dark[i];
+    EXPECT_GT(changed, light.size() / 4) << "the map, its names and the airplanes' lines recolour at once";
+    EXPECT_EQ(Game::Map::MapColors::Instance()->TextColor(),
+              Game::Map::MapColors::Instance()->Palette().Text.Night);
+
+    Tap("button.lightdark");
+    EXPECT_FALSE(User().Progress.IsDarkMode);
+    const std::vector<std::string> back = Colours();
+    ASSERT_EQ(back.size(), light.size());
+    for (size_t i = 0; i < light.size(); ++i) EXPECT_EQ(back[i], light[i]) << "every colour back exactly";
+    EXPECT_EQ(ModeReports(), (std::vector<std::string>{"\"darkMode\"", "\"lightMode\""}));
+}
+
+TEST_F(LightModeScenarioTest, TheDarkModeSurvivesARestart) {
+    BootToPlay();
+    Tap("button.lightdark");
+    // The switch changes the record in memory; the next save takes it along.
+    User().SaveUserData();
+
+    BootToPlay();
+    EXPECT_TRUE(User().Progress.IsDarkMode);
+    EXPECT_EQ(TextOf("button.lightdark/Label"), "Night");
+    EXPECT_EQ(Game::Map::MapColors::Instance()->Palette().Ocean.Night,
+              Game::Map::MapColors::Instance()->_ocean.front().Get()->color)
+        << "the map comes back dark";
+}
+
+}  // namespace

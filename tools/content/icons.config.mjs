@@ -1,0 +1,48 @@
+// The game's icons: its own sprite name (under icons/) → the Tabler icon (variant/name) drawn for it.
+// Filled icons where the set has one, as they stay readable at small sizes; outlines otherwise.
+export const icons = {
+  // the purchase cards and the play screen's offers
+  airplane: 'filled/plane',
+  destination: 'filled/map-pin',
+  income: 'outline/trending-up',
+  merge: 'outline/arrow-merge',
+  'unlock-zone': 'outline/lock-open',
+  'new-map': 'outline/map',
+  lock: 'filled/lock',
+  ad: 'filled/ad',
+  'tutorial-arrow': 'filled/arrow-big-down',
+  'tutorial-hand': 'outline/hand-finger',
+  coin: 'filled/coin',
+  coins: 'outline/coins',
+  resting: 'filled/hourglass',
+  check: 'outline/check',
+  // the rewarded boosts
+  'boost-speed': 'filled/bolt',
+  'boost-income': 'outline/moneybag',
+  'boost-autoclick': 'filled/pointer',
+  'boost-specialjet': 'outline/rocket',
+  'boost-addmerge': 'outline/arrows-join',
+  gift: 'filled/gift',
+  // settings and the screens
+  settings: 'filled/settings',
+  light: 'filled/sun',
+  dark: 'filled/moon',
+  close: 'outline/x',
+  sound: 'outline/volume',
+  'sound-off': 'outline/volume-off',
+  music: 'outline/music',
+  'music-off': 'outline/music-off',
+  vibration: 'outline/device-mobile-vibration',
+  'vibration-off': 'outline/device-mobile-off',
+  notification: 'filled/bell',
+  'notification-off': 'outline/bell-off',
+  ripple: 'outline/circle',
+  heart: 'filled/heart',
+  // the leaderboard
+  leaderboard: 'filled/trophy',
+  cup: 'filled/trophy',
+  medal: 'outline/medal',
+  crown: 'filled/crown',
+  star: 'filled/star',
+  'star-outline': 'outline/star',
+};
