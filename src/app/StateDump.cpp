@@ -4,6 +4,7 @@
 #include "app/ButtonState.h"
 #include "app/CameraState.h"
 #include "app/FlowState.h"
+#include "app/InfoTextState.h"
 #include "app/MapState.h"
 #include "app/NewMapState.h"
 #include "app/OfferState.h"
@@ -24,6 +25,7 @@ StateDump::StateDump() {
     Add(CameraState::Write);
     Add(SpeedState::Write);
     Add(OfferState::Write);
+    Add(InfoTextState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/sdl/SdlPngFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -39,7 +40,10 @@ bool SdlBackend::Open(std::string& error) {
     if (!libraries_) return false;
 
     if (options_.offscreen) {
-        offscreen_ = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+        // A window size draws the canvas scaled into a picture of that size, as a window would.
+        const glm::ivec2 size = options_.windowSize.x > 0 && options_.windowSize.y > 0 ? options_.windowSize
+                                                                                       : options_.canvasSize;
+        offscreen_ = SdlOffscreenTarget::Create(size.x, size.y, error);
         if (!offscreen_) return false;
         renderer_ = offscreen_->Renderer();
     } else {
@@ -346,8 +350,8 @@ void SdlBackend::Capture() {
         SDL_RenderSetViewport(renderer_, nullptr);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
             error = std::string("could not read the window: ") + SDL_GetError();
-        else if (IMG_SavePNG(surface, file.string().c_str()) != 0)
-            error = "could not write " + file.string() + ": " + IMG_GetError();
+        else
+            SdlPngFile::Write(surface, file, error);
         SDL_FreeSurface(surface);
         SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
     }

@@ -30,7 +30,8 @@ struct SdlBackendOptions {
     // The screen the game sees: the reference canvas, scaled to fit the window and letterboxed.
     glm::ivec2 canvasSize{1080, 1920};
     // The window's starting size in screen points. A zero height chooses most of the display's
-    // height; a zero width follows the canvas's shape.
+    // height; a zero width follows the canvas's shape. Offscreen, the picture's size in pixels
+    // (the canvas's when either is zero).
     glm::ivec2 windowSize{0, 0};
     bool vsync = true;
     // Draw the window with SDL's software renderer instead of the GPU (machines whose GL driver
@@ -76,6 +77,7 @@ public:
     const std::optional<std::string>& LastCaptureError() const { return captureError_; }
 
     const Platform::DrawList& LastFrame() const { return list_; }
+    const SdlDrawListRenderer* Drawer() const { return drawer_.get(); }
     double LastRenderSeconds() const { return lastRenderSeconds_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }

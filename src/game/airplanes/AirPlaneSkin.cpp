@@ -45,6 +45,8 @@ void AirPlaneSkin::Materialize(size_t index) {
     node->SetLocalScale(glm::vec3(look.Size));
     auto& shape = node->AddComponent<Platform::Shape>();
     shape.sorting = _sorting;
+    // Hundreds fly at once: the back end draws them from pictures turned beforehand.
+    shape.baked = true;
     shape.SetParts(look.Parts);
     _drawn[index] = true;
 }

@@ -130,6 +130,14 @@ Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Plat
     return destination;
 }
 
+void MapMarkerBuilder::BuildLockBadge(Platform::Node& root) {
+    auto& background = root.AddComponent<Platform::Circle>();
+    background.radius = 0.42f;
+    background.color = Platform::Color::White();
+    background.sorting = {MapSortingLayers::kZoneLockButtons, 0};
+    MakeLock(root, {0.0f, -0.03f}, 1.6f, kLockColor, {MapSortingLayers::kZoneLockButtons, 1});
+}
+
 void MapMarkerBuilder::BuildZoneLockButton(Platform::Node& root) {
     constexpr Platform::SortingOrder kBack{MapSortingLayers::kZoneLockButtons, 0};
     constexpr Platform::SortingOrder kMiddle{MapSortingLayers::kZoneLockButtons, 1};

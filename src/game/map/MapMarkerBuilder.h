@@ -32,6 +32,8 @@ public:
     static Destination& BuildDestination(Platform::Node& node, const Platform::Color& textColor);
     // The prefab "Game/Map/ZoneLockButton".
     static void BuildZoneLockButton(Platform::Node& root);
+    // A zone's padlock badge that only shows, as the race scene's locked zones carry it.
+    static void BuildLockBadge(Platform::Node& root);
     // The prefab "Game/PriceText".
     static void BuildPriceText(Platform::Node& root);
     // Registers both prefabs.

@@ -95,9 +95,8 @@ public:
         if (const auto* known = searches.Find(*this, typeid(T), SearchCache::Kind::first, includeInactive))
             return known->empty() ? nullptr : static_cast<T*>(known->front());
         T* found = FirstInChildren<T>(includeInactive, Casts());
-        std::vector<void*> answer;
+        std::vector<void*>& answer = searches.Store(*this, typeid(T), SearchCache::Kind::first, includeInactive);
         if (found) answer.push_back(found);
-        searches.Store(*this, typeid(T), SearchCache::Kind::first, includeInactive, std::move(answer));
         return found;
     }
     template <class T>
@@ -109,8 +108,8 @@ public:
         }
         const size_t before = out.size();
         AllInChildren(out, includeInactive, Casts());
-        searches.Store(*this, typeid(T), SearchCache::Kind::all, includeInactive,
-                       std::vector<void*>(out.begin() + static_cast<std::ptrdiff_t>(before), out.end()));
+        std::vector<void*>& answer = searches.Store(*this, typeid(T), SearchCache::Kind::all, includeInactive);
+        answer.assign(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     }
     template <class T>
     T* GetComponentInParent() const {

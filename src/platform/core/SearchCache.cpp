@@ -1,27 +1,33 @@
 #include "platform/core/SearchCache.h"
 
-#include <utility>
-
 namespace Platform {
 
 const std::vector<void*>* SearchCache::Find(const Node& node, const std::type_info& type, Kind kind,
                                             bool includeInactive) const {
     if (answersVersion_ != version_) return nullptr;
     // A handful of answers at most: a few classes asked for from a few roots.
-    for (const Answer& answer : answers_)
+    for (size_t i = 0; i < used_; ++i) {
+        const Answer& answer = answers_[i];
         if (answer.node == &node && answer.type == &type && answer.kind == kind &&
             answer.includeInactive == includeInactive)
             return &answer.found;
+    }
     return nullptr;
 }
 
-void SearchCache::Store(const Node& node, const std::type_info& type, Kind kind, bool includeInactive,
-                        std::vector<void*> found) {
+std::vector<void*>& SearchCache::Store(const Node& node, const std::type_info& type, Kind kind, bool includeInactive) {
     if (answersVersion_ != version_) {
-        answers_.clear();
+        used_ = 0;
         answersVersion_ = version_;
     }
-    answers_.push_back({&node, &type, kind, includeInactive, std::move(found)});
+    if (used_ == answers_.size()) answers_.emplace_back();
+    Answer& answer = answers_[used_++];
+    answer.node = &node;
+    answer.type = &type;
+    answer.kind = kind;
+    answer.includeInactive = includeInactive;
+    answer.found.clear();
+    return answer.found;
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -22,8 +23,10 @@ public:
     // What the search from `node` found, or null when it has not run since the tree last changed.
     const std::vector<void*>* Find(const Node& node, const std::type_info& type, Kind kind,
                                    bool includeInactive) const;
-    void Store(const Node& node, const std::type_info& type, Kind kind, bool includeInactive,
-               std::vector<void*> found);
+    // The emptied list to fill with what the search from `node` found. Lists are kept from one
+    // version of the tree to the next, so a search after a change allocates nothing once the
+    // cache has held as many answers of that size before.
+    std::vector<void*>& Store(const Node& node, const std::type_info& type, Kind kind, bool includeInactive);
 
 private:
     struct Answer {
@@ -34,7 +37,8 @@ private:
         std::vector<void*> found;
     };
 
-    std::vector<Answer> answers_;  // all from the tree of `answersVersion_`
+    std::vector<Answer> answers_;  // the first `used_` are from the tree of `answersVersion_`
+    size_t used_ = 0;
     uint64_t version_ = 0;
     uint64_t answersVersion_ = 0;
 };

@@ -15,8 +15,12 @@ void TextLabel::Draw(DrawContext& context) const {
     if (!(pixels >= 0.5f)) return;
     const glm::vec3 position = GetNode().Position();
     TextRun run;
-    run.text = text;
     run.position = view.WorldToScreen({position.x, position.y});
+    // No glyph is wider than its size: a label farther off the screen than its length cannot reach it.
+    const float reach = pixels * static_cast<float>(text.size() + 1);
+    if (run.position.x < -reach || run.position.y < -reach || run.position.x > view.screenSize.x + reach ||
+        run.position.y > view.screenSize.y + reach)
+        return;
     run.pixelSize = pixels;
     run.color = color;
     run.anchor = anchor;
@@ -24,7 +28,7 @@ void TextLabel::Draw(DrawContext& context) const {
     run.outlineWidth = outlineFraction * pixels;
     run.outline = outlineColor.WithAlpha(outlineColor.a * color.a);
     run.keepOnScreen = keepOnScreen;
-    context.AddText(std::move(run));
+    context.AddText(run, text);
 }
 
 }  // namespace Platform
