@@ -13,9 +13,12 @@
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
 #include "framework/analytics/AnalyticsJournal.h"
+#include "game/flow/GameStateManager.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TextInput.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Storage.h"
 
@@ -104,9 +107,13 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "coins") {
         words.Expect(1, "N");
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "level") {
+        Level(words);
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
+    } else if (command == "type" || command == "key") {
+        TextEntry(words);
     } else if (command == "copy-save") {
         CopySave(words);
     } else if (command == "save") {
@@ -134,6 +141,38 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
 }
 
 void ScriptRunner::Advance(int64_t frames) { _session.Frames(frames); }
+
+void ScriptRunner::Level(const ScriptWords& words) {
+    words.Expect(1, "success|fail|title");
+    const size_t choice = words.Choice(0, {"success", "fail", "title"});
+    Game::Flow::GameStateManager* states = _session.States();
+    if (!states) throw ScriptError("\"level\" needs the play scene");
+    // The state machine's own operations, so each refuses outside the state it belongs to.
+    if (choice == 0) states->LevelSuccess();
+    else if (choice == 1) states->LevelFail();
+    else states->ChangeState(Game::Flow::GameState::GameView);
+}
+
+void ScriptRunner::TextEntry(const ScriptWords& words) {
+    const auto* events = _session.engine().FindComponent<Platform::EventSystem>();
+    Platform::Node* selected = events ? events->Selected() : nullptr;
+    auto* input = selected ? selected->GetComponent<Platform::TextInput>() : nullptr;
+    if (!input || !input->IsFocused()) throw ScriptError("no text field has the focus");
+    if (words.Command() == "key") {
+        words.Expect(1, "enter|escape|backspace");
+        switch (words.Choice(0, {"enter", "escape", "backspace"})) {
+            case 0: input->Submit(); break;
+            case 1: input->CancelEdit(); break;
+            default: input->DeleteBackward(); break;
+        }
+        return;
+    }
+    if (words.Count() == 0) throw ScriptError("\"type\" needs TEXT");
+    // The words as typed with one space between them, as a keyboard would send them.
+    std::string text;
+    for (size_t i = 0; i < words.Count(); ++i) text += (i ? " " : "") + words.Word(i);
+    input->Type(text);
+}
 
 void ScriptRunner::Tap(const ScriptWords& words) {
     const std::string& command = words.Command();

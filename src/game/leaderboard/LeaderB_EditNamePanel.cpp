@@ -10,7 +10,9 @@
 #include "framework/ui/ButtonBase.h"
 #include "game/leaderboard/LeaderB_Popup.h"
 #include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TextInput.h"
 
 namespace Game::LeaderBoard {
@@ -48,7 +50,9 @@ void LeaderB_EditNamePanel::ActiveControl(bool isOpen) {
             input->onEndEdit = {};
             input->onEndEdit.Connect([this](std::string text) { OnEndEdit(std::move(text)); });
             // The field takes the focus at once, so the keyboard comes up with the name to change.
-            input->Focus();
+            auto* events = input->GetEngine().FindComponent<Platform::EventSystem>();
+            if (events) events->SetSelected(&input->GetNode());
+            else input->Focus();
         }
         return;
     }
