@@ -14,6 +14,7 @@
 #include "framework/ads/ScriptedAdProvider.h"
 #include "game/tutorial/TutorialManager.h"
 #include "framework/analytics/AnalyticsJournal.h"
+#include "game/flow/GameStateManager.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -107,6 +108,8 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "coins") {
         words.Expect(1, "N");
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "level") {
+        Level(words);
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
@@ -154,6 +157,17 @@ void ScriptRunner::TutorialHand(const ScriptWords& words) {
     std::optional<glm::vec2> end;
     if (words.Count() == 5) end = glm::vec2(static_cast<float>(words.Number(3)), static_cast<float>(words.Number(4)));
     hand->Show(*type, start, end);
+}
+
+void ScriptRunner::Level(const ScriptWords& words) {
+    words.Expect(1, "success|fail|title");
+    const size_t choice = words.Choice(0, {"success", "fail", "title"});
+    Game::Flow::GameStateManager* states = _session.States();
+    if (!states) throw ScriptError("\"level\" needs the play scene");
+    // The state machine's own operations, so each refuses outside the state it belongs to.
+    if (choice == 0) states->LevelSuccess();
+    else if (choice == 1) states->LevelFail();
+    else states->ChangeState(Game::Flow::GameState::GameView);
 }
 
 void ScriptRunner::TextEntry(const ScriptWords& words) {

@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
+#include "platform/render/Contrast.h"
 
 namespace Platform {
+
+Color TextLabel::ContrastingHalo(const Color& face) {
+    // Whichever of the two the face stands out from more.
+    return Contrast::Ratio(face, kDarkHalo) >= Contrast::Ratio(face, kLightHalo) ? kDarkHalo : kLightHalo;
+}
 
 void TextLabel::Draw(DrawContext& context) const {
     if (text.empty() || color.a <= 0.0f) return;
@@ -26,7 +32,8 @@ void TextLabel::Draw(DrawContext& context) const {
     run.anchor = anchor;
     run.bold = bold;
     run.outlineWidth = outlineFraction * pixels;
-    run.outline = outlineColor.WithAlpha(outlineColor.a * color.a);
+    const Color halo = contrastingOutline ? ContrastingHalo(color) : outlineColor;
+    run.outline = halo.WithAlpha(halo.a * color.a);
     run.keepOnScreen = keepOnScreen;
     context.AddText(run, text);
 }

@@ -130,8 +130,8 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     Node& badge = node.CreateChild(name + ".reward");
     Place(badge, kCentre, {0.0f, -38.0f}, {132.0f, 52.0f});
     AddImage(badge, HudColors::kBadge, {}, 26.0f);
-    AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {34.0f, 0.0f}, 40.0f, HudColors::kBadgeInk);
-    Platform::Text& free = AddText(badge, "Label", "Free", {22.0f, 0.0f}, {76.0f, 44.0f}, 28.0f);
+    AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {30.0f, 0.0f}, 36.0f, HudColors::kBadgeInk);
+    Platform::Text& free = AddText(badge, "Label", "Free", {26.0f, 0.0f}, {72.0f, 44.0f}, 26.0f);
     free.SetColor(HudColors::kBadgeInk);
     button._rewardedObj = badge.Handle();
     button._rewardButton = badge.AddComponent<Helpers::UI::ButtonBase>().template HandleAs<Helpers::UI::ButtonBase>();
@@ -242,15 +242,16 @@ constexpr glm::vec2 kLightDarkPosition{-100.0f, -110.0f};
 Button_LightDarkMode& AddLightDarkButton(Node& root) {
     Node& node = root.CreateChild("button.lightdark");
     Place(node, {1.0f, 1.0f}, kLightDarkPosition, kSettingsSize);
-    auto& image = AddImage(node, kWhite);
+    AddImage(node, HudColors::kPanel, {}, 22.0f);
+    auto& image = AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
     auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
     clickButton.SetPressPunch(0.1f, 0.2f);
     auto& button = node.AddComponent<Button_LightDarkMode>();
     button._lightModeImg = image.HandleAs<Platform::Image>();
-    button._lightModeBg = "icons/light_mode";
-    button._darkModeBg = "icons/dark_mode";
+    button._lightModeBg = HudColors::Icon("light");
+    button._darkModeBg = HudColors::Icon("dark");
     button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
-    button._caption = AddText(node, "Label", "Day", {0.0f, 0.0f}, {140.0f, 60.0f}, 34.0f).HandleAs<Platform::Text>();
+    button._caption = AddText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).HandleAs<Platform::Text>();
     return button;
 }
 
@@ -259,11 +260,28 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
 Hud HudBuilder::Build(Platform::Engine& engine) {
     Hud hud;
     Node& root = engine.CreateNode("Hud");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(kSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kSortOrder);
+    // On a screen of another shape the map fills it and the HUD keeps its reference layout.
+    canvas.SetKeepsReferenceArea(true);
     hud.root = &root;
 
-    Node& coinPanel = root.CreateChild("hud.coins.panel");
-    Place(coinPanel, kTop, {0.0f, -120.0f}, {420.0f, 110.0f});
+    // Three full-screen panels that slide away around the full-screen merge animation.
+    root.AddComponent<Platform::CanvasGroup>();
+    auto panel = [&root](const char* name) -> Node& {
+        Node& node = root.CreateChild(name);
+        node.AddComponent<Platform::UiRect>().Stretch();
+        return node;
+    };
+    Node& top = panel("TopPanel");
+    Node& middle = panel("MiddlePanel");
+    Node& bottom = panel("BottomPanel");
+    hud.topPanel = &top;
+    hud.middlePanel = &middle;
+    hud.bottomPanel = &bottom;
+
+    Node& coinPanel = top.CreateChild("hud.coins.panel");
+    Place(coinPanel, {0.0f, 1.0f}, {kCoinDisplayCentredX, -120.0f}, {420.0f, 110.0f});
     AddImage(coinPanel, HudColors::kPanel, {}, 30.0f).SetRaycastTarget(false);
     AddIcon(coinPanel, "Icon", "coin", {0.0f, 0.5f}, {56.0f, 0.0f}, 64.0f, HudColors::kCoin);
     hud.coins = &coinPanel.AddComponent<CoinDisplay>();
@@ -272,28 +290,28 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                .HandleAs<Platform::Text>();
 
     hud.info = &root.AddComponent<IncrementalInfo>();
-    hud.info->_airPlaneAmountText = AddCounter(root, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
+    hud.info->_airPlaneAmountText = AddCounter(top, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
     hud.info->_destinationAmountText =
-        AddCounter(root, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
+        AddCounter(top, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
+    hud.settings = &AddSettingsButton(top);
+    hud.lightDark = &AddLightDarkButton(top);
 
     const float left = -1.5f * kButtonSpacing;
-    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(root, "button.airplane", "New Plane", "airplane", left,
+    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(bottom, "button.airplane", "New Plane", "airplane", left,
                                                        IncrementalType::airPlane, true);
-    hud.destination = &AddPurchaseButton<Button_Destination>(root, "button.destination", "Destination", "destination",
+    hud.destination = &AddPurchaseButton<Button_Destination>(bottom, "button.destination", "Destination", "destination",
                                                              left + kButtonSpacing, IncrementalType::destination, false);
-    hud.income = &AddPurchaseButton<Button_Income>(root, "button.income", "Income", "income",
+    hud.income = &AddPurchaseButton<Button_Income>(bottom, "button.income", "Income", "income",
                                                    left + 2.0f * kButtonSpacing, IncrementalType::income, false);
     // It rises over the map, so it carries a halo.
     Platform::Text& rising =
         AddText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
     rising.SetMaterial(HudColors::OverMapMaterial());
     hud.income->_animationText = rising.GetNode().Handle();
-    hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,
+    hud.merge = &AddPurchaseButton<Button_Merge>(bottom, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,
                                                  IncrementalType::merge, true);
-    hud.unlockZone = &AddUnlockZoneButton(root);
-    hud.newMap = &AddNewMapButton(root);
-    hud.settings = &AddSettingsButton(root);
-    hud.lightDark = &AddLightDarkButton(root);
+    hud.unlockZone = &AddUnlockZoneButton(middle);
+    hud.newMap = &AddNewMapButton(middle);
     return hud;
 }
 
