@@ -4,6 +4,7 @@
 #include "app/headless/ButtonState.h"
 #include "app/headless/CameraState.h"
 #include "app/headless/FlowState.h"
+#include "app/headless/GuidanceState.h"
 #include "app/headless/InfoTextState.h"
 #include "app/headless/LeaderBoardState.h"
 #include "app/headless/MapState.h"
@@ -30,6 +31,7 @@ StateDump::StateDump() {
     Add(AdState::Write);
     Add(ScreensState::Write);
     Add(LeaderBoardState::Write);
+    Add(GuidanceState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

@@ -6,6 +6,9 @@
 namespace Platform {
 
 Component::~Component() {
+    // Deleted with its node without a teardown of its own (added to a node on its way out): the
+    // engine must not visit it again.
+    if (tree_ && life_->alive) tree_->Unregister(*this);
     life_->alive = false;
     if (tree_) tree_->searches_.TreeChanged();
 }
@@ -34,20 +37,21 @@ void Component::StopAllRoutines() { tree_->routines().StopAllOwnedBy(this); }
 void Component::RefreshActivity() {
     if (destroyed_ || awaitingBuild_) return;
     const bool nodeActive = node_->ActiveInHierarchy();
+    SceneTree& tree = *tree_;
     if (nodeActive && !awoken_) {
         awoken_ = true;
-        Awake();
+        tree.Guarded(*this, "Awake", &Component::Awake);
         if (destroyed_) return;
     }
     const bool shouldLive = nodeActive && enabled_ && awoken_;
     if (shouldLive && !live_) {
         live_ = true;
-        if (!started_) ++tree_->awaitingStart_;
-        OnEnable();
+        if (!started_) ++tree.awaitingStart_;
+        tree.Guarded(*this, "OnEnable", &Component::OnEnable);
     } else if (!shouldLive && live_) {
         live_ = false;
-        if (!started_) --tree_->awaitingStart_;
-        OnDisable();
+        if (!started_) --tree.awaitingStart_;
+        tree.Guarded(*this, "OnDisable", &Component::OnDisable);
     }
 }
 

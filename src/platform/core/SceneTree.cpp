@@ -50,11 +50,14 @@ Scene* SceneTree::FindScene(const std::string& name) {
 
 void SceneTree::TearDownRoots(Scene& scene) {
     // Newest roots first; callbacks may still look around, so each root stays listed until torn down.
+    // They may also add roots (which go next), so the one torn down leaves by name, not by place.
     while (!scene.roots.empty()) {
         Node& root = *scene.roots.back();
         root.MarkDestroyed();
         TearDown(root);
-        scene.roots.pop_back();
+        const auto it = std::find_if(scene.roots.begin(), scene.roots.end(),
+                                     [&root](const auto& listed) { return listed.get() == &root; });
+        if (it != scene.roots.end()) scene.roots.erase(it);
     }
 }
 
@@ -93,6 +96,41 @@ void SceneTree::EndBuild() {
     awaitingBuild_.clear();
 }
 
+SceneTree::Walk::Walk(SceneTree& tree, Node& node) : tree_(tree), node_(node) {
+    ++node_.walks_;
+    ++tree_.walkDepth_;
+}
+
+SceneTree::Walk::~Walk() {
+    --node_.walks_;
+    if (--tree_.walkDepth_ == 0) tree_.MakePendingMoves();
+}
+
+void SceneTree::MakePendingMoves() {
+    // A move made here may start a walk that defers more; this loop makes those too, in order.
+    if (makingPendingMoves_) return;
+    makingPendingMoves_ = true;
+    for (size_t i = 0; i < pendingMoves_.size(); ++i) {
+        const PendingMove move = pendingMoves_[i];
+        Node* node = move.node.Get();
+        if (!node) continue;
+        Node* parent = move.parent.Get();
+        try {
+            if (move.reorder) {
+                node->SetSiblingIndex(move.index);
+            } else if (move.toRoot || parent) {
+                node->SetParent(parent, move.keepWorld);
+            } else {
+                Log::Write(LogLevel::Error, "Node " + node->Path() + " was not moved: its new parent is gone");
+            }
+        } catch (const std::exception& error) {
+            Log::Write(LogLevel::Exception, "Move of " + node->Path() + ": " + error.what());
+        }
+    }
+    pendingMoves_.clear();
+    makingPendingMoves_ = false;
+}
+
 void SceneTree::Register(Component& component) {
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
@@ -121,6 +159,10 @@ void SceneTree::Guarded(Component& component, const char* what, Call&& call) {
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Exception, std::string(what) + " of " + component.GetNode().Path() + ": " + error.what());
     }
+}
+
+void SceneTree::Guarded(Component& component, const char* what, void (Component::*callback)()) {
+    Guarded(component, what, [&] { (component.*callback)(); });
 }
 
 void SceneTree::RunStarts() {
@@ -174,6 +216,7 @@ void SceneTree::CompactCallLists() {
 }
 
 void SceneTree::TearDown(Component& component) {
+    if (!component.life_->alive) return;  // already torn down
     if (component.live_) {
         component.live_ = false;
         if (!component.started_) --awaitingStart_;
@@ -182,7 +225,12 @@ void SceneTree::TearDown(Component& component) {
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.destroyed_ = true;
     searches_.TreeChanged();
+    Unregister(component);
     component.life_->alive = false;
+}
+
+void SceneTree::Unregister(Component& component) {
+    if (component.live_ && !component.started_) --awaitingStart_;
     registry_[component.registryIndex_] = nullptr;
     if (component.updateIndex_ != kNotListed) updaters_[component.updateIndex_] = nullptr;
     if (component.lateUpdateIndex_ != kNotListed) lateUpdaters_[component.lateUpdateIndex_] = nullptr;
@@ -191,8 +239,11 @@ void SceneTree::TearDown(Component& component) {
 
 void SceneTree::TearDown(Node& node) {
     // Parent's components first, then the children: a component may still reach its children.
+    const Walk walk(*this, node);
     for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
     for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
+    // Components the children's callbacks added here go too.
+    for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
     node.life_->alive = false;
 }
 

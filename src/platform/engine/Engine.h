@@ -26,6 +26,9 @@ struct EngineOptions {
     std::filesystem::path dataFolder;                     // empty: the platform's default
     std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
     uint64_t seed = 0;
+    // The device identifier of a new data folder comes from the seeded source, so a scripted run
+    // replays byte for byte; otherwise from the system's entropy, so that installs differ.
+    bool seededIdentity = false;
 };
 
 // The application events of the platform.
