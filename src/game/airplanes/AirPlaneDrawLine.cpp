@@ -15,16 +15,13 @@ namespace Game::AirPlanes {
 namespace {
 
 constexpr std::string_view kLeaderBoardTrailDrawPath = "LeaderBoard/AirPlaneTrailDrawPath";
-constexpr std::string_view kLeaderBoardTrailTargetPath = "LeaderBoard/AirPlaneTrailTargetPath";
 
 }  // namespace
 
-void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent,
-                                 Platform::Node& trailTargetPathParent) {
+void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent) {
     _engine = &engine;
     _isLeaderBoardDraw = isLeaderBoardDraw;
     _lineParent = lineParent ? lineParent->Handle() : Platform::Ref<Platform::Node>();
-    _trailTargetPathParent = trailTargetPathParent.Handle();
 }
 
 Platform::Node* AirPlaneDrawLine::MakeLine() {
@@ -89,39 +86,16 @@ void AirPlaneDrawLine::DestroyLine() {
     _line = nullptr;
 }
 
-Platform::Node* AirPlaneDrawLine::CurrentTrailTarget() const {
-    Platform::Node* parent = _trailTargetPathParent.Get();
-    if (!parent) return nullptr;
-    // Destruction waits for the end of the frame: the first child not already on its way is the
-    // one in use, so two replacements in one frame still leave a single trail.
-    for (size_t i = 0; i < parent->ChildCount(); ++i)
-        if (Platform::Node& child = parent->Child(i); !child.IsDestroyed()) return &child;
-    return nullptr;
-}
-
 void AirPlaneDrawLine::DestroyTrailTargetPath() {
-    if (Platform::Node* target = CurrentTrailTarget()) target->Destroy();
+    if (_flights) _flights->StopTrail(_flight);
 }
 
 void AirPlaneDrawLine::RestartTrailTarget() {
-    Platform::Node* target = CurrentTrailTarget();
-    if (auto* trail = target ? target->GetComponent<Platform::Trail>() : nullptr) {
-        trail->Clear();
-        trail->emitting = true;
-        return;
-    }
-    AddAirPlaneLine();
+    if (_flights) _flights->RestartTrail(_flight);
 }
 
 void AirPlaneDrawLine::AddAirPlaneLine() {
-    DestroyTrailTargetPath();
-    Platform::Node* parent = _trailTargetPathParent.Get();
-    if (!_engine || !parent) return;
-    if (_isLeaderBoardDraw) {
-        _engine->resources().Instantiate(kLeaderBoardTrailTargetPath, parent);
-        return;
-    }
-    Helpers::Pooling::ResourcesManager::GetAirPlaneTrailTargetPath(*_engine, parent);
+    if (_flights) _flights->NewTrail(_flight);
 }
 
 void AirPlaneDrawLine::Kill() {
