@@ -1,8 +1,11 @@
-// One frame of the whole game as the window draws it, with 1 (the baseline) and 1,000
+// One frame of the whole game as the window draws it, with 1 (the baseline), 100 and 1,000
 // airplanes on map 0: the play scene's update and its drawing with SDL's software renderer into
-// memory, on the fixed 1/60 s clock. Counters: the mean and 99th percentile of a frame's time in
-// milliseconds, "x_baseline" (the mean against the one-airplane game's), heap allocations per
-// frame (what is left comes from the flights that land, not from drawing) and the triangles drawn.
+// memory, on the fixed 1/60 s clock, into a 1080 x 1920 picture (the canvas itself) and a 608 x 1080
+// one (a portrait window on a 1080p desktop, the canvas scaled down). Counters: the mean and 99th
+// percentile of a frame's time in milliseconds, "x_baseline" (the mean against the one-airplane
+// game's at the same size), heap allocations per frame (what is left comes from the flights that
+// land, not from drawing), and per frame the triangles drawn, the texture copies (texts and
+// airplane pictures), the redraws of the still map's picture and the airplane pictures baked.
 #ifdef FLYWAYS_HAS_SDL
 
 #include <benchmark/benchmark.h>
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -52,10 +56,10 @@ void ResetConstants() {
 // The game in memory, drawn as the window draws it, booted on a save with that many airplanes.
 class WindowScene {
 public:
-    WindowScene(const std::filesystem::path& folder, int airPlanes) {
+    WindowScene(const std::filesystem::path& folder, int airPlanes, glm::ivec2 output) {
         std::filesystem::remove_all(folder);
         WriteSave(folder, airPlanes);
-        Open(folder);
+        Open(folder, output);
         for (int i = 0; i < kWarmUpFrames; ++i) app_->engine().Step();
     }
     ~WindowScene() {
@@ -65,6 +69,7 @@ public:
     }
     Platform::Engine& engine() { return app_->engine(); }
     const Platform::DrawList& LastFrame() const { return backend_->LastFrame(); }
+    const Frontend::Sdl::SdlDrawListRenderer& Drawer() const { return *backend_->Drawer(); }
     // The airplanes the map made from the save.
     static double AirPlanes() {
         const auto* map = Game::Map::MapManager::Instance();
@@ -73,10 +78,11 @@ public:
     }
 
 private:
-    void Open(const std::filesystem::path& folder) {
+    void Open(const std::filesystem::path& folder, glm::ivec2 output = {0, 0}) {
         Frontend::Sdl::SdlBackendOptions window;
         window.offscreen = true;
         window.fixedTimestep = true;
+        window.windowSize = output;
         std::string error;
         backend_ = Frontend::Sdl::SdlBackend::Create(window, error);
         if (!backend_) {
@@ -114,22 +120,31 @@ private:
     std::unique_ptr<Game::Flow::GameApp> app_;
 };
 
-std::map<int, double> meanMillis;
+std::map<std::pair<int, int>, double> meanMillis;
+
+// Texture copies a frame makes: each text and each airplane picture is one.
+size_t CopiesOf(const Platform::DrawList& list) { return list.texts.size() + list.copies.size(); }
 
 void WindowFrame(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const glm::ivec2 output{static_cast<int>(std::lround(height * 1080.0 / 1920.0 / 2.0)) * 2, height};
     const auto folder =
         std::filesystem::temp_directory_path() / ("flyways-bench-window-" + std::to_string(::getpid()));
-    WindowScene scene(folder, airPlanes);
+    WindowScene scene(folder, airPlanes, output);
     std::vector<double> millis;
     millis.reserve(kFrames);
-    size_t allocations = 0;
+    size_t allocations = 0, triangles = 0, copies = 0;
+    const int redrawsBefore = scene.Drawer().Still().Redraws();
+    const int bakesBefore = scene.Drawer().Shapes().Bakes();
     for (auto _ : state) {
         const size_t before = windowAllocations;
         const auto start = std::chrono::steady_clock::now();
         scene.engine().Step();
         const auto end = std::chrono::steady_clock::now();
         allocations += windowAllocations - before;
+        triangles += scene.LastFrame().TriangleCount();
+        copies += CopiesOf(scene.LastFrame());
         const double seconds = std::chrono::duration<double>(end - start).count();
         millis.push_back(seconds * 1e3);
         state.SetIterationTime(seconds);
@@ -137,17 +152,26 @@ void WindowFrame(benchmark::State& state) {
     std::vector<double> sorted = millis;
     std::sort(sorted.begin(), sorted.end());
     const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
-    meanMillis[airPlanes] = mean;
+    const double frames = static_cast<double>(sorted.size());
+    meanMillis[{airPlanes, height}] = mean;
     state.counters["airplanes"] = scene.AirPlanes();
     state.counters["mean_ms"] = mean;
     state.counters["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(sorted.size());
-    state.counters["triangles"] = static_cast<double>(scene.LastFrame().indices.size() / 3);
-    if (meanMillis.count(1)) state.counters["x_baseline"] = mean / meanMillis[1];
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["triangles"] = static_cast<double>(triangles) / frames;
+    state.counters["copies"] = static_cast<double>(copies) / frames;
+    state.counters["map_redraws"] = (scene.Drawer().Still().Redraws() - redrawsBefore) / frames;
+    state.counters["bakes"] = (scene.Drawer().Shapes().Bakes() - bakesBefore) / frames;
+    if (meanMillis.count({1, height})) state.counters["x_baseline"] = mean / meanMillis[{1, height}];
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(WindowFrame)->Arg(1)->Arg(1000)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)
+    ->ArgNames({"airplanes", "height"})
+    ->ArgsProduct({{1, 100, 1000}, {1920, 1080}})
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

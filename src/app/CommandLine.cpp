@@ -19,7 +19,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 constexpr const char* kUsage =
     "usage: flyways --headless --data-dir DIR [--seed N] [--remote-config FILE]\n"
-    "               [--script FILE | --autoplay SECONDS | --frames N]\n"
+    "               [--script FILE | --autoplay SECONDS | --frames N] [--log-level LEVEL]\n"
     "  --headless          run without a window on the deterministic clock (1/60 s per frame)\n"
     "  --data-dir DIR      the player's data folder (save file, settings)\n"
     "  --seed N            seeds every random draw of the run (default 0)\n"
@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "  --autoplay SECONDS  let a bot play that long, then print a progression report\n"
     "                      (also written to report.csv in the data folder)\n"
     "  --frames N          frames to run (default: until the play scene is reached, at most 600)\n"
+    "  --log-level LEVEL   the least level of the log lines on standard error: log, warning\n"
+    "                      (the default), error or exception\n"
     "       flyways [--data-dir DIR] [--seed N] [--remote-config FILE] [--stats]\n"
     "       flyways --screenshot FILE [--after SECONDS] [--script FILE] [--data-dir DIR] [--seed N]\n"
     "  (no --headless)     open the game window; Escape or closing it saves and quits; without a\n"
@@ -61,12 +63,16 @@ constexpr const char* kUsage =
     "  low-memory               the system warns of low memory\n"
     "  coins N                  grant N coins (a test aid)\n"
     "  save                     write the save file\n"
+    "  type TEXT                type into the text field that has the focus\n"
+    "  key enter|escape|backspace\n"
+    "                           a key on that field: accept, give the edit up, delete a character\n"
     "  copy-save NAME           copy the save file as it is on disk to NAME in the data folder\n"
     "  restart                  quit the game and boot it again on the same data folder\n"
     "  state                    print the game's state as one JSON line\n"
     "  quit                     end the run\n"
     "A line that cannot be carried out stops the run (exit code 2); an exception logged by the\n"
-    "game makes the run end with exit code 1.\n";
+    "game, or a game that never reaches play, makes the run end with exit code 1; a save that\n"
+    "fails (the \"save\" line's, or the last one of the run) with exit code 3.\n";
 
 }  // namespace
 
@@ -89,7 +95,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             continue;
         }
         if (argument != "--data-dir" && argument != "--remote-config" && argument != "--seed" &&
-            argument != "--frames" && argument != "--script" && argument != "--autoplay") {
+            argument != "--frames" && argument != "--script" && argument != "--autoplay" && argument != "--log-level") {
             std::fprintf(stderr, "flyways: unknown argument \"%s\"\n", argv[i]);
             return std::nullopt;
         }
@@ -102,6 +108,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             line.options.dataFolder = std::string(text);
         } else if (argument == "--remote-config") {
             line.options.remoteConfigFile = std::string(text);
+        } else if (argument == "--log-level") {
+            const auto level = Platform::Log::LevelNamed(text);
+            if (!level) {
+                std::fprintf(stderr, "flyways: --log-level takes log, warning, error or exception, not \"%s\"\n", argv[i]);
+                return std::nullopt;
+            }
+            line.logLevel = *level;
         } else if (argument == "--script") {
             line.script = std::string(text);
         } else if (argument == "--seed") {
@@ -113,8 +126,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             line.options.seed = *seed;
         } else if (argument == "--autoplay") {
             const auto seconds = ParseNumber<double>(text);
-            if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0) {
-                std::fprintf(stderr, "flyways: --autoplay takes seconds above 0, not \"%s\"\n", argv[i]);
+            if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0 || *seconds > kMaxPlaySeconds) {
+                std::fprintf(stderr, "flyways: --autoplay takes seconds above 0 and at most %.0f, not \"%s\"\n",
+                             kMaxPlaySeconds, argv[i]);
                 return std::nullopt;
             }
             line.autoplaySeconds = *seconds;

@@ -41,7 +41,10 @@ GameSession::GameSession(Game::Flow::GameOptions options) : _options(std::move(o
     _options.adProvider = Game::Flow::GameOptions::AdProviderKind::Scripted;
     _previousSink = Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line) {
         if (level == Platform::LogLevel::Exception) ++_exceptionsLogged;
-        if (_previousSink) _previousSink(level, line);
+        if (_previousSink)
+            _previousSink(level, line);
+        else
+            Platform::Log::WriteToStandardError(level, line);
     });
 }
 
@@ -69,6 +72,7 @@ void GameSession::Boot() {
     for (int frame = 0; frame < kBootFrameLimit && !_app->InPlayScene(); ++frame) Frames(1);
     // The play scene settles in its state on its first frame.
     if (_app->InPlayScene()) Frames(1);
+    _reachedPlay = _reachedPlay || _app->InPlayScene();
     if (auto* ads = Ads()) ads->SetTiming(Helpers::Ads::ScriptedAdProvider::Timing::NextFrame);
     WatchFlights();
     SetOfferPopupBusy(_offerPopupBusy);
@@ -91,6 +95,8 @@ void GameSession::Frames(int64_t count) {
         // A play scene without airplanes yet is looked at again once a second.
         if (!_watchedFlights && game.time().frameCount % 60 == 0) WatchFlights();
     }
+    // A game that stayed on its opening screen (an update notice the script answers) may get there later.
+    if (!_reachedPlay) _reachedPlay = _app->InPlayScene();
 }
 
 std::vector<Platform::Touch> GameSession::NextFrameTouches() {

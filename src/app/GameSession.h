@@ -80,6 +80,8 @@ public:
     int64_t FlightsCompleted() const { return _flightsCompleted; }
     // Exceptions the engine logged since the run started.
     int64_t ExceptionsLogged() const { return _exceptionsLogged; }
+    // Whether the game has run in its play scene since the run started.
+    bool ReachedPlay() const { return _reachedPlay; }
 
     // Keeps the offer popup closed (it refuses as a busy popup does), now and after restarts.
     void SetOfferPopupBusy(bool busy);
@@ -102,6 +104,7 @@ private:
     const void* _watchedFlights = nullptr;
     int64_t _flightsCompleted = 0;
     int64_t _exceptionsLogged = 0;
+    bool _reachedPlay = false;
     bool _offerPopupBusy = false;
     Platform::Log::Sink _previousSink;
 };

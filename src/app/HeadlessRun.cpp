@@ -1,17 +1,20 @@
 #include "app/HeadlessRun.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/AutoPlayer.h"
+#include "app/BootProblem.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/LevelManager.h"
 #include "platform/core/Engine.h"
+#include "game/user/UserDataManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/storage/RegularFile.h"
 
 namespace App {
 
@@ -19,11 +22,24 @@ namespace {
 
 constexpr int kDefaultFrameLimit = 600;
 
-// An exception the game logged is a failed expectation of the game itself: the run says so.
-int WithExceptions(const GameSession& session, int code) {
-    if (code != 0 || session.ExceptionsLogged() == 0) return code;
-    std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
-    return 1;
+// The run's exit code once its work is done: a game that never reached play or logged an
+// exception failed, and one whose last save did not reach the disk lost what it played.
+int Finish(GameSession& session, int code) {
+    if (code != 0) return code;
+    if (!session.ReachedPlay()) {
+        const auto problem = BootProblem::Of(session.engine());
+        std::fprintf(stderr, "flyways: the game never reached play%s%s\n", problem ? ": " : "", problem ? problem->c_str() : "");
+        return CommandLine::kGameFailedExitCode;
+    }
+    if (session.ExceptionsLogged() != 0) {
+        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
+        return CommandLine::kGameFailedExitCode;
+    }
+    if (const auto* user = session.User(); user && user->SavePending()) {
+        std::fprintf(stderr, "flyways: the game's last save failed: %s\n", user->LastSaveProblem().c_str());
+        return CommandLine::kSaveFailedExitCode;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -35,34 +51,39 @@ int HeadlessRun::Run(const CommandLine& line, const ReportChart& chart) {
 }
 
 int HeadlessRun::RunScript(const CommandLine& line) {
-    std::ifstream file;
+    std::istringstream file;
     std::istream* script = &std::cin;
     if (*line.script != "-") {
-        file.open(*line.script);
-        if (!file) {
-            std::fprintf(stderr, "flyways: cannot read the script \"%s\"\n", line.script->c_str());
+        std::string why;
+        auto text = Platform::RegularFile::ReadText(*line.script, &why);
+        if (!text) {
+            std::fprintf(stderr, "flyways: cannot read the script \"%s\": %s\n", line.script->c_str(), why.c_str());
             return CommandLine::kUsageExitCode;
         }
+        file.str(std::move(*text));
         script = &file;
     }
     GameSession session(line.options);
     session.Boot();
+    if (BootProblem::Of(session.engine())) return Finish(session, 0);
     ScriptRunner runner(session, stdout);
-    return WithExceptions(session, runner.Run(*script));
+    return Finish(session, runner.Run(*script));
 }
 
 int HeadlessRun::RunAutoplay(const CommandLine& line, const ReportChart& chart) {
     GameSession session(line.options);
     session.Boot();
+    // The bot plays from the play scene on; without it there is nothing to report.
+    if (!session.ReachedPlay()) return Finish(session, 0);
     AutoPlayer bot(session);
     bot.Play(*line.autoplaySeconds);
     const ProgressReport& report = bot.Report();
     std::fputs(report.Text().c_str(), stdout);
     std::fflush(stdout);
     const std::filesystem::path csv = session.engine().storage().PathOf(ProgressReport::kCsvFileName);
-    if (!report.WriteCsv(csv)) return 1;
-    if (chart) chart(report, csv);
-    return WithExceptions(session, 0);
+    if (!report.WriteCsv(csv)) return CommandLine::kGameFailedExitCode;
+    if (chart && !chart(report, csv)) return CommandLine::kGameFailedExitCode;
+    return Finish(session, 0);
 }
 
 int HeadlessRun::RunBoot(const CommandLine& line) {
@@ -82,8 +103,12 @@ int HeadlessRun::RunBoot(const CommandLine& line) {
             if (!line.frames) break;
         }
     }
-    if (!reached) std::fprintf(stderr, "flyways: the play scene was not reached in %lld frames\n", static_cast<long long>(frames));
-    return reached ? 0 : 1;
+    if (!reached) {
+        const auto problem = BootProblem::Of(app.engine());
+        std::fprintf(stderr, "flyways: the play scene was not reached in %lld frames%s%s\n", static_cast<long long>(frames),
+                     problem ? ": " : "", problem ? problem->c_str() : "");
+    }
+    return reached ? 0 : CommandLine::kGameFailedExitCode;
 }
 
 }  // namespace App

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/ui/coin/CoinDisplay.h"
+#include "platform/storage/Storage.h"
 
 namespace App {
 
@@ -69,10 +70,12 @@ std::string ProgressReport::Csv() const {
 }
 
 bool ProgressReport::WriteCsv(const std::filesystem::path& path) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << Csv();
-    if (!file.flush()) {
-        std::fprintf(stderr, "flyways: cannot write the report to \"%s\"\n", path.string().c_str());
+    // In one step, as the save file: a full disk leaves no cut report behind.
+    Platform::Storage folder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    const Platform::StorageResult written = folder.ReplaceAtomically(path.filename().string(), Csv());
+    if (!written) {
+        std::fprintf(stderr, "flyways: cannot write the report to \"%s\": %s\n", path.string().c_str(),
+                     written.reason.c_str());
         return false;
     }
     return true;

@@ -55,6 +55,6 @@ private:
 
 // Draws the report somewhere else as well (a chart next to the CSV where the window front end can
 // draw one); unset, nothing is drawn.
-using ReportChart = std::function<void(const ProgressReport& report, const std::filesystem::path& csvPath)>;
+using ReportChart = std::function<bool(const ProgressReport& report, const std::filesystem::path& csvPath)>;
 
 }  // namespace App

@@ -12,6 +12,7 @@
 
 #include "app/ProgressReport.h"
 #include "frontend/sdl/SdlLibraries.h"
+#include "frontend/sdl/SdlPngFile.h"
 #include "game/ui/coin/CoinDisplay.h"
 
 namespace App {
@@ -216,22 +217,23 @@ bool ProgressReportChart::Write(const ProgressReport& report, const std::filesys
     SDL_RenderFlush(renderer);
     SDL_DestroyRenderer(renderer);
 
-    const bool written = IMG_SavePNG(surface, png.string().c_str()) == 0;
-    if (!written) error = "could not write " + png.string() + ": " + IMG_GetError();
+    const bool written = Frontend::Sdl::SdlPngFile::Write(surface, png, error);
     SDL_FreeSurface(surface);
     return written;
 }
 
-void ProgressReportChart::WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
+bool ProgressReportChart::WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
                                       const std::filesystem::path& assetsFolder) {
     std::string error;
     const std::filesystem::path png = csvPath.parent_path() / kPngFileName;
-    if (!Write(report, png, assetsFolder, error)) std::fprintf(stderr, "flyways: no chart: %s\n", error.c_str());
+    if (Write(report, png, assetsFolder, error)) return true;
+    std::fprintf(stderr, "flyways: no chart: %s\n", error.c_str());
+    return false;
 }
 
 ReportChart ProgressReportChart::Beside(std::filesystem::path assetsFolder) {
     return [assetsFolder = std::move(assetsFolder)](const ProgressReport& report, const std::filesystem::path& csvPath) {
-        WriteBeside(report, csvPath, assetsFolder);
+        return WriteBeside(report, csvPath, assetsFolder);
     };
 }
 

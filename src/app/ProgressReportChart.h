@@ -20,8 +20,8 @@ public:
     // them the chart is drawn unlabelled, with a warning). False with `error` set when it cannot.
     static bool Write(const ProgressReport& report, const std::filesystem::path& png,
                       const std::filesystem::path& assetsFolder, std::string& error);
-    // `report.png` beside the report's CSV; a failure is told on stderr and changes nothing else.
-    static void WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
+    // `report.png` beside the report's CSV; false, with the failure told on stderr, when it cannot.
+    static bool WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
                             const std::filesystem::path& assetsFolder);
     // The bot run's chart step: `WriteBeside` with these fonts.
     static ReportChart Beside(std::filesystem::path assetsFolder);

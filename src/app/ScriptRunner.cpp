@@ -5,20 +5,29 @@
 #include <string>
 #include <system_error>
 
+#include "app/CommandLine.h"
 #include "app/ElementFinder.h"
 #include "app/GameSession.h"
+#include "app/ProgressReport.h"
 #include "app/ScriptError.h"
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
+#include "framework/analytics/AnalyticsJournal.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TextInput.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Storage.h"
 
 namespace App {
 
 namespace {
 
 using Helpers::Ads::ScriptedAdProvider;
+
+constexpr int64_t kMaxSeconds = static_cast<int64_t>(CommandLine::kMaxPlaySeconds);
 
 Helpers::Ads::ScriptedAdProvider& AdsOf(GameSession& session) {
     ScriptedAdProvider* ads = session.Ads();
@@ -35,6 +44,10 @@ Helpers::User::UserDataManager& UserOf(GameSession& session) {
 // A name that stays inside the data folder and is not one of the game's own files there.
 bool IsCopyName(const std::string& name) {
     if (name.empty() || name.front() == '.' || name.starts_with(Helpers::UserData::PrefsManager::kSaveFile)) return false;
+    for (const char* own : {Platform::Storage::kKeyValueFile, Platform::Device::kIdentifierFile,
+                            Helpers::Analytics::AnalyticsJournal::kFileName, ProgressReport::kCsvFileName, "report.png"})
+        if (name == own) return false;
+    if (name.ends_with(".tmp")) return false;
     for (const char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) return false;
     return true;
@@ -52,7 +65,7 @@ int ScriptRunner::Run(std::istream& script) {
         } catch (const ScriptError& error) {
             std::fflush(_out);
             std::fprintf(stderr, "flyways: script line %lld: %s\n", static_cast<long long>(number), error.what());
-            return kScriptErrorExitCode;
+            return _saveFailed ? kSaveFailedExitCode : kScriptErrorExitCode;
         }
     }
     std::fflush(_out);
@@ -64,11 +77,17 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     if (command == "advance") {
         words.Expect(1, "SECONDS");
         const double seconds = words.Number(0);
-        if (seconds < 0.0) throw ScriptError("\"advance\" needs seconds from 0, not \"" + words.Word(0) + "\"");
+        if (seconds < 0.0 || seconds > CommandLine::kMaxPlaySeconds)
+            throw ScriptError("\"advance\" needs seconds from 0 to " + std::to_string(kMaxSeconds) + ", not \"" +
+                              words.Word(0) + "\"");
         Advance(GameSession::FramesFor(seconds));
     } else if (command == "frames") {
         words.Expect(1, "N");
-        Advance(words.WholeNumber(0, 0));
+        const int64_t frames = words.WholeNumber(0, 0);
+        if (frames > GameSession::FramesFor(CommandLine::kMaxPlaySeconds))
+            throw ScriptError("\"frames\" needs at most " + std::to_string(GameSession::FramesFor(CommandLine::kMaxPlaySeconds)) +
+                              " frames, not \"" + words.Word(0) + "\"");
+        Advance(frames);
     } else if (command == "tap" || command == "tap-screen" || command == "tap-world") {
         Tap(words);
     } else if (command == "touch-down" || command == "touch-move" || command == "touch-up") {
@@ -90,17 +109,25 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
+    } else if (command == "type" || command == "key") {
+        TextEntry(words);
     } else if (command == "copy-save") {
         CopySave(words);
     } else if (command == "save") {
         words.Expect(0, "no arguments");
-        UserOf(_session).Save();
+        auto& user = UserOf(_session);
+        user.Save();
+        if (user.SavePending()) {
+            _saveFailed = true;
+            throw ScriptError("the save failed: " + user.LastSaveProblem());
+        }
     } else if (command == "restart") {
         words.Expect(0, "no arguments");
         _session.Restart();
     } else if (command == "state") {
         words.Expect(0, "no arguments");
         std::fprintf(_out, "%s\n", _dump.Line(_session).c_str());
+        std::fflush(_out);
     } else if (command == "quit") {
         words.Expect(0, "no arguments");
         return false;
@@ -111,6 +138,27 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
 }
 
 void ScriptRunner::Advance(int64_t frames) { _session.Frames(frames); }
+
+void ScriptRunner::TextEntry(const ScriptWords& words) {
+    const auto* events = _session.engine().FindComponent<Platform::EventSystem>();
+    Platform::Node* selected = events ? events->Selected() : nullptr;
+    auto* input = selected ? selected->GetComponent<Platform::TextInput>() : nullptr;
+    if (!input || !input->IsFocused()) throw ScriptError("no text field has the focus");
+    if (words.Command() == "key") {
+        words.Expect(1, "enter|escape|backspace");
+        switch (words.Choice(0, {"enter", "escape", "backspace"})) {
+            case 0: input->Submit(); break;
+            case 1: input->CancelEdit(); break;
+            default: input->DeleteBackward(); break;
+        }
+        return;
+    }
+    if (words.Count() == 0) throw ScriptError("\"type\" needs TEXT");
+    // The words as typed with one space between them, as a keyboard would send them.
+    std::string text;
+    for (size_t i = 0; i < words.Count(); ++i) text += (i ? " " : "") + words.Word(i);
+    input->Type(text);
+}
 
 void ScriptRunner::Tap(const ScriptWords& words) {
     const std::string& command = words.Command();
@@ -189,7 +237,10 @@ void ScriptRunner::CopySave(const ScriptWords& words) {
     const std::filesystem::path source = folder / Helpers::UserData::PrefsManager::kSaveFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(source, error)) throw ScriptError("there is no save file to copy yet");
-    std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+    // Only a new name: a copy never replaces a file of the data folder.
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)))
+        throw ScriptError("\"copy-save\" needs a new name, and \"" + name + "\" is there already");
+    std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::none, error);
     if (error) throw ScriptError("cannot copy the save file to \"" + name + "\": " + error.message());
 }
 

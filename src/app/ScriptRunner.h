@@ -17,10 +17,13 @@ class ScriptWords;
 class ScriptRunner {
 public:
     static constexpr int kScriptErrorExitCode = 2;
+    // A "save" line whose save failed.
+    static constexpr int kSaveFailedExitCode = 3;
 
     ScriptRunner(GameSession& session, std::FILE* out) : _session(session), _out(out) {}
 
-    // 0 when the script ran to its end or to `quit`, kScriptErrorExitCode when a line failed.
+    // 0 when the script ran to its end or to `quit`, kScriptErrorExitCode when a line failed,
+    // kSaveFailedExitCode when a "save" line's save failed.
     int Run(std::istream& script);
     // Carries out one line; false after `quit`. Throws ScriptError.
     bool Execute(const ScriptWords& words);
@@ -31,11 +34,14 @@ private:
     void Ads(const ScriptWords& words);
     void Ad(const ScriptWords& words);
     void CopySave(const ScriptWords& words);
+    // `type TEXT` and `key enter|escape|backspace`: the keyboard, into the focused text field.
+    void TextEntry(const ScriptWords& words);
     void Advance(int64_t frames);
 
     GameSession& _session;
     std::FILE* _out;
     StateDump _dump;
+    bool _saveFailed = false;
 };
 
 }  // namespace App

@@ -19,6 +19,8 @@ public:
     // Requires exactly `count` arguments after the command.
     void Expect(size_t count, std::string_view usage) const;
     const std::string& Word(size_t index) const { return _words.at(index + 1); }
+    // The number of arguments after the command.
+    size_t Count() const { return _words.empty() ? 0 : _words.size() - 1; }
     int64_t WholeNumber(size_t index, int64_t minimum) const;
     double Number(size_t index) const;
     // The index of the argument among `choices`.

@@ -5,6 +5,7 @@
 #include "app/CameraState.h"
 #include "app/FlowState.h"
 #include "app/InfoTextState.h"
+#include "app/LeaderBoardState.h"
 #include "app/MapState.h"
 #include "app/NewMapState.h"
 #include "app/OfferState.h"
@@ -28,6 +29,7 @@ StateDump::StateDump() {
     Add(InfoTextState::Write);
     Add(AdState::Write);
     Add(ScreensState::Write);
+    Add(LeaderBoardState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

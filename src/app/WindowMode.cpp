@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/BootProblem.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRun.h"
@@ -55,6 +56,11 @@ int WindowMode::RunWindow(const CommandLine& line) {
     }
     FrameStats stats(stderr);
     game->Run(line.window.stats ? &stats : nullptr);
+    // The window showed why the game could not start; the exit code says it too.
+    if (const auto problem = BootProblem::Of(game->engine())) {
+        std::fprintf(stderr, "flyways: the game did not start: %s\n", problem->c_str());
+        return CommandLine::kGameFailedExitCode;
+    }
     return 0;
 }
 

@@ -2,30 +2,34 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include "app/BootProblem.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "frontend/sdl/SdlScreenshot.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/RegularFile.h"
 
 namespace App {
 
 int WindowScreenshot::Run(const CommandLine& line) {
     const std::filesystem::path& file = *line.window.screenshot;
-    std::ifstream scriptFile;
+    std::istringstream scriptFile;
     std::istream* script = nullptr;
     if (line.script) {
         script = &std::cin;
         if (*line.script != "-") {
-            scriptFile.open(*line.script);
-            if (!scriptFile) {
-                std::fprintf(stderr, "flyways: cannot read the script \"%s\"\n", line.script->c_str());
+            std::string why;
+            auto text = Platform::RegularFile::ReadText(*line.script, &why);
+            if (!text) {
+                std::fprintf(stderr, "flyways: cannot read the script \"%s\": %s\n", line.script->c_str(), why.c_str());
                 return CommandLine::kUsageExitCode;
             }
+            scriptFile.str(std::move(*text));
             script = &scriptFile;
         }
     }
@@ -48,6 +52,11 @@ int WindowScreenshot::Run(const CommandLine& line) {
     }
     std::printf("screenshot %s at %.2f s of game time\n", file.string().c_str(),
                 static_cast<double>(session.engine().time().frameCount) * GameSession::kFrameSeconds);
+    // The picture shows the opening screen's message; the run still failed.
+    if (const auto problem = BootProblem::Of(session.engine())) {
+        std::fprintf(stderr, "flyways: the game did not start: %s\n", problem->c_str());
+        return CommandLine::kGameFailedExitCode;
+    }
     if (session.ExceptionsLogged() != 0) {
         std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
         return 1;

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "platform/core/Log.h"
 
 // The window front end provides `App::WindowMode::Run(const CommandLine&)` in app/WindowMode.h;
 // until it is part of the build, only the headless game runs.
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(App::CommandLine::Usage(), stderr);
         return App::CommandLine::kUsageExitCode;
     }
+    Platform::Log::SetStandardErrorLevel(line->logLevel);
     if (line->help) {
         std::fputs(App::CommandLine::Usage(), stdout);
         return 0;

@@ -114,14 +114,15 @@ protected:
     }
 };
 
-TEST_F(SdlWindowTest, TheCanvasIsScaledToFitBetweenBars) {
+TEST_F(SdlWindowTest, TheScreenTakesTheWindowsShapeSoTheWorldFillsItWithoutBars) {
     Platform::Node& camera = engine->CreateNode("Main Camera");
     camera.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
     camera.AddComponent<Platform::CameraBackground>().color = {0.0f, 0.0f, 1.0f, 1.0f};
     auto& square = engine->CreateNode("square").AddComponent<Platform::FilledPolygon>();
     square.SetContours({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
     square.color = {1.0f, 0.0f, 0.0f, 1.0f};
-    square.GetNode().SetLocalPosition({-3.0f, 4.0f, 0.0f});  // canvas 140..340 x 1260..1460
+    // The window's 1000 x 960 make a 2000 x 1920 screen: the square at canvas 600..800 x 1260..1460.
+    square.GetNode().SetLocalPosition({-3.0f, 4.0f, 0.0f});
 
     const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-window-test.png";
     backend->CaptureNextFrame(file);
@@ -141,10 +142,11 @@ TEST_F(SdlWindowTest, TheCanvasIsScaledToFitBetweenBars) {
         SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g, &b);
         return std::vector<int>{r, g, b};
     };
-    EXPECT_EQ(at(100, 480), (std::vector<int>{0, 0, 0})) << "left bar";
-    EXPECT_EQ(at(900, 480), (std::vector<int>{0, 0, 0})) << "right bar";
-    EXPECT_EQ(at(500, 480), (std::vector<int>{0, 0, 255})) << "the canvas";
-    EXPECT_EQ(at(230 + 120, 960 - 680), (std::vector<int>{255, 0, 0})) << "the square at half size";
+    EXPECT_EQ(at(5, 480), (std::vector<int>{0, 0, 255})) << "the world reaches the left edge";
+    EXPECT_EQ(at(994, 480), (std::vector<int>{0, 0, 255})) << "and the right edge";
+    EXPECT_EQ(at(500, 480), (std::vector<int>{0, 0, 255})) << "the middle";
+    EXPECT_EQ(at(350, 960 - 680), (std::vector<int>{255, 0, 0})) << "the square at half size";
+    EXPECT_EQ(backend->Screen(), glm::ivec2(2000, 1920));
     SDL_FreeSurface(picture);
     std::filesystem::remove(file);
 }
@@ -158,18 +160,18 @@ TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {
     ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).fingerId, 0);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_NEAR(input.GetTouch(0).position.x, 540.0f, 2.0f);
+    EXPECT_NEAR(input.GetTouch(0).position.x, 1000.0f, 2.0f);
     EXPECT_NEAR(input.GetTouch(0).position.y, 1440.0f, 2.0f);
     EXPECT_EQ(input.GetTouch(1).fingerId, 1);
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
-    EXPECT_NEAR(input.GetTouch(1).position.x, 540.0f, 2.0f);
+    EXPECT_NEAR(input.GetTouch(1).position.x, 1000.0f, 2.0f);
     EXPECT_NEAR(input.GetTouch(1).position.y, 960.0f, 2.0f);
     EXPECT_TRUE(input.MousePresent());
     EXPECT_TRUE(input.MouseButtonDown());
     EXPECT_TRUE(input.MouseButton());
-    EXPECT_NEAR(input.MousePosition().x, 540.0f, 2.0f);
+    EXPECT_NEAR(input.MousePosition().x, 1000.0f, 2.0f);
     EXPECT_NEAR(input.MousePosition().y, 960.0f, 2.0f);
-    EXPECT_EQ(input.ScreenSize(), glm::vec2(1080.0f, 1920.0f));
+    EXPECT_EQ(input.ScreenSize(), glm::vec2(2000.0f, 1920.0f)) << "the reference widened to the window's shape";
 
     PushFinger(SDL_FINGERUP, 0.5f, 0.25f);
     PushMouseButton(SDL_MOUSEBUTTONUP, 250, 480);
@@ -178,11 +180,11 @@ TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {
     ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
-    EXPECT_NEAR(input.GetTouch(1).position.x, 40.0f, 2.0f);
+    EXPECT_NEAR(input.GetTouch(1).position.x, 500.0f, 2.0f);
     EXPECT_FALSE(input.MouseButtonDown());
     EXPECT_FALSE(input.MouseButton());
     EXPECT_TRUE(input.MouseButtonUp());
-    EXPECT_NEAR(input.MousePosition().x, 40.0f, 2.0f);
+    EXPECT_NEAR(input.MousePosition().x, 500.0f, 2.0f);
 
     engine->Step();
     EXPECT_EQ(input.TouchCount(), 0);

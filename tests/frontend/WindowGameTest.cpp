@@ -30,7 +30,8 @@ namespace {
 
 // The whole game in a real window, driven through SDL's event queue as a player's finger and
 // keyboard would. SDL's dummy driver by default; FLYWAYS_TEST_VIDEO_DRIVER=x11 under Xvfb. The
-// 1000 x 960 window shows the 1080 x 1920 canvas at half size between bars 230 pixels wide.
+// 1000 x 960 window shows a 2000 x 1920 screen (the 1080 x 1920 reference widened to the window's
+// shape) at half size.
 class WindowGameTest : public ::testing::Test {
 protected:
     Testing::TempFolder temp;
@@ -84,8 +85,11 @@ protected:
     void PushMouse(Uint32 type, glm::vec2 canvas) {
         SDL_Event event{};
         event.type = type;
-        const int x = static_cast<int>(230.0f + canvas.x / 2.0f);
-        const int y = static_cast<int>((1920.0f - canvas.y) / 2.0f);
+        // The screen takes the window's shape: scaled to the window's height, no bars.
+        const glm::vec2 screen(game->backend().Screen());
+        const float scale = 960.0f / screen.y;
+        const int x = static_cast<int>((1000.0f - screen.x * scale) / 2.0f + canvas.x * scale);
+        const int y = static_cast<int>((screen.y - canvas.y) * scale);
         if (type == SDL_MOUSEMOTION) {
             event.motion.windowID = SDL_GetWindowID(game->backend().Window());
             event.motion.state = SDL_BUTTON_LMASK;

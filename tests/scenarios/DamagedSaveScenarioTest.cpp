@@ -254,7 +254,7 @@ TEST_F(UnreadableDiskScenarioTest, ASaveTheDiskWillNotGiveStopsTheBootAndIsLeftA
         EXPECT_FALSE(User().IsUserDataLoaded());
         EXPECT_TRUE(User().LoadFailure().has_value());
         EXPECT_TRUE(Logged(std::strerror(error)));
-        EXPECT_NE(TextOf("ProblemMessage/Message").find("Your progress cannot be read"), std::string::npos);
+        EXPECT_NE(TextOf("ProblemMessage/Message").find("Your saved progress cannot be read"), std::string::npos);
         // A focus change while the message shows writes nothing either.
         engine().application().focusChanged.Emit(false);
         EXPECT_EQ(names(), before) << "nothing moved aside, nothing new written";

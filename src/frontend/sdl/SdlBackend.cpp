@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/sdl/SdlPngFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -39,7 +40,10 @@ bool SdlBackend::Open(std::string& error) {
     if (!libraries_) return false;
 
     if (options_.offscreen) {
-        offscreen_ = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+        // A window size draws the canvas scaled into a picture of that size, as a window would.
+        const glm::ivec2 size = options_.windowSize.x > 0 && options_.windowSize.y > 0 ? options_.windowSize
+                                                                                       : options_.canvasSize;
+        offscreen_ = SdlOffscreenTarget::Create(size.x, size.y, error);
         if (!offscreen_) return false;
         renderer_ = offscreen_->Renderer();
     } else {
@@ -98,7 +102,8 @@ bool SdlBackend::Open(std::string& error) {
     // faster display would run the game faster than its frame rate. With a working vsync at the
     // frame rate the wait is already over when it is checked.
     paceFrames_ = !options_.fixedTimestep;
-    SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
+    screen_ = options_.canvasSize;
+    SDL_RenderSetLogicalSize(renderer_, screen_.x, screen_.y);
     drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, options_.assetsFolder);
     if (!drawer_->Texts().HasFont())
         Platform::Log::Write(Platform::LogLevel::Error, "no font under " + options_.assetsFolder.string() + "/fonts");
@@ -144,7 +149,7 @@ double SdlBackend::RealTimeSinceStartup() {
 
 glm::vec2 SdlBackend::FingerPosition(float x, float y) const {
     // With a logical size set, SDL hands finger positions over as fractions of the canvas.
-    const glm::vec2 canvas(options_.canvasSize);
+    const glm::vec2 canvas(screen_);
     return {x * canvas.x, (1.0f - y) * canvas.y};
 }
 
@@ -205,13 +210,13 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             mouse_.seen = true;
-            mouse_.position = {static_cast<float>(event.motion.x), options_.canvasSize.y - static_cast<float>(event.motion.y)};
+            mouse_.position = {static_cast<float>(event.motion.x), static_cast<float>(screen_.y) - static_cast<float>(event.motion.y)};
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             mouse_.seen = true;
-            mouse_.position = {static_cast<float>(event.button.x), options_.canvasSize.y - static_cast<float>(event.button.y)};
+            mouse_.position = {static_cast<float>(event.button.x), static_cast<float>(screen_.y) - static_cast<float>(event.button.y)};
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 mouse_.wentDown = true;
                 mouse_.held = true;
@@ -228,9 +233,14 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (Platform::TextInput* input = FocusedTextInput(engine)) input->Type(event.text.text);
             break;
+        case SDL_TEXTEDITING:
+            if (Platform::TextInput* input = FocusedTextInput(engine)) input->SetComposition(event.edit.text);
+            break;
         case SDL_KEYDOWN:
             if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat) {
-                backPressed_ = true;
+                // Inside a text field the key gives the edit up; elsewhere it goes back.
+                if (Platform::TextInput* input = FocusedTextInput(engine)) input->CancelEdit();
+                else backPressed_ = true;
                 break;
             }
             if (Platform::TextInput* input = FocusedTextInput(engine)) {
@@ -259,7 +269,26 @@ void SdlBackend::FollowTextInput(Platform::Engine& engine) {
     else SDL_StopTextInput();
 }
 
+glm::ivec2 SdlBackend::ScreenFor(glm::ivec2 reference, glm::ivec2 output) {
+    if (reference.x <= 0 || reference.y <= 0 || output.x <= 0 || output.y <= 0) return reference;
+    // The reference fits inside and the screen reaches out along the window's longer side.
+    const double aspect = static_cast<double>(output.x) / output.y;
+    const double referenceAspect = static_cast<double>(reference.x) / reference.y;
+    if (aspect > referenceAspect) return {static_cast<int>(std::lround(reference.y * aspect)), reference.y};
+    return {reference.x, static_cast<int>(std::lround(reference.x / aspect))};
+}
+
 void SdlBackend::UpdateScreen(Platform::Engine& engine) {
+    if (window_) {
+        // The game's screen takes the window's shape, so the map fills it with no bars.
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const glm::ivec2 screen = ScreenFor(options_.canvasSize, {width, height});
+        if (screen != screen_) {
+            screen_ = screen;
+            SDL_RenderSetLogicalSize(renderer_, screen_.x, screen_.y);
+        }
+    }
     if (window_) {
         float dpi = 0.0f;
         const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
@@ -275,7 +304,7 @@ void SdlBackend::UpdateScreen(Platform::Engine& engine) {
         const float canvasPixelInPoints = scaleY * pointsPerOutputPixel;
         if (canvasPixelInPoints > 0.0f) canvasDpi_ = dpi / canvasPixelInPoints;
     }
-    engine.input().SetScreen(glm::vec2(options_.canvasSize), canvasDpi_);
+    engine.input().SetScreen(glm::vec2(screen_), canvasDpi_);
 }
 
 void SdlBackend::Close(Platform::Engine& engine) {
@@ -346,10 +375,10 @@ void SdlBackend::Capture() {
         SDL_RenderSetViewport(renderer_, nullptr);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
             error = std::string("could not read the window: ") + SDL_GetError();
-        else if (IMG_SavePNG(surface, file.string().c_str()) != 0)
-            error = "could not write " + file.string() + ": " + IMG_GetError();
+        else
+            SdlPngFile::Write(surface, file, error);
         SDL_FreeSurface(surface);
-        SDL_RenderSetLogicalSize(renderer_, options_.canvasSize.x, options_.canvasSize.y);
+        SDL_RenderSetLogicalSize(renderer_, screen_.x, screen_.y);
     }
     captureError_ = error;
 }
@@ -365,7 +394,7 @@ void SdlBackend::PaceFrame(const Platform::Engine& engine) {
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
     if (offscreen_) return offscreen_->SavePng(file, error);
-    const auto target = SdlOffscreenTarget::Create(options_.canvasSize.x, options_.canvasSize.y, error);
+    const auto target = SdlOffscreenTarget::Create(screen_.x, screen_.y, error);
     if (!target) return false;
     SdlDrawListRenderer renderer(target->Renderer(), options_.assetsFolder);
     renderer.Draw(list_);

@@ -27,10 +27,12 @@ struct SdlBackendOptions {
     // Draw into memory instead of a window: no display needed, no events but quit signals.
     bool offscreen = false;
     std::string title = "Flyways";
-    // The screen the game sees: the reference canvas, scaled to fit the window and letterboxed.
+    // The reference screen: the game's screen is this, widened or lengthened to the window's shape
+    // (so the map fills any window and the HUD keeps this area at its centre).
     glm::ivec2 canvasSize{1080, 1920};
     // The window's starting size in screen points. A zero height chooses most of the display's
-    // height; a zero width follows the canvas's shape.
+    // height; a zero width follows the canvas's shape. Offscreen, the picture's size in pixels
+    // (the canvas's when either is zero).
     glm::ivec2 windowSize{0, 0};
     bool vsync = true;
     // Draw the window with SDL's software renderer instead of the GPU (machines whose GL driver
@@ -76,12 +78,17 @@ public:
     const std::optional<std::string>& LastCaptureError() const { return captureError_; }
 
     const Platform::DrawList& LastFrame() const { return list_; }
+    const SdlDrawListRenderer* Drawer() const { return drawer_.get(); }
     double LastRenderSeconds() const { return lastRenderSeconds_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     // The memory picture in offscreen mode, else null.
     const SdlOffscreenTarget* Offscreen() const { return offscreen_.get(); }
     const SdlBackendOptions& Options() const { return options_; }
+    // The game's screen in canvas pixels now.
+    glm::ivec2 Screen() const { return screen_; }
+    // The screen for a window of `output` pixels: `reference` fits inside it, and it has the window's shape.
+    static glm::ivec2 ScreenFor(glm::ivec2 reference, glm::ivec2 output);
 
 private:
     explicit SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {}
@@ -100,6 +107,7 @@ private:
     double Now() const;
 
     SdlBackendOptions options_;
+    glm::ivec2 screen_{1080, 1920};
     std::unique_ptr<SdlLibraries> libraries_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // the window's, or the offscreen target's

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "frontend/sdl/SdlColor.h"
+
 namespace Frontend::Sdl {
 
 namespace {
-
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 // The larger side of the largest triangle's bounds: a sprite's drawn size, even when several
 // sprites of one texture share the batch.
@@ -30,7 +30,26 @@ float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBa
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
-    : renderer_(renderer), textures_(renderer, assetsFolder), texts_(renderer, assetsFolder) {}
+    : renderer_(renderer), textures_(renderer, assetsFolder), texts_(renderer, assetsFolder), still_(renderer),
+      shapes_(renderer) {}
+
+template <class Place>
+void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Platform::DrawBatch& batch, Place&& place) {
+    if (batch.indexCount == 0) return;
+    vertices_.resize(batch.vertexCount);
+    for (uint32_t i = 0; i < batch.vertexCount; ++i) {
+        const Platform::DrawVertex& from = list.vertices[batch.firstVertex + i];
+        const glm::vec2 at = place(from.position);
+        vertices_[i] = SDL_Vertex{{at.x, at.y}, ToSdlColor(from.color), {from.uv.x, from.uv.y}};
+    }
+    indices_.assign(list.indices.begin() + batch.firstIndex, list.indices.begin() + batch.firstIndex + batch.indexCount);
+    SDL_Texture* texture =
+        batch.texture ? textures_.Get(list.TextureOf(batch), LargestTriangleSide(list, batch) * outputScale_) : nullptr;
+    // Opaque plain triangles go straight into the picture, unblended.
+    SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
 
 void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     const int width = std::max(1, static_cast<int>(std::lround(list.screenSize.x)));
@@ -43,37 +62,42 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     }
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    outputScale_ = scaleY;
+    // Our screen has y up from the bottom; SDL's runs down from the top.
+    const float flip = static_cast<float>(height);
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, ToByte(list.background.r), ToByte(list.background.g), ToByte(list.background.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    // Our screen has y up from the bottom; SDL's runs down from the top.
-    const float flip = static_cast<float>(height);
-    vertices_.resize(list.vertices.size());
-    for (size_t i = 0; i < list.vertices.size(); ++i) {
-        const Platform::DrawVertex& from = list.vertices[i];
-        vertices_[i] = SDL_Vertex{{from.position.x, flip - from.position.y},
-                                  {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
-                                  {from.uv.x, from.uv.y}};
+    const bool stillDrawn = list.still && still_.Draw(*list.still, list.stillSignature, list.view, list.background);
+    if (!stillDrawn) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(list.background.r), ToByte(list.background.g),
+                               ToByte(list.background.b), 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        if (list.still) {
+            const Platform::View& view = list.view;
+            for (const Platform::DrawBatch& batch : list.still->batches)
+                if (batch.kind == Platform::DrawBatch::Kind::Triangles)
+                    DrawTriangles(*list.still, batch, [&](glm::vec2 world) {
+                        const glm::vec2 at = view.WorldToScreen(world);
+                        return glm::vec2(at.x, flip - at.y);
+                    });
+        }
     }
-    indices_.assign(list.indices.begin(), list.indices.end());
 
     for (const Platform::DrawBatch& batch : list.batches) {
-        if (batch.kind == Platform::DrawBatch::Kind::Text) {
-            if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
-            continue;
+        switch (batch.kind) {
+            case Platform::DrawBatch::Kind::Text:
+                if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
+                break;
+            case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip); break;
+            case Platform::DrawBatch::Kind::Triangles:
+                DrawTriangles(list, batch, [flip](glm::vec2 at) { return glm::vec2(at.x, flip - at.y); });
+                break;
         }
-        if (batch.indexCount == 0) continue;
-        SDL_Texture* texture =
-            batch.texture.empty() ? nullptr : textures_.Get(batch.texture, LargestTriangleSide(list, batch) * scaleY);
-        SDL_RenderGeometry(renderer_, texture, vertices_.data() + batch.firstVertex, static_cast<int>(batch.vertexCount),
-                           indices_.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
     }
     texts_.EndFrame();
+    shapes_.EndFrame();
 }
 
 }  // namespace Frontend::Sdl

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "frontend/sdl/SdlShapePictures.h"
+#include "frontend/sdl/SdlStillPicture.h"
 #include "frontend/sdl/SdlTextRenderer.h"
 #include "frontend/sdl/SdlTextures.h"
 #include "platform/render/DrawList.h"
@@ -11,8 +13,10 @@
 namespace Frontend::Sdl {
 
 // Draws a frame's draw list with an SDL renderer: the canvas scaled to fit the output and centred,
-// black bars around it, the background colour over the canvas, then every batch in order
-// (triangles through SDL_RenderGeometry, texts through SDL_ttf). Does not present.
+// black bars around it, the still world as a kept picture (or the background colour and its
+// triangles when the view turns), then every batch in order (triangles through SDL_RenderGeometry,
+// without blending where they are opaque; texts through SDL_ttf; copies of baked shapes from their
+// pictures). Does not present. A frame like the last allocates nothing.
 class SdlDrawListRenderer {
 public:
     SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
@@ -21,13 +25,22 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SdlTextRenderer& Texts() { return texts_; }
+    const SdlStillPicture& Still() const { return still_; }
+    const SdlShapePictures& Shapes() const { return shapes_; }
 
 private:
+    // Draws the triangle batches of `list` whose vertices `place` puts in canvas pixels, y down.
+    template <class Place>
+    void DrawTriangles(const Platform::DrawList& list, const Platform::DrawBatch& batch, Place&& place);
+
     SDL_Renderer* renderer_;
     SdlTextures textures_;
     SdlTextRenderer texts_;
+    SdlStillPicture still_;
+    SdlShapePictures shapes_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    float outputScale_ = 1.0f;  // output pixels per canvas pixel in this frame
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "frontend/sdl/SdlOffscreenTarget.h"
 
+#include "frontend/sdl/SdlPngFile.h"
+
 #include <SDL_image.h>
 #include <cstring>
 
@@ -39,11 +41,7 @@ Platform::Color SdlOffscreenTarget::PixelAt(int x, int y) const {
 }
 
 bool SdlOffscreenTarget::SavePng(const std::filesystem::path& file, std::string& error) const {
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        error = "could not write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return SdlPngFile::Write(surface_, file, error);
 }
 
 }  // namespace Frontend::Sdl

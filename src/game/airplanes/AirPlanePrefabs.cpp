@@ -149,7 +149,7 @@ void AirPlanePrefabs::BuildPriceText(Platform::Node& root) {
     label.size = 0.6f;
     label.bold = true;
     label.color = kPriceTextColor;
-    label.outlineColor = Platform::Color::FromBytes(0x2A, 0x1C, 0x00, 0xE6);
+    label.contrastingOutline = true;
     label.outlineFraction = 0.14f;
     label.sorting = kPriceTextSorting;
 }

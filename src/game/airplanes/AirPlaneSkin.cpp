@@ -36,6 +36,8 @@ void AirPlaneSkin::ActiveSkin(int32_t index) {
         if (!shape) {
             shape = &node->AddComponent<Platform::Shape>();
             shape->sorting = _sorting;
+            // Hundreds fly at once: the back end draws them from pictures turned beforehand.
+            shape->baked = true;
         }
         node->SetLocalScale(glm::vec3(look.Size));
         shape->SetParts(look.Parts);

@@ -3,6 +3,7 @@
 #include "framework/config/RemoteConfigFile.h"
 #include "game/config/BuildInfoFile.h"
 #include "game/flow/GameScene.h"
+#include "game/flow/LeaderBoardScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/OpeningScene.h"
 #include "platform/audio/RecordingAudio.h"
@@ -48,6 +49,7 @@ void GameApp::RegisterScenes() {
     scenes.Register(kOpeningSceneName,
                     [inputs](Platform::Engine& engine, Platform::Scene& scene) { OpeningScene::Build(engine, scene, inputs); });
     scenes.Register(kGameSceneName, [](Platform::Engine& engine, Platform::Scene& scene) { GameScene::Build(engine, scene); });
+    scenes.Register(LeaderBoardScene::kName, &LeaderBoardScene::Build);
 }
 
 void GameApp::Boot() {

@@ -6,6 +6,7 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/flow/FlowInstaller.h"
+#include "game/flow/LeaderBoardInstaller.h"
 #include "game/flow/OffersInstaller.h"
 #include "game/flow/PopupsInstaller.h"
 #include "game/flow/ViewsInstaller.h"
@@ -41,6 +42,7 @@ void GameScene::Compose(Composition& composition) {
     Game::Map::InstallMaps(composition);
     Game::Camera::InstallCamera(composition);
     const Game::UI::Hud hud = Game::UI::InstallHud(composition);
+    InstallLeaderBoard(composition);
     InstallPopups(composition);
     InstallViews(composition, hud);
     InstallOffers(composition);

@@ -113,8 +113,9 @@ Platform::Routine OpeningView::AnimateLoading(float percent) {
 void OpeningView::Stop(const std::string& problem) {
     _stopped = true;
     if (auto* text = problemText.Get()) {
-        text->SetString("Your progress cannot be read.\n" + problem +
-                        ".\nCheck the game's data folder and its permissions, then start the game again.");
+        text->SetString("Your saved progress cannot be read:\n" + problem +
+                        ".\n\nNothing was changed. Check the game's data folder and its permissions, then start "
+                        "the game again.");
         text->GetNode().Parent()->SetActive(true);
     }
 }

@@ -44,6 +44,8 @@ Platform::FilledPolygon& AddFill(Platform::Node& node, const std::vector<MapCont
     fill.SetMesh(MapBuilder::MeshOf(polygons));
     fill.color = color;
     fill.sorting = {layer, 0};
+    // The map's areas change only when bought or repainted: kept by the back end as one picture.
+    fill.isStatic = true;
     return fill;
 }
 
@@ -59,6 +61,7 @@ void BuildLayer(Platform::Node& mapNode, const MapContent::Layer& layer, const M
         line.width = LineWidth(layer.Name);
         line.color = color;
         line.sorting = {sortingLayer, 1};
+        line.isStatic = true;
     }
 }
 
@@ -78,6 +81,13 @@ Platform::Mesh2D MapBuilder::MeshOf(const std::vector<MapContent::Polygon>& poly
 }
 
 Map& MapBuilder::Build(Platform::Node& parent, const MapContent& content, const MapPalette& palette, bool isDarkMode) {
+    const Layers layers = BuildLayers(parent, content, palette, isDarkMode);
+    return layers.map->AddComponent<Map>(content.MapID, *layers.destinations, *layers.areas, *layers.zones,
+                                         *layers.airPlanes);
+}
+
+MapBuilder::Layers MapBuilder::BuildLayers(Platform::Node& parent, const MapContent& content, const MapPalette& palette,
+                                           bool isDarkMode) {
     Platform::Node& mapNode = parent.CreateChild("Map " + std::to_string(content.MapID));
     mapNode.SetLocalPosition({static_cast<float>(content.MapID) * kMapSpacing, 0.0f, 0.0f});
 
@@ -111,7 +121,7 @@ Map& MapBuilder::Build(Platform::Node& parent, const MapContent& content, const 
     }
 
     Platform::Node& airPlanes = mapNode.CreateChild("AirPlanes");
-    return mapNode.AddComponent<Map>(content.MapID, destinations, *areas, zones, airPlanes);
+    return {&mapNode, &destinations, areas, &zones, &airPlanes};
 }
 
 }  // namespace Game::Map

@@ -91,12 +91,6 @@ std::vector<glm::vec2> Pill(float width, float height) {
 
 }  // namespace
 
-Platform::Color MapMarkerBuilder::LabelHalo(const Platform::Color& textColor) {
-    const float lightness = 0.2126f * textColor.r + 0.7152f * textColor.g + 0.0722f * textColor.b;
-    return lightness > 0.5f ? Platform::Color::FromBytes(0x10, 0x17, 0x25, 0xD9)
-                            : Platform::Color::FromBytes(0xFF, 0xFF, 0xFF, 0xD9);
-}
-
 Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Platform::Color& textColor) {
     Platform::Node& marker = node.CreateChild("Marker");
     Platform::Node& lock = marker.CreateChild("Lock");
@@ -115,7 +109,7 @@ Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Plat
     label.bold = true;
     label.anchor = Platform::TextAnchor::UpperCenter;
     label.color = textColor.WithAlpha(Destination::kMinAlpha);
-    label.outlineColor = LabelHalo(textColor);
+    label.contrastingOutline = true;
     label.outlineFraction = kHaloFraction;
     label.sorting = {MapSortingLayers::kLabels, 0};
 
@@ -128,6 +122,14 @@ Destination& MapMarkerBuilder::BuildDestination(Platform::Node& node, const Plat
     destination.scaleConfig._scale = kDestinationMarkerScale;
     destination.scaleConfig._maxScale = kDestinationMarkerMaxScale;
     return destination;
+}
+
+void MapMarkerBuilder::BuildLockBadge(Platform::Node& root) {
+    auto& background = root.AddComponent<Platform::Circle>();
+    background.radius = 0.42f;
+    background.color = Platform::Color::White();
+    background.sorting = {MapSortingLayers::kZoneLockButtons, 0};
+    MakeLock(root, {0.0f, -0.03f}, 1.6f, kLockColor, {MapSortingLayers::kZoneLockButtons, 1});
 }
 
 void MapMarkerBuilder::BuildZoneLockButton(Platform::Node& root) {
@@ -169,8 +171,8 @@ void MapMarkerBuilder::BuildZoneLockButton(Platform::Node& root) {
     hintText.text = "Unlock New Zone!";
     hintText.size = 0.28f;
     hintText.bold = true;
-    hintText.color = kPriceTextColor;
-    hintText.outlineColor = kPriceTextHalo;
+    hintText.color = kHintColor;
+    hintText.contrastingOutline = true;
     hintText.outlineFraction = kHaloFraction;
     hintText.sorting = kFront;
     hint.SetActive(false);
@@ -203,7 +205,7 @@ void MapMarkerBuilder::BuildPriceText(Platform::Node& root) {
     text.size = 0.35f;
     text.bold = true;
     text.color = kPriceTextColor;
-    text.outlineColor = kPriceTextHalo;
+    text.contrastingOutline = true;
     text.outlineFraction = kHaloFraction;
     text.sorting = {MapSortingLayers::kPriceTexts, 0};
 }

@@ -60,8 +60,8 @@ std::optional<UserProgress> PrefsManager::Load() {
         if (reading == Reading::Failed) {
             // The bytes may be sound: nothing is moved and nothing may be written in their place.
             saveFileBlocked_ = backupBlocked_ = true;
-            readFailure_ = "The saved progress cannot be read (" + problem + "); nothing was changed";
-            LogManager::Error(*readFailure_);
+            readFailure_ = problem;
+            LogManager::Error("The saved progress cannot be read (" + problem + "); nothing was changed");
             return std::nullopt;
         }
         std::string why;

@@ -41,6 +41,7 @@ void UserDataManagerBase::SaveUserData() {
     std::string text;
     const Platform::StorageResult written = _prefsManager.Save(Progress, &text);
     if (!written) {
+        lastSaveProblem_ = written.reason;
         if (++failedSaves_ == 1) {
             LogManager::Error("The player's progress could not be saved; the previous save stays and the save is "
                               "tried again: " + written.reason);
@@ -55,6 +56,7 @@ void UserDataManagerBase::SaveUserData() {
         LogManager::Warning("The player's progress is saved again, after " + std::to_string(failedSaves_) +
                             " failed attempt(s)");
     failedSaves_ = 0;
+    lastSaveProblem_.clear();
     LogManager::Info("User Data Saved => " + text);
 }
 

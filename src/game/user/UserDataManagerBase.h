@@ -55,6 +55,8 @@ public:
     virtual void SaveUserData();
     // Whether the last save failed, so the file on the disk is older than the record.
     bool SavePending() const { return failedSaves_ > 0; }
+    // Why the last save failed; empty when it went through.
+    const std::string& LastSaveProblem() const { return lastSaveProblem_; }
     // Deletes the save file and every entry of the key-value store; the record in memory stays.
     virtual void DeleteUserData();
 
@@ -68,6 +70,7 @@ private:
     bool isUserDataLoaded_ = false;
     // Saves failed in a row.
     int64_t failedSaves_ = 0;
+    std::string lastSaveProblem_;
 };
 
 }  // namespace Helpers::UserData

@@ -10,6 +10,10 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+LogLevel& ShownLevel() {
+    static LogLevel level = LogLevel::Log;
+    return level;
+}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -17,9 +21,24 @@ void Log::Write(LogLevel level, std::string_view text) {
         sink(level, text);
         return;
     }
+    WriteToStandardError(level, text);
+}
+
+void Log::WriteToStandardError(LogLevel level, std::string_view text) {
+    if (level < ShownLevel()) return;
     const auto name = LevelName(level);
     std::fprintf(stderr, "%.*s:%.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
                  text.data());
+}
+
+void Log::SetStandardErrorLevel(LogLevel level) { ShownLevel() = level; }
+
+LogLevel Log::StandardErrorLevel() { return ShownLevel(); }
+
+std::optional<LogLevel> Log::LevelNamed(std::string_view name) {
+    for (const LogLevel level : {LogLevel::Log, LogLevel::Warning, LogLevel::Error, LogLevel::Exception})
+        if (LevelName(level) == name) return level;
+    return std::nullopt;
 }
 
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }

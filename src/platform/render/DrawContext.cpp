@@ -3,7 +3,8 @@
 namespace Platform {
 
 void DrawContext::SubmitWorld(std::string_view texture) {
-    for (DrawVertex& vertex : vertices_) vertex.position = view_.WorldToScreen(vertex.position);
+    if (!worldUnits_)
+        for (DrawVertex& vertex : vertices_) vertex.position = view_.WorldToScreen(vertex.position);
     SubmitScreen(texture);
 }
 

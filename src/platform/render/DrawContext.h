@@ -24,8 +24,14 @@ public:
         StrokeBuilder strokes;
     };
 
-    DrawContext(DrawList& list, const View& view, Scratch& scratch)
-        : list_(list), view_(view), vertices_(scratch.vertices), indices_(scratch.indices), scratch_(scratch) {
+    // With `worldUnits`, triangles stay in world units (the still layer, placed by the back end).
+    DrawContext(DrawList& list, const View& view, Scratch& scratch, bool worldUnits = false)
+        : list_(list),
+          view_(view),
+          vertices_(scratch.vertices),
+          indices_(scratch.indices),
+          scratch_(scratch),
+          worldUnits_(worldUnits) {
         vertices_.clear();
         indices_.clear();
     }
@@ -48,7 +54,9 @@ public:
     void SubmitWorld(std::string_view texture = {});
     // Adds triangles already in screen pixels.
     void SubmitScreen(std::string_view texture = {});
-    void AddText(TextRun run) { list_.AddText(std::move(run)); }
+    // A text laid out as `style` says; leave the style's own text empty, `text` is what is drawn.
+    void AddText(const TextRun& style, std::string_view text) { list_.AddText(style, text); }
+    void AddCopy(ShapeCopy copy) { list_.AddCopy(std::move(copy)); }
 
 private:
     DrawList& list_;
@@ -56,6 +64,7 @@ private:
     std::vector<DrawVertex>& vertices_;
     std::vector<uint32_t>& indices_;
     Scratch& scratch_;
+    bool worldUnits_ = false;
 };
 
 }  // namespace Platform

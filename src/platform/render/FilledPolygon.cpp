@@ -12,6 +12,7 @@ namespace Platform {
 void FilledPolygon::SetContours(const std::vector<glm::vec2>& outline,
                                 const std::vector<std::vector<glm::vec2>>& holes) {
     mesh_ = Triangulator::Triangulate(outline, holes);
+    MeshChanged();
 }
 
 void FilledPolygon::SetMesh(Mesh2D mesh) {
@@ -23,6 +24,7 @@ void FilledPolygon::SetMesh(Mesh2D mesh) {
             throw std::invalid_argument("mesh index " + std::to_string(index) + " is past its " +
                                         std::to_string(mesh.vertices.size()) + " vertices");
     mesh_ = std::move(mesh);
+    MeshChanged();
 }
 
 void FilledPolygon::Draw(DrawContext& context) const {
@@ -34,9 +36,11 @@ void FilledPolygon::Draw(DrawContext& context) const {
     context.SubmitWorld();
 }
 
-std::optional<Rect> FilledPolygon::LocalBounds() const {
-    if (mesh_.vertices.empty()) return std::nullopt;
-    return Rect::Around(mesh_.vertices);
+void FilledPolygon::MeshChanged() {
+    bounds_ = mesh_.vertices.empty() ? std::nullopt : std::optional<Rect>(Rect::Around(mesh_.vertices));
+    MarkLookChanged();
 }
+
+std::optional<Rect> FilledPolygon::LocalBounds() const { return bounds_; }
 
 }  // namespace Platform

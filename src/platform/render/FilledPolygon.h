@@ -22,7 +22,10 @@ public:
     std::optional<Rect> LocalBounds() const override;
 
 private:
+    void MeshChanged();
+
     Mesh2D mesh_;
+    std::optional<Rect> bounds_;
 };
 
 }  // namespace Platform

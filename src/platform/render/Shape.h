@@ -1,10 +1,12 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Mesh2D.h"
+#include "platform/render/ShapeLook.h"
 
 namespace Platform {
 
@@ -18,6 +20,11 @@ struct ShapePart {
 // from its skin, a pin, an icon. Parts are drawn in order; `color` tints them all.
 class Shape : public Drawable {
 public:
+    // Drawn as a copy of a picture the back end bakes once for every few degrees of turn, instead of
+    // as triangles: for shapes shown hundreds of times (airplanes). Shapes stretched unevenly by
+    // their node are still drawn as triangles.
+    bool baked = false;
+
     // Cuts every part into triangles once; parts with no area draw nothing.
     void SetParts(std::vector<ShapePart> parts);
     const std::vector<ShapePart>& Parts() const { return parts_; }
@@ -28,6 +35,8 @@ public:
 private:
     std::vector<ShapePart> parts_;
     std::vector<Mesh2D> meshes_;
+    std::shared_ptr<const ShapeLook> look_;
+    std::optional<Rect> bounds_;
 };
 
 }  // namespace Platform

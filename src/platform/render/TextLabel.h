@@ -17,9 +17,16 @@ public:
     bool constantScreenSize = false;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool bold = false;
-    // The halo around the glyphs as a fraction of the font size (0 draws none), and its colour.
+    // The halo around the glyphs as a fraction of the font size (0 draws none), and its colour;
+    // or, with `contrastingOutline`, the halo that contrasts with the face: dark behind a light
+    // face, light behind a dark one, so a label recoloured for another mode keeps reading.
     float outlineFraction = 0.0f;
     Color outlineColor = Color::Black();
+    bool contrastingOutline = false;
+
+    static constexpr Color kDarkHalo = Color::FromBytes(0x10, 0x17, 0x25, 0xF0);
+    static constexpr Color kLightHalo = Color::FromBytes(0xFF, 0xFF, 0xFF, 0xF0);
+    static Color ContrastingHalo(const Color& face);
     // Partly off the screen, the label is drawn inside its edge.
     bool keepOnScreen = true;
 

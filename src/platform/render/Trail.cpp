@@ -45,6 +45,11 @@ void Trail::LateUpdate() {
 
 void Trail::Draw(DrawContext& context) const {
     if (points_.empty() || !(time > 0.0f)) return;
+    // Wholly off the screen: nothing to stroke.
+    Rect around{points_[0].position, points_[0].position};
+    for (size_t i = 1; i < points_.size(); ++i) around = around.Encapsulate(points_[i].position);
+    if (hasHead_) around = around.Encapsulate(head_);
+    if (!around.Overlaps(context.GetView().VisibleWorld(0.05f))) return;
     const double now = GetEngine().time().time;
     const bool endless = !std::isfinite(time);
     std::vector<StrokePoint>& stroke = context.StrokePoints();

@@ -155,7 +155,6 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
     // shrink with it, or a text laid out at full size spills out of a popup growing in.
     const float elementScale = std::min(std::abs(item.scale.x), std::abs(item.scale.y));
     TextRun run;
-    run.text = text.String();
     // A text that fits its rectangle is measured against the rectangle's unscaled width.
     const float unscaledWidth = elementScale > 0.0f ? canvasSize.x / elementScale : canvasSize.x;
     run.pixelSize = text.FittedFontSize(unscaledWidth) * toScreen * elementScale;
@@ -169,7 +168,7 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
         run.outlineWidth = material->outlineFraction * run.pixelSize;
         run.outline = ToColor(material->outlineColor, material->outlineColor.a * alpha);
     }
-    context.AddText(std::move(run));
+    context.AddText(run, text.String());
 }
 
 }  // namespace

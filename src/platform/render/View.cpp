@@ -1,5 +1,6 @@
 #include "platform/render/View.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,6 +8,14 @@
 #include "platform/core/Node.h"
 
 namespace Platform {
+
+Rect View::VisibleWorld(float margin) const {
+    const glm::vec2 low = -screenSize * margin;
+    const glm::vec2 high = screenSize * (1.0f + margin);
+    const std::array<glm::vec2, 4> corners{ScreenToWorld(low), ScreenToWorld({high.x, low.y}), ScreenToWorld(high),
+                                           ScreenToWorld({low.x, high.y})};
+    return Rect::Around(corners);
+}
 
 View View::Of(const Camera& camera) {
     const Node& node = camera.GetNode();

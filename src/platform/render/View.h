@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/ui/Rect.h"
+
 namespace Platform {
 
 class Camera;
@@ -25,6 +27,9 @@ struct View {
         const glm::vec2 d = world - center;
         return glm::vec2(d.x * right.x + d.y * right.y, d.x * up.x + d.y * up.y) * PixelsPerUnit() + screenSize * 0.5f;
     }
+    // The world's rectangle around what the screen shows, its edges pushed out by `margin` of the
+    // screen's size.
+    Rect VisibleWorld(float margin = 0.0f) const;
     glm::vec2 ScreenToWorld(glm::vec2 screen) const {
         const float ppu = PixelsPerUnit();
         if (!(ppu > 0.0f)) return center;

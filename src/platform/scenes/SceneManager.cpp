@@ -24,15 +24,23 @@ Scene& SceneManager::Load(const std::string& name, LoadSceneMode mode) {
             engine_.UnloadScene(**old);
         }
     }
-    if (mode == LoadSceneMode::Single) engine_.SetActiveScene(scene);
+    // The builder's new roots belong to the scene it builds, whichever mode loads it; a scene loaded
+    // on top leaves the active scene as it was afterwards.
+    Scene& previous = engine_.ActiveScene();
+    engine_.SetActiveScene(scene);
+    const auto restore = [&] {
+        if (mode == LoadSceneMode::Additive && &previous != &scene) engine_.SetActiveScene(previous);
+    };
     engine_.BeginBuild();
     try {
         builder->second(engine_, scene);
     } catch (...) {
         engine_.EndBuild();
+        restore();
         throw;
     }
     engine_.EndBuild();
+    restore();
     sceneLoaded.Emit(scene);
     return scene;
 }

@@ -33,6 +33,11 @@ public:
     float ScaleFactor() const;
     // The screen-space canvas's size in canvas units: the screen divided by the scale factor.
     glm::vec2 Size() const;
+    // A screen-space canvas that lays its elements out in the reference area centred on the screen
+    // (its safe area), so that a screen of another shape shows more of the world around the HUD
+    // instead of moving the HUD's corners apart.
+    bool KeepsReferenceArea() const { return keepsReferenceArea_; }
+    void SetKeepsReferenceArea(bool keeps) { keepsReferenceArea_ = keeps; }
 
     bool IsRoot() const;
     // The outermost canvas above or on the node, or null when the node is not under a canvas.
@@ -48,6 +53,7 @@ protected:
 private:
     CanvasMode mode_ = CanvasMode::ScreenSpace;
     int sortOrder_ = 0;
+    bool keepsReferenceArea_ = false;
 };
 
 }  // namespace Platform

@@ -31,6 +31,9 @@ struct Rect {
     bool Contains(glm::vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    bool Overlaps(const Rect& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

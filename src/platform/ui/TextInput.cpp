@@ -46,23 +46,32 @@ void TextInput::SetTextComponent(Ref<Text> text) {
 }
 
 void TextInput::Show() {
-    if (Text* display = display_.Get()) display->SetString(text_);
+    if (Text* display = display_.Get()) display->SetString(composition_.empty() ? text_ : text_ + composition_);
 }
 
 void TextInput::Focus() {
     if (focused_) return;
     focused_ = true;
+    textAtFocus_ = text_;
     onSelect.Emit(text_);
 }
 
 void TextInput::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    if (!composition_.empty()) {
+        composition_.clear();
+        Show();
+    }
     onEndEdit.Emit(text_);
 }
 
 void TextInput::Type(std::string_view text) {
-    if (focused_) SetString(text_ + std::string(text));
+    if (!focused_) return;
+    // Committed text ends whatever the input method was composing.
+    composition_.clear();
+    SetString(text_ + std::string(text));
+    Show();
 }
 
 void TextInput::DeleteBackward() {
@@ -70,6 +79,18 @@ void TextInput::DeleteBackward() {
     size_t end = text_.size() - 1;
     while (end > 0 && IsContinuationByte(text_[end])) --end;
     SetString(std::string_view(text_).substr(0, end));
+}
+
+void TextInput::CancelEdit() {
+    if (!focused_) return;
+    SetString(textAtFocus_);
+    EndEdit();
+}
+
+void TextInput::SetComposition(std::string_view text) {
+    if (!focused_) return;
+    composition_ = Clean(text, 0);
+    Show();
 }
 
 void TextInput::Submit() {

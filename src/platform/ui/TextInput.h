@@ -39,6 +39,11 @@ public:
     void DeleteBackward();
     // Raises `onSubmit`, then ends the edit.
     void Submit();
+    // Puts back the text the edit began with, then ends the edit.
+    void CancelEdit();
+    // Text an input method is still composing: shown after the text, not yet part of it.
+    void SetComposition(std::string_view text);
+    const std::string& Composition() const { return composition_; }
 
     Signal<std::string> onSelect;
     Signal<std::string> onValueChanged;
@@ -55,6 +60,8 @@ private:
     void Show();
 
     std::string text_;
+    std::string textAtFocus_;
+    std::string composition_;
     size_t characterLimit_ = 0;
     Ref<Text> display_;
     bool focused_ = false;

@@ -14,7 +14,12 @@ Rect PivotedRect(glm::vec2 pivot, glm::vec2 size) { return {-pivot * size, (glm:
 }  // namespace
 
 UiLayout::Placement UiLayout::RootPlacement(const Canvas& root) {
-    if (root.Mode() == CanvasMode::ScreenSpace) return {glm::vec2(0.0f), glm::vec2(1.0f), {glm::vec2(0.0f), root.Size()}};
+    if (root.Mode() == CanvasMode::ScreenSpace) {
+        const glm::vec2 size = root.Size();
+        if (!root.KeepsReferenceArea()) return {glm::vec2(0.0f), glm::vec2(1.0f), {glm::vec2(0.0f), size}};
+        const glm::vec2 from = (size - Canvas::kReferenceResolution) * 0.5f;
+        return {glm::vec2(0.0f), glm::vec2(1.0f), {from, from + Canvas::kReferenceResolution}};
+    }
     // In the world the canvas's node is the origin and its own rectangle gives the size and pivot.
     const UiRect* rect = root.GetNode().GetComponent<UiRect>();
     if (!rect) return {};

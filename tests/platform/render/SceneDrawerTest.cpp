@@ -147,7 +147,7 @@ TEST_F(SceneDrawerTest, EachKindOfDrawableLandsWhereItsNodeIs) {
     sprite.pivot = {0.0f, 0.0f};
     Drawn();
     ASSERT_EQ(list.batches.size(), 1u);
-    EXPECT_EQ(list.batches[0].texture, "airplane");
+    EXPECT_EQ(list.TextureOf(list.batches[0]), "airplane");
     EXPECT_EQ(Bounds(), (Box{{500.0f, 500.0f}, {600.0f, 550.0f}}));
 }
 

@@ -62,9 +62,9 @@ TEST_F(UiAndCameraDrawTest, ImagesFillTheirRectanglesOverTheWorld) {
 
     EXPECT_EQ(list.background, (Color{0.1f, 0.2f, 0.3f, 1.0f}));
     ASSERT_EQ(list.batches.size(), 2u);
-    EXPECT_EQ(list.batches[0].texture, "");
+    EXPECT_EQ(list.TextureOf(list.batches[0]), "");
     const auto& button = list.batches[1];
-    EXPECT_EQ(button.texture, "button");
+    EXPECT_EQ(list.TextureOf(button), "button");
     const auto& first = list.vertices[button.firstVertex];
     EXPECT_EQ(first.position, vec2(440.0f, 910.0f));
     EXPECT_EQ(first.uv, vec2(0.0f, 1.0f)) << "bottom left corner, bottom row of the texture";

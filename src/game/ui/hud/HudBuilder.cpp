@@ -130,8 +130,8 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     Node& badge = node.CreateChild(name + ".reward");
     Place(badge, kCentre, {0.0f, -38.0f}, {132.0f, 52.0f});
     AddImage(badge, HudColors::kBadge, {}, 26.0f);
-    AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {34.0f, 0.0f}, 40.0f, HudColors::kBadgeInk);
-    Platform::Text& free = AddText(badge, "Label", "Free", {22.0f, 0.0f}, {76.0f, 44.0f}, 28.0f);
+    AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {30.0f, 0.0f}, 36.0f, HudColors::kBadgeInk);
+    Platform::Text& free = AddText(badge, "Label", "Free", {26.0f, 0.0f}, {72.0f, 44.0f}, 26.0f);
     free.SetColor(HudColors::kBadgeInk);
     button._rewardedObj = badge.Handle();
     button._rewardButton = badge.AddComponent<Helpers::UI::ButtonBase>().template HandleAs<Helpers::UI::ButtonBase>();
@@ -242,15 +242,16 @@ constexpr glm::vec2 kLightDarkPosition{-100.0f, -110.0f};
 Button_LightDarkMode& AddLightDarkButton(Node& root) {
     Node& node = root.CreateChild("button.lightdark");
     Place(node, {1.0f, 1.0f}, kLightDarkPosition, kSettingsSize);
-    auto& image = AddImage(node, kWhite);
+    AddImage(node, HudColors::kPanel, {}, 22.0f);
+    auto& image = AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
     auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
     clickButton.SetPressPunch(0.1f, 0.2f);
     auto& button = node.AddComponent<Button_LightDarkMode>();
     button._lightModeImg = image.HandleAs<Platform::Image>();
-    button._lightModeBg = "icons/light_mode";
-    button._darkModeBg = "icons/dark_mode";
+    button._lightModeBg = HudColors::Icon("light");
+    button._darkModeBg = HudColors::Icon("dark");
     button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
-    button._caption = AddText(node, "Label", "Day", {0.0f, 0.0f}, {140.0f, 60.0f}, 34.0f).HandleAs<Platform::Text>();
+    button._caption = AddText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).HandleAs<Platform::Text>();
     return button;
 }
 
@@ -259,7 +260,10 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
 Hud HudBuilder::Build(Platform::Engine& engine) {
     Hud hud;
     Node& root = engine.CreateNode("Hud");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(kSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kSortOrder);
+    // On a screen of another shape the map fills it and the HUD keeps its reference layout.
+    canvas.SetKeepsReferenceArea(true);
     hud.root = &root;
 
     Node& coinPanel = root.CreateChild("hud.coins.panel");

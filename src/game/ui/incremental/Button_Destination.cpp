@@ -5,6 +5,8 @@
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
+#include "game/leaderboard/Button_LeaderBoard.h"
+#include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
@@ -122,7 +124,11 @@ void Button_Destination::DestinationLevelControl() {
     if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
         if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())
             StartRoutine(specialJet->ShowPopup(kSpecialJetPopupDelay));
-    // The store rating and the leaderboard's stars join here as they come.
+    const int32_t leaderBoardFrom = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
+    if (firstMap && level == leaderBoardFrom)
+        if (auto* button = Game::LeaderBoard::Button_LeaderBoard::Instance()) button->ActiveControl();
+    if (level >= leaderBoardFrom || !firstMap) Game::LeaderBoard::LeaderBoardEarnStarAnimation::Animation();
+    // The store rating joins here as it comes.
 }
 
 }  // namespace Game::UI

@@ -7,6 +7,7 @@
 #include "framework/haptics/HapticManager.h"
 #include "framework/notifications/InfoText.h"
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/ButtonLook.h"
 #include "game/config/RewardedConstants.h"
 #include "game/map/MapManager.h"
 #include "game/ui/offers/IRewardedOfferPopup.h"
@@ -65,19 +66,41 @@ void RewardedOfferButtonBase::Awake() {
 
 void RewardedOfferButtonBase::Start() {
     NotUsedOffer();
-    if (auto* button = _rewardButton.Get())
+    if (auto* button = _rewardButton.Get()) {
         button->OnClickEvent.SubscribeOnce += {this, &RewardedOfferButtonBase::ButtonClick};
+        button->OnClickNotEnable.SubscribeOnce += {this, &RewardedOfferButtonBase::RefusedTap};
+    }
+    ShowLook();
 }
 
 void RewardedOfferButtonBase::Update() {
-    if (!_isRewarded || !_isPurchasedTimerControl) return;
-    _timer -= GetEngine().time().deltaTime;
-    if (auto* timer = Timer()) timer->TimerCounter(_timer, _timerLimit);
-    if (_timer <= 0.0f) NotUsedOffer();
+    if (_isRewarded && _isPurchasedTimerControl) {
+        _timer -= GetEngine().time().deltaTime;
+        if (auto* timer = Timer()) timer->TimerCounter(_timer, _timerLimit);
+        if (_timer <= 0.0f) NotUsedOffer();
+    }
+    ShowLook();
+}
+
+void RewardedOfferButtonBase::ShowLook() {
+    auto* look = _look.Get();
+    if (!look) return;
+    using Helpers::UI::ButtonLookState;
+    if (_isRewarded)
+        look->Show(ButtonLookState::Resting, _isPurchasedTimerControl && _timerLimit > 0.0f ? _timer / _timerLimit : 1.0f);
+    else
+        look->Show(IsDimmed() ? ButtonLookState::Unaffordable : ButtonLookState::Active);
+}
+
+void RewardedOfferButtonBase::RefusedTap() {
+    if (auto* look = _look.Get()) look->Shake();
 }
 
 void RewardedOfferButtonBase::OnDestroy() {
-    if (auto* button = _rewardButton.Get()) button->OnClickEvent -= {this, &RewardedOfferButtonBase::ButtonClick};
+    if (auto* button = _rewardButton.Get()) {
+        button->OnClickEvent -= {this, &RewardedOfferButtonBase::ButtonClick};
+        button->OnClickNotEnable -= {this, &RewardedOfferButtonBase::RefusedTap};
+    }
     if (auto* popup = OfferPopup()) popup->RewardButtonEvent() -= {this, &RewardedOfferButtonBase::UsedOffer};
 }
 

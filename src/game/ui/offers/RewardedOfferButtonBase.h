@@ -25,6 +25,7 @@ class InfoText;
 }
 namespace Helpers::UI {
 class ButtonBase;
+class ButtonLook;
 }
 namespace Helpers::User {
 class UserDataManager;
@@ -71,6 +72,8 @@ public:
     // --- scene wiring
     OfferType _offerType = OfferType::X2SpeedOffer;
     Platform::Ref<Helpers::UI::ButtonBase> _rewardButton;
+    // The card's look, if it has one: the offer's colour, greyed while dimmed, filling while it runs.
+    Platform::Ref<Helpers::UI::ButtonLook> _look;
 
     // Before the button wakes: stores the services, finds the group on the node and the countdown
     // display among the children.
@@ -140,6 +143,8 @@ private:
     // Asks the popup to open for this offer; false when it refused.
     bool AskPopup();
     void OnRewardedResult(Helpers::Ads::AdResult result);
+    void RefusedTap();
+    void ShowLook();
     IRewardedOfferPopup* OfferPopup() const;
     void SetRewardButtonEnabled(bool enabled);
 

@@ -7,6 +7,7 @@
 #include "framework/notifications/InfoText.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/user/UserDataManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,12 @@ void RewardedOfferPopup::OnInject(const Services& services) {
 }
 
 void RewardedOfferPopup::Awake() { SetPanelActive(false); }
+
+void RewardedOfferPopup::Update() {
+    if (!IsOpen() || !GetEngine().input().TakeBackRequest()) return;
+    const auto* noThanks = _noThanksButton.Get();
+    if (IsNoThanksShown() && noThanks && noThanks->isEnabled) NoThanksButton();
+}
 
 void RewardedOfferPopup::OnDestroy() {
     if (auto* claim = _rewardButton.Get()) claim->OnClickEvent -= {this, &RewardedOfferPopup::ClaimButton};

@@ -44,6 +44,9 @@ namespace Game::UI {
 // grants nothing itself: it raises its reward event when the advertisement completed and its
 // no-thanks event otherwise, and the offer that opened it listens for one showing.
 //
+// Going back (Escape, a phone's back button) while it is open is its no thanks once that is shown;
+// before, it is taken and ignored, so that it never closes the game behind the popup.
+//
 // It opens for one offer at a time and refuses (the caller is told to wait) while it is open, while
 // the map camera is away from its main view, while another popup of the game is shown, or while
 // the leaderboard is open.
@@ -117,6 +120,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

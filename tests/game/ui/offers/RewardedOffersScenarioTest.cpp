@@ -311,7 +311,7 @@ TEST_F(RewardedOffersScenarioTest, ARunningBoostIsNotSavedAndEndsAtARestartWithT
     EXPECT_TRUE(Find<Game::UI::ButtonRewarded_SpeedOffer>().IsShown()) << "what was saved is the first popup";
 }
 
-TEST_F(RewardedOffersScenarioTest, ThePopupTakesOneOfferAtATimeAndWaitsForTheCameraAndOtherPopups) {
+TEST_F(RewardedOffersScenarioTest, ThePopupTakesOneOfferAtATimeWaitsForTheCameraAndOtherPopupsAndGoesBackAsNoThanks) {
     BootSeen([](Helpers::User::UserProgress& progress) { progress.CoinAmount = 100'000; });
     RewardedOfferPopup& popup = Popup();
     bool wait = false;
@@ -325,10 +325,18 @@ TEST_F(RewardedOffersScenarioTest, ThePopupTakesOneOfferAtATimeAndWaitsForTheCam
     EXPECT_FALSE(popup._containers[2]->ActiveInHierarchy());
     Seconds(1.95);
     EXPECT_FALSE(popup.IsNoThanksShown()) << "no way out for the first 2 s";
+    // Going back is taken, so the game does not close behind the popup, and is its no thanks once
+    // that is shown.
+    engine().input().SetBackRequested(true);
+    Frames(1);
+    EXPECT_FALSE(engine().input().BackRequested());
+    EXPECT_TRUE(popup.IsOpen());
     Seconds(0.1);
     EXPECT_TRUE(popup.IsNoThanksShown());
-    Tap("popup.nothanks");
+    engine().input().SetBackRequested(true);
+    Frames(1);
     ASSERT_FALSE(popup.IsOpen());
+    EXPECT_TRUE(Journaled("X2IncomeOffer_popup_noThanks"));
 
     // A destination bought sends the camera after it: no popup until it is back.
     Tap("button.destination");

@@ -1,0 +1,28 @@
+# Runs TOOL headless with ARGS (a list) on a fresh DATA folder and checks its exit code (CODE), that
+# some line of standard error matches ERROR and, when given, that standard output matches OUTPUT.
+# Before the run: the folders in DIRS are made, LINK (a pair NAME;TARGET) becomes a symbolic link
+# in DATA, and with FULL_DISK set no file may grow past 0 bytes (as on a full disk: writes fail).
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+foreach(dir IN LISTS DIRS)
+  file(MAKE_DIRECTORY "${dir}")
+endforeach()
+if(DEFINED LINK)
+  list(GET LINK 0 name)
+  list(GET LINK 1 target)
+  file(CREATE_LINK "${target}" "${DATA}/${name}" SYMBOLIC)
+endif()
+set(command "${TOOL}" ${ARGS})
+if(FULL_DISK)
+  set(command sh "${CMAKE_CURRENT_LIST_DIR}/FullDisk.sh" ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL CODE)
+  message(FATAL_ERROR "exit code ${code}, expected ${CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(NOT err MATCHES "${ERROR}")
+  message(FATAL_ERROR "stderr does not match '${ERROR}':\n${err}")
+endif()
+if(DEFINED OUTPUT AND NOT out MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "stdout does not match '${OUTPUT}':\n${out}")
+endif()
