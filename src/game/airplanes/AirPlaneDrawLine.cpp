@@ -15,13 +15,16 @@ namespace Game::AirPlanes {
 namespace {
 
 constexpr std::string_view kLeaderBoardTrailDrawPath = "LeaderBoard/AirPlaneTrailDrawPath";
+constexpr std::string_view kLeaderBoardTrailTargetPath = "LeaderBoard/AirPlaneTrailTargetPath";
 
 }  // namespace
 
-void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent) {
+void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent,
+                                 Platform::Node* trailTargetPathParent) {
     _engine = &engine;
     _isLeaderBoardDraw = isLeaderBoardDraw;
     _lineParent = lineParent ? lineParent->Handle() : Platform::Ref<Platform::Node>();
+    _trailTargetPathParent = trailTargetPathParent ? trailTargetPathParent->Handle() : Platform::Ref<Platform::Node>();
 }
 
 Platform::Node* AirPlaneDrawLine::MakeLine() {
@@ -86,16 +89,42 @@ void AirPlaneDrawLine::DestroyLine() {
     _line = nullptr;
 }
 
+Platform::Node* AirPlaneDrawLine::CurrentTrailTarget() const {
+    Platform::Node* parent = _trailTargetPathParent.Get();
+    if (!parent) return nullptr;
+    // Destruction waits for the end of the frame: the first child not already on its way is the
+    // one in use, so two replacements in one frame still leave a single trail.
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        if (Platform::Node& child = parent->Child(i); !child.IsDestroyed()) return &child;
+    return nullptr;
+}
+
 void AirPlaneDrawLine::DestroyTrailTargetPath() {
-    if (_flights) _flights->StopTrail(_flight);
+    if (_flights) return _flights->StopTrail(_flight);
+    if (Platform::Node* target = CurrentTrailTarget()) target->Destroy();
 }
 
 void AirPlaneDrawLine::RestartTrailTarget() {
-    if (_flights) _flights->RestartTrail(_flight);
+    if (_flights) return _flights->RestartTrail(_flight);
+    Platform::Node* target = CurrentTrailTarget();
+    if (auto* trail = target ? target->GetComponent<Platform::Trail>() : nullptr) {
+        trail->Clear();
+        trail->emitting = true;
+        return;
+    }
+    AddAirPlaneLine();
 }
 
 void AirPlaneDrawLine::AddAirPlaneLine() {
-    if (_flights) _flights->NewTrail(_flight);
+    if (_flights) return _flights->NewTrail(_flight);
+    DestroyTrailTargetPath();
+    Platform::Node* parent = _trailTargetPathParent.Get();
+    if (!_engine || !parent) return;
+    if (_isLeaderBoardDraw) {
+        _engine->resources().Instantiate(kLeaderBoardTrailTargetPath, parent);
+        return;
+    }
+    Helpers::Pooling::ResourcesManager::GetAirPlaneTrailTargetPath(*_engine, parent);
 }
 
 void AirPlaneDrawLine::Kill() {

@@ -18,7 +18,8 @@ namespace Game::AirPlanes {
 
 // The two visuals that follow an airplane: the route line, drawn by an object that races along each
 // new flight's path in 1.5 seconds and leaves the route behind it until the next flight, and the
-// airplane's trail, kept by its flight in the FlightSystem and started afresh at every flight.
+// airplane's trail, kept by its flight in the FlightSystem and started afresh at every flight (a
+// leaderboard race's airplane, which has no flight there, keeps a trail target node instead).
 class AirPlaneDrawLine {
 public:
     static constexpr float _airPlaneTrailDrawPathDuration = 1.5f;
@@ -28,7 +29,9 @@ public:
     // Where this line takes its objects from. A leaderboard airplane's line uses the race's
     // resources; `lineParent` holds the drawing objects (the game manager's trail container, or the
     // race's manager), and may be gone, which puts them at the top of the scene.
-    void Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent);
+    // A leaderboard airplane's trail target goes under `trailTargetPathParent`.
+    void Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent,
+                   Platform::Node* trailTargetPathParent = nullptr);
     // The flight whose trail this is; until then the trail calls do nothing.
     void SetFlight(FlightSystem& flights, FlightSystem::Slot slot) {
         _flights = &flights;
@@ -52,14 +55,16 @@ public:
     Platform::Node* Line() const { return _line.Get(); }
     Platform::TweenHandle Tweener() const { return _tweener; }
     // Whether the airplane leaves a trail now.
-    bool HasTrail() const { return _flights && _flights->HasTrail(_flight); }
+    bool HasTrail() const { return _flights ? _flights->HasTrail(_flight) : CurrentTrailTarget() != nullptr; }
 
 private:
     Platform::Node* MakeLine();
+    Platform::Node* CurrentTrailTarget() const;
 
     bool _isLeaderBoardDraw = false;
     Platform::TweenHandle _tweener;
     Platform::Ref<Platform::Node> _line;
+    Platform::Ref<Platform::Node> _trailTargetPathParent;
     FlightSystem* _flights = nullptr;
     FlightSystem::Slot _flight = FlightSystem::kNoSlot;
 
