@@ -66,10 +66,10 @@ void GameSession::Make() {
     _app = std::make_unique<Game::Flow::GameApp>(*_backend, _options);
 }
 
-void GameSession::Boot() {
+void GameSession::Boot(int64_t frameLimit) {
     Make();
     _app->Boot();
-    for (int frame = 0; frame < kBootFrameLimit && !_app->InPlayScene(); ++frame) Frames(1);
+    for (int64_t frame = 0; frame < frameLimit && !_app->InPlayScene(); ++frame) Frames(1);
     // The play scene settles in its state on its first frame.
     if (_app->InPlayScene()) Frames(1);
     _reachedPlay = _reachedPlay || _app->InPlayScene();

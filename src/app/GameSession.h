@@ -46,8 +46,9 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Boots the game and runs it into the play scene's first frame of play.
-    void Boot();
+    // Boots the game and runs it into the play scene's first frame of play, or for at most
+    // `frameLimit` frames (a screenshot of the opening screen).
+    void Boot(int64_t frameLimit = kBootFrameLimit);
     // Ends the game (the quit signal, the scenes torn down) and boots it again.
     void Restart();
 

@@ -13,6 +13,7 @@
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
 #include "framework/analytics/AnalyticsJournal.h"
+#include "game/flow/GameStateManager.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -106,6 +107,8 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "coins") {
         words.Expect(1, "N");
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
+    } else if (command == "level") {
+        Level(words);
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
@@ -138,6 +141,17 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
 }
 
 void ScriptRunner::Advance(int64_t frames) { _session.Frames(frames); }
+
+void ScriptRunner::Level(const ScriptWords& words) {
+    words.Expect(1, "success|fail|title");
+    const size_t choice = words.Choice(0, {"success", "fail", "title"});
+    Game::Flow::GameStateManager* states = _session.States();
+    if (!states) throw ScriptError("\"level\" needs the play scene");
+    // The state machine's own operations, so each refuses outside the state it belongs to.
+    if (choice == 0) states->LevelSuccess();
+    else if (choice == 1) states->LevelFail();
+    else states->ChangeState(Game::Flow::GameState::GameView);
+}
 
 void ScriptRunner::TextEntry(const ScriptWords& words) {
     const auto* events = _session.engine().FindComponent<Platform::EventSystem>();

@@ -34,6 +34,8 @@ private:
     void Ads(const ScriptWords& words);
     void Ad(const ScriptWords& words);
     void CopySave(const ScriptWords& words);
+    // Ends the level as won or lost, or shows the title view (a test aid).
+    void Level(const ScriptWords& words);
     // `type TEXT` and `key enter|escape|backspace`: the keyboard, into the focused text field.
     void TextEntry(const ScriptWords& words);
     void Advance(int64_t frames);

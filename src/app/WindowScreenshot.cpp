@@ -35,14 +35,15 @@ int WindowScreenshot::Run(const CommandLine& line) {
     }
 
     GameSession session(line.options);
-    session.Boot();
+    const int64_t due = GameSession::FramesFor(line.window.after.value_or(kDefaultSeconds));
+    // Without a script, a moment within the boot pictures the opening screen as it stands then.
+    session.Boot(script ? GameSession::kBootFrameLimit : std::min<int64_t>(due, GameSession::kBootFrameLimit));
     if (script) {
         ScriptRunner runner(session, stdout);
         if (const int code = runner.Run(*script); code != 0) return code;
     }
     // Game time counts from the first frame, the boot included; a script that ran longer is
     // pictured where it ended.
-    const int64_t due = GameSession::FramesFor(line.window.after.value_or(kDefaultSeconds));
     session.Frames(std::max<int64_t>(0, due - session.engine().time().frameCount));
 
     std::string error;

@@ -18,6 +18,7 @@
 #include "game/flow/GameApp.h"
 #include "game/flow/OpeningView.h"
 #include "game/ui/popups/update/UpdatePopup.h"
+#include "game/ui/views/LevelViewUIAnimation.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -136,6 +137,15 @@ protected:
         return Helpers::OrvoScenes::ServiceContext::FindProject(engine())->Services().Get<T>();
     }
     Helpers::User::UserDataManager& User() { return Service<Helpers::User::UserDataManager>(); }
+
+    // Runs frames until the play screen is back from a full-screen merge animation (at most `limit`).
+    void WaitForPlayScreen(int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            const auto* animation = Game::Views::LevelViewUIAnimation::Instance();
+            if (!animation || animation->IsPlayScreenShown()) return;
+            engine().Step();
+        }
+    }
 
     // Taps a UI element by name through the touch input, as a player would (two frames).
     void Tap(std::string_view name) {

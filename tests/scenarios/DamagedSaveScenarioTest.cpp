@@ -65,6 +65,7 @@ protected:
         const int64_t coins = progress.CoinAmount;
         const int64_t bookedBefore = booked(progress);
         const int64_t paidBefore = flightsPaid;
+        WaitForPlayScreen();
         Tap(name);
         Frames(30);
         const int64_t spent = coins + (flightsPaid - paidBefore) - progress.CoinAmount;

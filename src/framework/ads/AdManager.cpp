@@ -110,6 +110,7 @@ void AdManager::ShowRewardedAd(const RewardedRequest& request) {
     IAdProvider* provider = Provider();
     if (!provider) return;
     _currentRewardedRequest = request;
+    _rewardedShowing = true;
     provider->ShowRewardedAd(request.Source);
 }
 
@@ -118,7 +119,8 @@ bool AdManager::CanShowInterstitial() {
     LogManager::Info(fmt::format("CanShowInterstitial - {0} , interThreshold {1}", static_cast<float>(elapsed),
                                  _interThreshold));
     IAdProvider* provider = Provider();
-    return elapsed > _interThreshold && provider && provider->IsInterstitialReady();
+    // Never one advertisement over another: a rewarded one on screen holds the interstitials back.
+    return !_rewardedShowing && elapsed > _interThreshold && provider && provider->IsInterstitialReady();
 }
 
 void AdManager::ShowInterstitialAd(const InterstitialRequest& request) {
@@ -174,6 +176,7 @@ void AdManager::HandleRewardedStarted() {
 }
 
 void AdManager::HandleRewardedResult(AdResult result) {
+    _rewardedShowing = false;
     if (_firstRewarded <= 0 || _rewardedAfterInterTimeReset) _lastInterTime = RealTime();
     // A listener may start the next advertisement; report this one with the request it belonged to.
     const RewardedRequest request = _currentRewardedRequest;

@@ -110,6 +110,8 @@ private:
     double _lastInterTime = 0.0;
     bool _rewardedAfterInterTimeReset = false;
     bool _sdkInitialized = false;
+    // From a rewarded advertisement's show to its result.
+    bool _rewardedShowing = false;
     Helpers::OrvoEvents::OrvoEvent<> _sdkInitCallback;
 };
 

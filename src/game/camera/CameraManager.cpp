@@ -139,6 +139,13 @@ void CameraManager::OnTouchEnded(const Platform::Touch&) {
     if (_udm && _target) _udm->Progress.CameraPos = _target->Position();
 }
 
+void CameraManager::SaveCameraPlace() {
+    Platform::Node* target = _target.Get();
+    if (!_udm || !target) return;
+    _udm->Progress.CameraPos = target->Position();
+    _udm->SaveUserData();
+}
+
 void CameraManager::PinchZoom() {
     const auto& touches = _touchHandler->Touches();
     const Platform::Touch& first = touches[0];
@@ -223,6 +230,7 @@ Platform::Routine CameraManager::SelectCamWait(float duration, CameraTypes camer
     if (!manager) co_return;
     manager->isNewCam = false;
     SelectCamera(cameraTypes);
+    manager->SaveCameraPlace();
 }
 
 Platform::Routine CameraManager::ClearNewCamAfter(float seconds) {
@@ -237,6 +245,8 @@ Platform::Routine CameraManager::OpenPlayerCameraAfter(float seconds, Platform::
     if (Platform::Node* target = _target.Get(); target && pos) target->SetPosition(pos->Position());
     isNewCam = false;
     SelectCamera(CameraTypes::MainCam);
+    // A restart opens here, over the new map, not over the old one with no airplanes in view.
+    SaveCameraPlace();
 }
 
 }  // namespace Game::Camera

@@ -99,6 +99,9 @@ private:
     void OnTouchBegin(const Platform::Touch& touch);
     void OnTouchMoved(const Platform::Touch& touch);
     void OnTouchEnded(const Platform::Touch& touch);
+    // Keeps the pan target as the player's camera place and writes the save, after the camera has
+    // gone to a new map or zone.
+    void SaveCameraPlace();
     void PinchZoom();
     void Pan(const Platform::Touch& touch);
     void SetOrthographicSize(float size);

@@ -6,6 +6,7 @@
 #include "framework/notifications/InfoText.h"
 #include "framework/scenes/Composition.h"
 #include "game/camera/CameraManager.h"
+#include "game/leaderboard/LeaderB_Popup.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/Button_Merge.h"
 #include "game/ui/offers/ButtonRewarded_AddMergeAfterNewPlane.h"
@@ -37,9 +38,7 @@ RewardedOfferPopup::Gates PopupGates(Game::PopupSystem::PopupController* control
             const auto* shown = popups.Get();
             return shown && shown->IsPopupOpen();
         };
-    // The leaderboard popup is not in the play scene yet: until it is, it is never open. Wire its
-    // "open" here when it comes.
-    gates.leaderboardOpen = {};
+    gates.leaderboardOpen = [] { return Game::LeaderBoard::LeaderB_Popup::IsActivePopup(); };
     return gates;
 }
 

@@ -27,6 +27,7 @@
 #include "game/flow/FeedbackInstaller.h"
 #include "game/flow/OpeningView.h"
 #include "game/flow/SaveRetry.h"
+#include "game/ui/popups/PopupLook.h"
 #include "game/ui/popups/update/UpdatePopup.h"
 #include "game/user/SettingsManager.h"
 #include "game/user/UserDataManager.h"
@@ -81,17 +82,6 @@ Platform::Text& AddLabel(Node& parent, const char* name, std::string text, float
     label.SetFontSize(size);
     label.SetColor(color);
     return label;
-}
-
-Helpers::UI::ButtonBase& AddButton(Node& parent, const char* name, const char* label, glm::vec2 position,
-                                   glm::vec2 size, const glm::vec4& color) {
-    Node& node = parent.CreateChild(name);
-    Place(node, {0.5f, 0.5f}, position, size);
-    AddImage(node, color);
-    AddLabel(node, "Label", label, 56.0f, glm::vec4(1.0f));
-    auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
-    button.SetPressPunch(0.1f, 0.2f);
-    return button;
 }
 
 void InstallTransitionCanvas(Composition& composition) {
@@ -290,23 +280,18 @@ OpeningView& OpeningScene::BuildScreen(Platform::Engine& engine) {
     auto& buildInfoText = buildInfo.AddComponent<Platform::Text>();
     buildInfoText.SetFontSize(32.0f);
 
-    // The update notice waits hidden until the boot asks for it.
+    // The update notice waits hidden until the boot asks for it. It wears the look of every dialog.
+    using Game::UI::PopupLook;
     Node& popupNode = root.CreateChild("UpdatePopup");
     popupNode.AddComponent<Platform::UiRect>().Stretch();
-    Node& dimmerNode = popupNode.CreateChild("Dimmer");
-    dimmerNode.AddComponent<Platform::UiRect>().Stretch();
-    auto& dimmer = AddImage(dimmerNode, kClear);
-    Node& dialog = popupNode.CreateChild("Dialog");
-    Place(dialog, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 760.0f});
-    AddImage(dialog, kPanelColor);
-    Node& heading = dialog.CreateChild("Title");
-    Place(heading, {0.5f, 1.0f}, {0.0f, -110.0f}, {820.0f, 110.0f});
-    AddLabel(heading, "Label", "Update available", 72.0f, kDarkTextColor);
-    Node& message = dialog.CreateChild("Message");
-    Place(message, {0.5f, 1.0f}, {0.0f, -250.0f}, {820.0f, 140.0f});
-    AddLabel(message, "Label", "A new version of Flyways is in the store.", 44.0f, kDarkTextColor);
-    auto& updateButton = AddButton(dialog, "UpdateButton", "Update", {0.0f, -100.0f}, {600.0f, 140.0f}, kUpdateButtonColor);
-    auto& laterButton = AddButton(dialog, "LaterButton", "Later", {0.0f, -270.0f}, {600.0f, 120.0f}, kLaterButtonColor);
+    auto& dimmer = PopupLook::Dimmer(popupNode);
+    Node& dialog = PopupLook::Card(popupNode, "Dialog", {900.0f, 760.0f});
+    PopupLook::Heading(dialog, "Update available");
+    PopupLook::Line(dialog, "Message", "A new version of Flyways is in the store.", 250.0f, 44.0f);
+    auto& updateButton = PopupLook::Button(dialog, "UpdateButton", "Update", {0.0f, -100.0f}, {600.0f, 140.0f},
+                                           PopupLook::ButtonStyle::Primary);
+    auto& laterButton = PopupLook::Button(dialog, "LaterButton", "Later", {0.0f, -270.0f}, {600.0f, 120.0f},
+                                          PopupLook::ButtonStyle::Secondary);
     auto& updatePopup = popupNode.AddComponent<Game::UI::UpdatePopup>(laterButton, updateButton, dimmer, dialog);
     popupNode.SetActive(false);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ads/ScriptedAdProvider.h"
+#include "framework/ui/ButtonBase.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneMerge.h"
 #include "game/camera/CameraManager.h"
@@ -113,7 +114,14 @@ protected:
         // Short of coins at once: the resting button sells the next merge for an advertisement.
         User().Progress.CoinAmount = 0;
         User().ChangedCoinAmount();
-        Tap("button.merge.reward");
+        if (shown) {
+            // A shown merge sends the play screen away behind the full-screen merge animation, out of
+            // reach of taps; the advertisement's alternative is raised as its tap would.
+            Element("button.merge.reward")->GetComponent<Helpers::UI::ButtonBase>()->Click();
+            Frames(2);
+        } else {
+            Tap("button.merge.reward");
+        }
         Frames(1);
         EXPECT_EQ(User().Progress.MergeButtonLevel, 2) << "a second merge while the first plays";
         EXPECT_TRUE(first.survivor);

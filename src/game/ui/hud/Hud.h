@@ -26,6 +26,10 @@ namespace Game::UI {
 // the airplane and destination counters, the zone and new map offers on one screen canvas.
 struct Hud {
     Platform::Node* root = nullptr;
+    // The panels under the root: the counters, the offers, the purchase row.
+    Platform::Node* topPanel = nullptr;
+    Platform::Node* middlePanel = nullptr;
+    Platform::Node* bottomPanel = nullptr;
     CoinDisplay* coins = nullptr;
     IncrementalInfo* info = nullptr;
     Button_AirPlane* airPlane = nullptr;

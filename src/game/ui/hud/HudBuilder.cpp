@@ -266,8 +266,22 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
     canvas.SetKeepsReferenceArea(true);
     hud.root = &root;
 
-    Node& coinPanel = root.CreateChild("hud.coins.panel");
-    Place(coinPanel, kTop, {0.0f, -120.0f}, {420.0f, 110.0f});
+    // Three full-screen panels that slide away around the full-screen merge animation.
+    root.AddComponent<Platform::CanvasGroup>();
+    auto panel = [&root](const char* name) -> Node& {
+        Node& node = root.CreateChild(name);
+        node.AddComponent<Platform::UiRect>().Stretch();
+        return node;
+    };
+    Node& top = panel("TopPanel");
+    Node& middle = panel("MiddlePanel");
+    Node& bottom = panel("BottomPanel");
+    hud.topPanel = &top;
+    hud.middlePanel = &middle;
+    hud.bottomPanel = &bottom;
+
+    Node& coinPanel = top.CreateChild("hud.coins.panel");
+    Place(coinPanel, {0.0f, 1.0f}, {kCoinDisplayCentredX, -120.0f}, {420.0f, 110.0f});
     AddImage(coinPanel, HudColors::kPanel, {}, 30.0f).SetRaycastTarget(false);
     AddIcon(coinPanel, "Icon", "coin", {0.0f, 0.5f}, {56.0f, 0.0f}, 64.0f, HudColors::kCoin);
     hud.coins = &coinPanel.AddComponent<CoinDisplay>();
@@ -276,28 +290,28 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                .HandleAs<Platform::Text>();
 
     hud.info = &root.AddComponent<IncrementalInfo>();
-    hud.info->_airPlaneAmountText = AddCounter(root, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
+    hud.info->_airPlaneAmountText = AddCounter(top, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
     hud.info->_destinationAmountText =
-        AddCounter(root, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
+        AddCounter(top, "hud.destinations", "Destinations", 380.0f).HandleAs<Platform::Text>();
+    hud.settings = &AddSettingsButton(top);
+    hud.lightDark = &AddLightDarkButton(top);
 
     const float left = -1.5f * kButtonSpacing;
-    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(root, "button.airplane", "New Plane", "airplane", left,
+    hud.airPlane = &AddPurchaseButton<Button_AirPlane>(bottom, "button.airplane", "New Plane", "airplane", left,
                                                        IncrementalType::airPlane, true);
-    hud.destination = &AddPurchaseButton<Button_Destination>(root, "button.destination", "Destination", "destination",
+    hud.destination = &AddPurchaseButton<Button_Destination>(bottom, "button.destination", "Destination", "destination",
                                                              left + kButtonSpacing, IncrementalType::destination, false);
-    hud.income = &AddPurchaseButton<Button_Income>(root, "button.income", "Income", "income",
+    hud.income = &AddPurchaseButton<Button_Income>(bottom, "button.income", "Income", "income",
                                                    left + 2.0f * kButtonSpacing, IncrementalType::income, false);
     // It rises over the map, so it carries a halo.
     Platform::Text& rising =
         AddText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
     rising.SetMaterial(HudColors::OverMapMaterial());
     hud.income->_animationText = rising.GetNode().Handle();
-    hud.merge = &AddPurchaseButton<Button_Merge>(root, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,
+    hud.merge = &AddPurchaseButton<Button_Merge>(bottom, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,
                                                  IncrementalType::merge, true);
-    hud.unlockZone = &AddUnlockZoneButton(root);
-    hud.newMap = &AddNewMapButton(root);
-    hud.settings = &AddSettingsButton(root);
-    hud.lightDark = &AddLightDarkButton(root);
+    hud.unlockZone = &AddUnlockZoneButton(middle);
+    hud.newMap = &AddNewMapButton(middle);
     return hud;
 }
 

@@ -13,6 +13,10 @@ namespace Game::UI {
 class HudBuilder {
 public:
     static constexpr int kSortOrder = 100;
+    // The coin display's x from the screen's left edge: centred, and left of centre once the
+    // leaderboard button stands beside it.
+    static constexpr float kCoinDisplayCentredX = 540.0f;
+    static constexpr float kCoinDisplayBesideLeaderboardX = 430.0f;
 
     static Hud Build(Platform::Engine& engine);
     // Hands the HUD its services; runs before its components wake.

@@ -11,6 +11,8 @@
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
 #include "game/ui/offers/ButtonRewarded_SpecialJetOffer.h"
+#include "game/ui/popups/rating/RatingHelper.h"
+#include "game/ui/views/LevelViewUIAnimation.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 
@@ -119,16 +121,19 @@ void Button_Destination::RewardCompleted() {
 void Button_Destination::DestinationLevelControl() {
     const int32_t level = Udm()->Progress.DestinationButtonLevel;
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
-    if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel)
+    if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel) {
         Helpers::Logging::LogManager::Debug("Rate Us");
+        Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
+    }
     if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
         if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())
             StartRoutine(specialJet->ShowPopup(kSpecialJetPopupDelay));
     const int32_t leaderBoardFrom = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
-    if (firstMap && level == leaderBoardFrom)
+    if (firstMap && level == leaderBoardFrom) {
+        if (auto* animation = Game::Views::LevelViewUIAnimation::Instance()) animation->ChangeCoinDisplayMovement();
         if (auto* button = Game::LeaderBoard::Button_LeaderBoard::Instance()) button->ActiveControl();
+    }
     if (level >= leaderBoardFrom || !firstMap) Game::LeaderBoard::LeaderBoardEarnStarAnimation::Animation();
-    // The store rating joins here as it comes.
 }
 
 }  // namespace Game::UI

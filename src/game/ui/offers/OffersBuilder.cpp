@@ -41,6 +41,10 @@ const glm::vec4 kTimerFillColor{0.98f, 0.80f, 0.08f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kOfferSize{170.0f, 170.0f};
 constexpr float kColumnInset = 110.0f;
+// The columns stand below the leaderboard button and its hint and above the purchase row's arrows;
+// a row leaves room for a countdown under its card.
+constexpr float kTopRow = 215.0f;
+constexpr float kRowSpacing = 240.0f;
 constexpr float kCardRadius = 26.0f;
 
 Node& Placed(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -236,18 +240,18 @@ Offers OffersBuilder::Build(Platform::Engine& engine) {
     constexpr glm::vec2 kLeft{0.0f, 0.5f};
     constexpr glm::vec2 kRight{1.0f, 0.5f};
     offers.speed = &AddOffer<ButtonRewarded_SpeedOffer>(
-        root, OfferType::X2SpeedOffer, {"offer.speed", "boost-speed", "x2", kSpeedColor, kLeft, 320.0f, true});
+        root, OfferType::X2SpeedOffer, {"offer.speed", "boost-speed", "x2", kSpeedColor, kLeft, kTopRow, true});
     offers.autoClick = &AddOffer<ButtonRewarded_AutoClickSpeed>(
         root, OfferType::AutoClickSpeedOffer,
-        {"offer.autoclick", "boost-autoclick", "Auto", kAutoClickColor, kLeft, 80.0f, true});
+        {"offer.autoclick", "boost-autoclick", "Auto", kAutoClickColor, kLeft, kTopRow - kRowSpacing, true});
     offers.income = &AddOffer<ButtonRewarded_IncomeOffer>(
-        root, OfferType::X2IncomeOffer, {"offer.income", "boost-income", "x2", kIncomeColor, kLeft, -160.0f, true});
+        root, OfferType::X2IncomeOffer, {"offer.income", "boost-income", "x2", kIncomeColor, kLeft, kTopRow - 2.0f * kRowSpacing, true});
     offers.specialJet = &AddOffer<ButtonRewarded_SpecialJetOffer>(
         root, OfferType::SpecialJetOffer,
-        {"offer.specialjet", "boost-specialjet", "Jet", kSpecialJetColor, kRight, 320.0f, false});
+        {"offer.specialjet", "boost-specialjet", "Jet", kSpecialJetColor, kRight, kTopRow, false});
     offers.addMerge = &AddOffer<ButtonRewarded_AddMergeAfterNewPlane>(
         root, OfferType::AddMergeAfterNewPlane,
-        {"offer.addmerge", "boost-addmerge", "+1", kAddMergeColor, kRight, 80.0f, false});
+        {"offer.addmerge", "boost-addmerge", "+1", kAddMergeColor, kRight, kTopRow - kRowSpacing, false});
     offers.specialJetPanel = &AddSpecialJetPanel(root);
     offers.popup = &AddPopup(engine);
     return offers;

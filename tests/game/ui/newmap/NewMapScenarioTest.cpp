@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/camera/CameraManager.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
@@ -84,6 +85,26 @@ TEST_F(NewMapScenarioTest, ACompleteFirstMapAndASecondBoughtAirplaneBuyTheNewMap
     EXPECT_EQ(User().Progress.CurrentMapID, 1);
     EXPECT_EQ(Element("button.newmap"), nullptr);
     EXPECT_NE(Element("button.nextmap"), nullptr);
+}
+
+TEST_F(NewMapScenarioTest, ARestartAfterTheNewMapIsBoughtOpensOverTheNewMap) {
+    BootWith(Map0(0, 2));
+    SetCoins(int64_t{MapPrice()} + 1'000'000);
+    auto* camera = Game::Camera::CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 firstMap = camera->Target()->Position();
+    Tap("button.newmap");
+    ASSERT_EQ(User().Progress.CurrentMapID, 1);
+    // The camera shows the new map, then hands it to the player there.
+    Frames(static_cast<int>((Game::Camera::CameraManager::kNewDestinationSeconds + 2.0f) * 60.0f));
+    const glm::vec3 newMap = Game::Camera::CameraManager::Instance()->Target()->Position();
+    ASSERT_GT(glm::distance(newMap, firstMap), 20.0f) << "the maps lie apart";
+
+    Boot();
+    ASSERT_TRUE(RunUntilPlayScene());
+    Frames(2);
+    const glm::vec3 reopened = Game::Camera::CameraManager::Instance()->Target()->Position();
+    EXPECT_LT(glm::distance(reopened, newMap), 0.01f) << "the restart opens where the player was";
 }
 
 TEST_F(NewMapScenarioTest, TheOfferRefusesAnIncompleteFirstMapAndAnyMapBeyondTheSecond) {

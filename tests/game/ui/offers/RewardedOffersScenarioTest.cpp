@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ads/EditorAds.h"
 #include "framework/ads/ScriptedAdProvider.h"
 #include "framework/notifications/InfoText.h"
 #include "framework/ui/ButtonBase.h"
@@ -15,6 +16,7 @@
 #include "game/airplanes/FlightReport.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/RewardedConstants.h"
+#include "game/leaderboard/LeaderB_Popup.h"
 #include "game/map/Destination.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
@@ -349,12 +351,24 @@ TEST_F(RewardedOffersScenarioTest, ThePopupTakesOneOfferAtATimeWaitsForTheCamera
 
     // Nor while the settings popup is shown.
     auto& controller = *engine().FindComponent<Game::PopupSystem::PopupController>();
-    controller.Present(std::make_shared<Game::PopupSystem::PopupRequest>(Game::PopupSystem::PopupType::Settings), false);
+    auto settings = std::make_shared<Game::PopupSystem::PopupRequest>(Game::PopupSystem::PopupType::Settings);
+    controller.Present(settings, false);
     ASSERT_TRUE(controller.IsPopupOpen());
     wait = false;
     popup.OnShow(true, OfferType::X2SpeedOffer, wait);
     EXPECT_TRUE(wait);
     EXPECT_EQ(popup.RefusalReason(), "popup");
+    Seconds(1.0);  // fully open: a close while opening is ignored
+    settings->Dismiss().SafeInvoke();
+    Seconds(1.0);
+    ASSERT_FALSE(controller.IsPopupOpen());
+
+    // Nor while the leaderboard is open.
+    auto* leaderBoard = Game::LeaderBoard::LeaderB_Popup::Instance();
+    ASSERT_NE(leaderBoard, nullptr);
+    leaderBoard->ShowPopup();
+    EXPECT_EQ(popup.RefusalReason(), "leaderboard");
+    leaderBoard->HidePopup();
 }
 
 TEST_F(RewardedOffersScenarioTest, TheSpecialJetToursOnceWithItsPanelAndIsProposedAfterItsDestinationLevel) {
@@ -438,6 +452,45 @@ TEST_F(RewardedOffersScenarioTest, TheMergeOfferClaimedAddsItsAirplaneAndDecline
     Tap("offer.addmerge");
     EXPECT_EQ(User().Progress.CurrentMapData()->AirPlanes[2].AirPlaneCount, 2) << "a second of level 2";
     EXPECT_FALSE(addMerge.IsShown());
+}
+
+// The desktop's simulated advertisement answers the offers as the window shows it: Complete grants
+// the boost, Skip grants nothing and leaves the offer usable.
+TEST_F(RewardedOffersScenarioTest, TheDesktopAdvertisementAnswersTheOffers) {
+    Boot(std::nullopt, [](Game::Flow::GameOptions& options) {
+        options.adProvider = Game::Flow::GameOptions::AdProviderKind::Simulated;
+    });
+    ASSERT_TRUE(RunUntilPlayScene());
+    auto* ads = engine().FindComponent<Helpers::Ads::EditorAds>();
+    ASSERT_NE(ads, nullptr);
+    auto& speed = Find<Game::UI::ButtonRewarded_SpeedOffer>();
+    Seconds(RewardedConstants::SpeedOfferFirstLoginWaitTimerLimit);
+    ASSERT_TRUE(Popup().IsOpen());
+    // The play screen's interstitial of the same minute and a half comes first.
+    if (ads->IsShowingInterstitial()) Tap("Complete");
+
+    Tap("popup.claim");
+    ASSERT_TRUE(ads->IsShowingRewarded()) << "the simulated advertisement is on screen";
+    Tap("Complete");
+    EXPECT_FALSE(ads->IsShowingRewarded());
+    EXPECT_TRUE(speed.IsRewarded());
+    EXPECT_FALSE(Popup().IsOpen());
+
+    Seconds(RewardedConstants::SpeedOfferTimerLimit + 0.5);
+    ASSERT_FALSE(speed.IsRewarded());
+    // The double income's popup has come meanwhile; declined, it leaves the buttons free.
+    ASSERT_TRUE(Popup().IsOpen());
+    Seconds(2.0);
+    Tap("popup.nothanks");
+    ASSERT_FALSE(ads->IsShowingInterstitial());
+    Tap("offer.speed");
+    ASSERT_TRUE(ads->IsShowingRewarded());
+    Tap("Skip");
+    EXPECT_FALSE(speed.IsRewarded());
+    EXPECT_TRUE(speed._rewardButton->isEnabled);
+    Tap("offer.speed");
+    Tap("Complete");
+    EXPECT_TRUE(speed.IsRewarded());
 }
 
 }  // namespace

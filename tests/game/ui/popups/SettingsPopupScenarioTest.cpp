@@ -1,9 +1,14 @@
 // The settings popup on the play screen, driven by taps as a player would.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "framework/analytics/AnalyticsJournal.h"
 #include "framework/ui/ToggleBase.h"
+#include "game/config/GameConstants.h"
+#include "game/ui/offers/RewardedOfferPopup.h"
+#include "platform/ui/UiRect.h"
 #include "game/ui/popups/rating/RatingHelper.h"
 #include "game/ui/popups/rating/ReviewManager.h"
 #include "game/ui/popups/system/PopupController.h"
@@ -98,6 +103,48 @@ TEST_F(SettingsPopupScenarioTest, ThePopupTakesTheTapsAwayFromThePlayScreen) {
     // The airplane button lies under the dimmer, outside the card.
     Tap("button.airplane");
     EXPECT_EQ(User().Progress.AirPlaneButtonLevel, before);
+}
+
+}  // namespace
+
+namespace {
+
+// The destination purchases that reach the configured counts ask for a rating and make room for
+// the leaderboard's button.
+class DestinationMilestonesTest : public Testing::BootFixture {
+protected:
+    void BuyDestinationsUpTo(int32_t level) {
+        while (User().Progress.DestinationButtonLevel < level) {
+            SetCoins(100'000'000);
+            WaitForPlayScreen();
+            Frames(330);  // the button rests after a purchase
+            const int32_t before = User().Progress.DestinationButtonLevel;
+            Tap("button.destination");
+            ASSERT_EQ(User().Progress.DestinationButtonLevel, before + 1);
+        }
+    }
+    int Prompts() {
+        int count = 0;
+        std::ifstream in(temp.path() / "data" / Helpers::Analytics::AnalyticsJournal::kFileName);
+        for (std::string line; std::getline(in, line);)
+            count += line.find(Game::PopupSystem::ReviewManager::kPromptEvent) != std::string::npos;
+        return count;
+    }
+};
+
+TEST_F(DestinationMilestonesTest, TheConfiguredDestinationAsksForARatingOnceAndTheLeaderboardMovesTheCoins) {
+    // The first zone's destinations run out before the rating's count: the next zone is open.
+    BootWith([](Helpers::User::UserProgress& progress) { progress.MapSaveDatas[0].CurrentMapZoneID = 1; });
+    // The special jet's offer at the fifth destination would stand over the buttons.
+    if (auto* offers = engine().FindComponent<Game::UI::RewardedOfferPopup>()) offers->SetHeld(true);
+    const auto* coins = Element("hud.coins.panel")->GetComponent<Platform::UiRect>();
+    const float centred = coins->AnchoredPosition().x;
+    BuyDestinationsUpTo(Game::Config::GameConstants::LeaderBoardShowDestinationCount);
+    EXPECT_LT(coins->AnchoredPosition().x, centred) << "the coin display makes room for the leaderboard's button";
+    EXPECT_EQ(Prompts(), 0);
+    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel + 1);
+    Frames(3);
+    EXPECT_EQ(Prompts(), 1) << "one store prompt, at the configured destination";
 }
 
 }  // namespace
