@@ -2,6 +2,7 @@
 
 #include "app/FrameStats.h"
 #include "frontend/sdl/SdlMixerAudio.h"
+#include "frontend/sdl/SdlUrlOpener.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameApp.h"
 #include "platform/core/Engine.h"
@@ -20,6 +21,8 @@ std::unique_ptr<WindowGame> WindowGame::Open(Options options, std::string& error
     }
     options.game.audioOutput = game->_audio.get();
     game->_app = std::make_unique<Game::Flow::GameApp>(*game->_backend, std::move(options.game));
+    // The store page, the terms of use and the privacy policy open in the browser.
+    game->_app->engine().device().SetUrlOpener([](const std::string& url) { Frontend::Sdl::SdlUrlOpener::Open(url); });
     game->_app->Boot();
     return game;
 }

@@ -243,15 +243,17 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
     Node& node = root.CreateChild("button.lightdark");
     Place(node, {1.0f, 1.0f}, kLightDarkPosition, kSettingsSize);
     AddImage(node, HudColors::kPanel, {}, 22.0f);
-    auto& image = AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
     auto& clickButton = node.AddComponent<Helpers::UI::ButtonBase>();
     clickButton.SetPressPunch(0.1f, 0.2f);
     auto& button = node.AddComponent<Button_LightDarkMode>();
-    button._lightModeImg = image.HandleAs<Platform::Image>();
+    // The picture of the present mode: a sun by day, a moon by night.
+    button._lightModeImg = AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite).HandleAs<Platform::Image>();
     button._lightModeBg = HudColors::Icon("light");
     button._darkModeBg = HudColors::Icon("dark");
     button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
-    button._caption = AddText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).HandleAs<Platform::Text>();
+    auto& caption = AddText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f);
+    caption.SetColor(HudColors::kCaption);
+    button._caption = caption.HandleAs<Platform::Text>();
     return button;
 }
 

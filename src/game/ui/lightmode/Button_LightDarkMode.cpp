@@ -53,10 +53,7 @@ void Button_LightDarkMode::LightModeControl(bool) {
         image->SetSprite(dark ? _darkModeBg : _lightModeBg);
         image->SetColor(dark ? kDarkModeColor : kLightModeColor);
     }
-    if (auto* caption = _caption.Get()) {
-        caption->SetString(dark ? "Night" : "Day");
-        caption->SetColor(dark ? kOnDarkText : kOnLightText);
-    }
+    if (auto* caption = _caption.Get()) caption->SetString(dark ? "Night" : "Day");
 }
 
 }  // namespace Game::UI

@@ -99,24 +99,32 @@ Helpers::UI::ButtonBase& PopupLook::Button(Node& parent, const std::string& name
 Helpers::UI::ButtonBase& PopupLook::CloseButton(Node& card, const std::string& name) {
     Node& node = card.CreateChild(name);
     Place(node, {1.0f, 1.0f}, {-80.0f, -80.0f}, {110.0f, 110.0f});
-    AddImage(node, kCloseColor, "icons/close");
-    Node& text = node.CreateChild("Label");
-    text.AddComponent<Platform::UiRect>().Stretch();
-    AddLabel(text, "X", 56.0f, kWhite).SetBold(true);
+    // A dark cross on the card; the whole square takes the tap.
+    AddImage(node, glm::vec4(0.0f));
+    Node& icon = node.CreateChild("Icon");
+    Place(icon, {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
+    AddImage(icon, kCloseColor, "icons/close").SetRaycastTarget(false);
     auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
     button.SetPressPunch(0.1f, 0.2f);
     return button;
 }
 
-Helpers::UI::ToggleBase& PopupLook::SwitchRow(Node& card, const std::string& name, std::string caption, float y) {
+Helpers::UI::ToggleBase& PopupLook::SwitchRow(Node& card, const std::string& name, std::string caption, float y,
+                                              const std::string& icon) {
     Node& row = card.CreateChild(name + ".row");
     Place(row, {0.5f, 1.0f}, {0.0f, -y}, {0.0f, 120.0f});
     auto& rowRect = *row.GetComponent<Platform::UiRect>();
     rowRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rowRect.SetSizeDelta({-2.0f * kCardMargin, 120.0f});
 
+    const float iconSpace = icon.empty() ? 0.0f : 100.0f;
+    if (!icon.empty()) {
+        Node& iconNode = row.CreateChild("Icon");
+        Place(iconNode, {0.0f, 0.5f}, {36.0f, 0.0f}, {72.0f, 72.0f});
+        AddImage(iconNode, kTextColor, "icons/" + icon).SetRaycastTarget(false);
+    }
     Node& captionNode = row.CreateChild("Caption");
-    Place(captionNode, {0.0f, 0.5f}, {260.0f, 0.0f}, {520.0f, 100.0f});
+    Place(captionNode, {0.0f, 0.5f}, {iconSpace + 260.0f, 0.0f}, {520.0f, 100.0f});
     AddLabel(captionNode, std::move(caption), kSwitchCaptionSize, kTextColor).SetAlignment(Platform::TextAlignment::Left);
 
     // The switch is its track: tapping anywhere on it turns it over.

@@ -44,9 +44,10 @@ public:
                                            glm::vec2 position, glm::vec2 size, ButtonStyle style);
     // The round close button in the card's top right corner.
     static Helpers::UI::ButtonBase& CloseButton(Platform::Node& card, const std::string& name);
-    // A row with its caption on the left and the switch on the right, centred `y` below the card's top.
+    // A row with its icon (a name of the icon set, or none) and caption on the left and the switch on
+    // the right, centred `y` below the card's top.
     static Helpers::UI::ToggleBase& SwitchRow(Platform::Node& card, const std::string& name, std::string caption,
-                                              float y);
+                                              float y, const std::string& icon = {});
 };
 
 }  // namespace Game::UI

@@ -29,10 +29,10 @@ Game::PopupSystem::SettingsPopup& BuildSettings(Node& root) {
     PopupLook::Heading(card, "Settings");
     auto& popup = card.AddComponent<Game::PopupSystem::SettingsPopup>();
     popup.closeButton = RefOf(PopupLook::CloseButton(card, "popup.close"));
-    popup.musicToggle = RefOf(PopupLook::SwitchRow(card, "toggle.music", "Music", 270.0f));
-    popup.soundToggle = RefOf(PopupLook::SwitchRow(card, "toggle.sound", "Sound", 410.0f));
-    popup.vibrationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.vibration", "Vibration", 550.0f));
-    popup.notificationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.notification", "Notifications", 690.0f));
+    popup.musicToggle = RefOf(PopupLook::SwitchRow(card, "toggle.music", "Music", 270.0f, "music"));
+    popup.soundToggle = RefOf(PopupLook::SwitchRow(card, "toggle.sound", "Sound", 410.0f, "sound"));
+    popup.vibrationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.vibration", "Vibration", 550.0f, "vibration"));
+    popup.notificationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.notification", "Notifications", 690.0f, "notification"));
     popup.rateUsButton =
         RefOf(PopupLook::Button(card, "button.rate", "Rate us", {0.0f, -230.0f}, {620.0f, 140.0f}, Style::Primary));
     popup.termsOfUseButton = RefOf(
