@@ -199,7 +199,9 @@ RewardedOfferPopup& AddPopup(Platform::Engine& engine) {
     Node& card = PopupLook::Card(panel, "popup.card", {860.0f, 1120.0f});
     Platform::Text& title = PopupLook::Heading(card, "");
     title.GetNode().SetName("popup.title");
-    title.SetFitToBox(true);
+    // The longest title, "UNLOCK NEW PLANE", stays on one line across the card.
+    title.GetNode().GetComponent<Platform::UiRect>()->SetSizeDelta({800.0f, 100.0f});
+    title.SetFontSize(62.0f);
     popup._titleText = title.HandleAs<Platform::Text>();
 
     // In the order of their indices: auto-click speed, special jet, double speed, double income,
@@ -215,7 +217,7 @@ RewardedOfferPopup& AddPopup(Platform::Engine& engine) {
     // Its picture (the first child) is the airplane shown.
     popup._planeImgMergeOffer = newPlane.Child(0).GetComponent<Platform::Image>()->HandleAs<Platform::Image>();
     popup._planeCaption =
-        Label(newPlane, "popup.plane.level", "", {0.0f, -110.0f}, {400.0f, 56.0f}, 44.0f).HandleAs<Platform::Text>();
+        Label(newPlane, "popup.plane.level", "", {0.0f, -98.0f}, {400.0f, 52.0f}, 42.0f).HandleAs<Platform::Text>();
     popup._planeCaption->SetBold(true);
     for (int32_t level = 0; level < kPlaneLevels; ++level) popup._planeList.push_back(HudColors::Icon("airplane"));
 
