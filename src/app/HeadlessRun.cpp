@@ -26,9 +26,10 @@ constexpr int kDefaultFrameLimit = 600;
 // exception failed, and one whose last save did not reach the disk lost what it played.
 int Finish(GameSession& session, int code) {
     if (code != 0) return code;
-    if (!session.ReachedPlay()) {
-        const auto problem = BootProblem::Of(session.engine());
-        std::fprintf(stderr, "flyways: the game never reached play%s%s\n", problem ? ": " : "", problem ? problem->c_str() : "");
+    // A restart may have met a save the disk no longer gives, after play was reached once.
+    const auto problem = BootProblem::Of(session.engine());
+    if (!session.ReachedPlay() || problem) {
+        std::fprintf(stderr, "flyways: the game stopped before play%s%s\n", problem ? ": " : "", problem ? problem->c_str() : "");
         return CommandLine::kGameFailedExitCode;
     }
     if (session.ExceptionsLogged() != 0) {

@@ -15,7 +15,7 @@ std::string_view InfoText::TextOf(Type type) {
         case Type::NoRewarded: return "Video can't be loaded at this time.";
         case Type::CheckConnection: return "Check your internet connection!";
         case Type::InsufficientFunds: return "You don't have enough coins!";
-        case Type::SaveFailed: return "Your progress could not be saved. Trying again...";
+        case Type::SaveFailed: return "Progress not saved. Trying again.";
     }
     return {};
 }
