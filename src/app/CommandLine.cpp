@@ -64,6 +64,8 @@ constexpr const char* kUsage =
     "  low-memory               the system warns of low memory\n"
     "  coins N                  grant N coins (a test aid)\n"
     "  save                     write the save file\n"
+    "  tutorial TYPE X Y [X2 Y2]\n"
+    "                           show the tutorial hand's gesture at screen points; tutorial hide\n"
     "  type TEXT                type into the text field that has the focus\n"
     "  key enter|escape|backspace\n"
     "                           a key on that field: accept, give the edit up, delete a character\n"

@@ -12,6 +12,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
+#include "game/tutorial/TutorialManager.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "game/flow/GameStateManager.h"
 #include "game/user/PrefsManager.h"
@@ -112,6 +113,8 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
+    } else if (command == "tutorial") {
+        TutorialHand(words);
     } else if (command == "type" || command == "key") {
         TextEntry(words);
     } else if (command == "copy-save") {
@@ -141,6 +144,20 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
 }
 
 void ScriptRunner::Advance(int64_t frames) { _session.Frames(frames); }
+
+void ScriptRunner::TutorialHand(const ScriptWords& words) {
+    auto* hand = _session.engine().FindComponent<Game::Tutorial::TutorialManager>();
+    if (!hand) throw ScriptError("the game has no tutorial hand yet");
+    if (words.Count() == 1 && words.Word(0) == "hide") return hand->Hide();
+    if (words.Count() != 3 && words.Count() != 5) throw ScriptError("\"tutorial\" needs TYPE X Y [X2 Y2] or hide");
+    // A type by its name, or by any number (a number past the last type shows nothing).
+    std::optional<Game::Tutorial::TutorialType> type = Game::Tutorial::TutorialTypeNamed(words.Word(0));
+    if (!type) type = static_cast<Game::Tutorial::TutorialType>(words.WholeNumber(0, 0));
+    const glm::vec2 start{static_cast<float>(words.Number(1)), static_cast<float>(words.Number(2))};
+    std::optional<glm::vec2> end;
+    if (words.Count() == 5) end = glm::vec2(static_cast<float>(words.Number(3)), static_cast<float>(words.Number(4)));
+    hand->Show(*type, start, end);
+}
 
 void ScriptRunner::Level(const ScriptWords& words) {
     words.Expect(1, "success|fail|title");

@@ -38,6 +38,8 @@ private:
     void Level(const ScriptWords& words);
     // `type TEXT` and `key enter|escape|backspace`: the keyboard, into the focused text field.
     void TextEntry(const ScriptWords& words);
+    // `tutorial TYPE X Y [X2 Y2]` shows the tutorial hand at screen points; `tutorial hide`.
+    void TutorialHand(const ScriptWords& words);
     void Advance(int64_t frames);
 
     GameSession& _session;

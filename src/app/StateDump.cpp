@@ -4,6 +4,7 @@
 #include "app/ButtonState.h"
 #include "app/CameraState.h"
 #include "app/FlowState.h"
+#include "app/GuidanceState.h"
 #include "app/InfoTextState.h"
 #include "app/LeaderBoardState.h"
 #include "app/MapState.h"
@@ -30,6 +31,7 @@ StateDump::StateDump() {
     Add(AdState::Write);
     Add(ScreensState::Write);
     Add(LeaderBoardState::Write);
+    Add(GuidanceState::Write);
 }
 
 StateJson StateDump::Collect(GameSession& session) const {

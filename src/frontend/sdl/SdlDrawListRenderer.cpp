@@ -31,7 +31,7 @@ float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBa
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
     : renderer_(renderer), textures_(renderer, assetsFolder), texts_(renderer, assetsFolder), still_(renderer),
-      shapes_(renderer) {}
+      shapes_(renderer), layer_(renderer) {}
 
 template <class Place>
 void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Platform::DrawBatch& batch, Place&& place) {
@@ -47,8 +47,42 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
         batch.texture ? textures_.Get(list.TextureOf(batch), LargestTriangleSide(list, batch) * outputScale_) : nullptr;
     // Opaque plain triangles go straight into the picture, unblended.
     SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    if (texture || batch.opaque) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        return;
+    }
+    // Translucent: runs of many triangles of one colour go through the layer, the rest as they are.
+    const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const auto colourOf = [this](size_t triangle) -> const SDL_Color* {
+        const SDL_Color& first = vertices_[static_cast<size_t>(indices_[triangle * 3])].color;
+        for (size_t k = 1; k < 3; ++k) {
+            const SDL_Color& other = vertices_[static_cast<size_t>(indices_[triangle * 3 + k])].color;
+            if (other.r != first.r || other.g != first.g || other.b != first.b || other.a != first.a) return nullptr;
+        }
+        return &first;
+    };
+    const size_t triangles = indices_.size() / 3;
+    const int vertexCount = static_cast<int>(vertices_.size());
+    size_t start = 0;
+    while (start < triangles) {
+        const SDL_Color* colour = colourOf(start);
+        size_t end = start + 1;
+        while (end < triangles) {
+            const SDL_Color* next = colourOf(end);
+            if ((colour == nullptr) != (next == nullptr) || (colour && !sameColour(*colour, *next))) break;
+            ++end;
+        }
+        const int* runIndices = indices_.data() + start * 3;
+        const int runCount = static_cast<int>((end - start) * 3);
+        if (!colour || end - start < kLayerRun || !layer_.Draw(vertices_.data(), vertexCount, runIndices, runCount)) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, runIndices, runCount);
+        }
+        start = end;
+    }
 }
 
 void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
@@ -67,8 +101,15 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     const float flip = static_cast<float>(height);
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The bars around a canvas of another shape than the output are black; without bars, what the
+    // frame draws first covers every pixel.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const bool barless = std::lround(width * scaleX) >= outputWidth && std::lround(height * scaleY) >= outputHeight;
+    if (!list.still || !barless) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const bool stillDrawn = list.still && still_.Draw(*list.still, list.stillSignature, list.view, list.background);
     if (!stillDrawn) {
         SDL_SetRenderDrawColor(renderer_, ToByte(list.background.r), ToByte(list.background.g),

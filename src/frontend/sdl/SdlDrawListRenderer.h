@@ -8,6 +8,7 @@
 #include "frontend/sdl/SdlStillPicture.h"
 #include "frontend/sdl/SdlTextRenderer.h"
 #include "frontend/sdl/SdlTextures.h"
+#include "frontend/sdl/SdlTranslucentLayer.h"
 #include "platform/render/DrawList.h"
 
 namespace Frontend::Sdl {
@@ -19,6 +20,9 @@ namespace Frontend::Sdl {
 // pictures). Does not present. A frame like the last allocates nothing.
 class SdlDrawListRenderer {
 public:
+    // Translucent triangles of one colour in a row worth drawing through a layer.
+    static constexpr size_t kLayerRun = 64;
+
     SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
 
     void Draw(const Platform::DrawList& list);
@@ -38,6 +42,7 @@ private:
     SdlTextRenderer texts_;
     SdlStillPicture still_;
     SdlShapePictures shapes_;
+    SdlTranslucentLayer layer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     float outputScale_ = 1.0f;  // output pixels per canvas pixel in this frame

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
+// Zooms this close show the picture pixel for pixel: less than half a pixel apart across a screen
+// of 2,000 pixels. A camera easing into a zoom comes this close long before it stops moving.
+bool SameZoom(float a, float b) { return std::abs(a - b) <= 5e-4f * std::max(a, b); }
+
 }  // namespace
 
 SdlStillPicture::~SdlStillPicture() {
@@ -38,8 +42,8 @@ bool SdlStillPicture::Draw(const Platform::DrawList& still, uint64_t signature, 
                source.y + source.h <= static_cast<float>(height_) + 0.5f;
     };
     SDL_FRect source{};
-    const bool zoomMoved = pixelsPerUnit != pixelsPerUnit_;
-    const bool zoomSettled = pixelsPerUnit == lastPixelsPerUnit_;
+    const bool zoomMoved = !SameZoom(pixelsPerUnit, pixelsPerUnit_);
+    const bool zoomSettled = SameZoom(pixelsPerUnit, lastPixelsPerUnit_);
     const float stretch = pixelsPerUnit_ > 0.0f ? pixelsPerUnit / pixelsPerUnit_ : 0.0f;
     const bool usable = picture_ && signature == signature_ && placeOnPicture(source) &&
                         (!zoomMoved || (!zoomSettled && stretch > 0.8f && stretch < 1.25f));
@@ -54,7 +58,7 @@ bool SdlStillPicture::Draw(const Platform::DrawList& still, uint64_t signature, 
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     SDL_Rect from;
     SDL_Rect to{0, 0, static_cast<int>(viewSize.x), static_cast<int>(viewSize.y)};
-    if (pixelsPerUnit == pixelsPerUnit_) {
+    if (!zoomMoved || !usable) {
         from = {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)), to.w, to.h};
         from.x = std::clamp(from.x, 0, std::max(0, width_ - from.w));
         from.y = std::clamp(from.y, 0, std::max(0, height_ - from.h));

@@ -9,6 +9,7 @@
 #include "game/flow/LeaderBoardInstaller.h"
 #include "game/flow/OffersInstaller.h"
 #include "game/flow/PopupsInstaller.h"
+#include "game/flow/TutorialInstaller.h"
 #include "game/flow/ViewsInstaller.h"
 #include "game/map/MapInstaller.h"
 #include "game/ui/hud/HudInstaller.h"
@@ -46,6 +47,7 @@ void GameScene::Compose(Composition& composition) {
     InstallPopups(composition);
     InstallViews(composition, hud);
     InstallOffers(composition);
+    InstallTutorial(composition);
 }
 
 void GameScene::InstallEventSystem(Composition& composition) {

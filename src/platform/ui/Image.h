@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -15,7 +16,10 @@ public:
 
     // The sprite's resource name; empty draws a plain rectangle of the colour.
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // Buttons set their look every frame: the same name again copies nothing.
+    void SetSprite(std::string_view sprite) {
+        if (sprite_ != sprite) sprite_.assign(sprite);
+    }
 
     // 0..1 of the image drawn, along the fill method (the rest is left out). 1 draws it whole.
     float FillAmount() const { return fillAmount_; }
