@@ -39,6 +39,8 @@ void ResetConstants() {
 
 GameSession::GameSession(Game::Flow::GameOptions options) : _options(std::move(options)) {
     _options.adProvider = Game::Flow::GameOptions::AdProviderKind::Scripted;
+    // A headless run is the same for the same seed, its player id included.
+    _options.seededIdentity = true;
     _previousSink = Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line) {
         if (level == Platform::LogLevel::Exception) ++_exceptionsLogged;
         if (_previousSink)

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "platform/render/Circle.h"
 #include "platform/render/FilledPolygon.h"
 #include "platform/render/Polyline.h"
+#include "platform/render/Shape.h"
 #include "platform/render/TextLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -249,6 +252,99 @@ TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
     EXPECT_LE(highest, 1160);
     EXPECT_GE(highest, 1120) << "the first line sits at the top";
     EXPECT_LT(lowest, 1160 - 3 * 60) << "the words wrap onto several lines";
+}
+
+
+// The same scene with the squares, the frame and the line kept as the still picture: the red, frame
+// and line lead the drawing order; the blue square, drawn over them after the circle, is not part of it.
+TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
+    SdlBackendOptions options;
+    options.offscreen = true;
+    options.fixedTimestep = true;
+    std::string error;
+    auto backend = SdlBackend::Create(options, error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    BuildScene(engine);
+    Platform::FilledPolygon* red = nullptr;
+    for (const auto& scene : engine.LoadedScenes()) {
+        for (const auto& root : scene->roots) {
+            for (size_t i = 0; i < root->ComponentCount(); ++i) {
+                auto* drawable = dynamic_cast<Platform::Drawable*>(&root->ComponentAt(i));
+                if (!drawable || dynamic_cast<Platform::Circle*>(drawable) || dynamic_cast<Platform::TextLabel*>(drawable))
+                    continue;
+                drawable->isStatic = true;
+                auto* polygon = dynamic_cast<Platform::FilledPolygon*>(drawable);
+                if (polygon && polygon->color == kRed) red = polygon;
+            }
+        }
+    }
+    ASSERT_TRUE(red);
+    engine.Step();
+    ExpectScene(*Picture::Copy(backend->Offscreen()->Surface()));
+    ASSERT_TRUE(backend->LastFrame().still);
+    const auto& still = backend->Drawer()->Still();
+    EXPECT_EQ(still.Redraws(), 1);
+
+    engine.Step();
+    EXPECT_EQ(still.Redraws(), 1) << "an unchanged frame copies the picture";
+    ExpectScene(*Picture::Copy(backend->Offscreen()->Surface()));
+
+    // Half a unit to the right: the world moves 50 pixels left, inside the picture's margin.
+    Platform::Camera* camera = Platform::Camera::FindMain(engine);
+    ASSERT_TRUE(camera);
+    camera->GetNode().SetLocalPosition({0.5f, 0.0f, -10.0f});
+    engine.Step();
+    EXPECT_EQ(still.Redraws(), 1);
+    auto moved = Picture::Copy(backend->Offscreen()->Surface());
+    EXPECT_PIXEL(*moved, 140, 1360, kRed);
+    EXPECT_PIXEL(*moved, 300, 1360, kBlue) << "the square drawn every frame moves with it";
+
+    red->color = kGreen;
+    engine.Step();
+    EXPECT_EQ(still.Redraws(), 2) << "a changed colour draws the picture again";
+    EXPECT_PIXEL(*Picture::Copy(backend->Offscreen()->Surface()), 140, 1360, kGreen);
+}
+
+TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
+    SdlBackendOptions options;
+    options.offscreen = true;
+    options.fixedTimestep = true;
+    std::string error;
+    auto backend = SdlBackend::Create(options, error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    Node& cameraNode = engine.CreateNode("Main Camera");
+    cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
+    cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
+    // An arm one unit long along the shape's x axis, and a short stub along its y axis.
+    const std::vector<Platform::ShapePart> arm{{{{0.0f, -0.1f}, {1.0f, -0.1f}, {1.0f, 0.1f}, {0.0f, 0.1f}}, kRed},
+                                              {{{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}, {-0.1f, 0.5f}}, kYellow}};
+    auto place = [&](glm::vec2 at, float degrees, glm::vec3 scale) {
+        Node& node = engine.CreateNode("plane");
+        node.SetLocalPosition({at, 0.0f});
+        node.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+        node.SetLocalScale(scale);
+        auto& shape = node.AddComponent<Platform::Shape>();
+        shape.SetParts(arm);
+        shape.baked = true;
+    };
+    place({-3.0f, 0.0f}, 90.0f, glm::vec3(1.0f));                // arm up, stub left
+    place({3.0f, 0.0f}, 0.0f, {1.0f, -1.0f, 1.0f});               // arm right, stub down
+    place({0.0f, -5.0f}, 0.0f, {2.0f, 1.0f, 1.0f});               // stretched: drawn as triangles
+    engine.Step();
+    EXPECT_EQ(backend->LastFrame().copies.size(), 2u);
+
+    const auto picture = Picture::Copy(backend->Offscreen()->Surface());
+    // (-3, 0) is canvas pixel (240, 960); (3, 0) is (840, 960); (0, -5) is (540, 460).
+    EXPECT_PIXEL(*picture, 240, 1040, kRed);
+    EXPECT_PIXEL(*picture, 320, 960, kBackground);
+    EXPECT_PIXEL(*picture, 205, 960, kYellow);
+    EXPECT_PIXEL(*picture, 920, 960, kRed);
+    EXPECT_PIXEL(*picture, 840, 925, kYellow) << "mirrored: the stub points down";
+    EXPECT_PIXEL(*picture, 840, 995, kBackground);
+    EXPECT_PIXEL(*picture, 700, 460, kRed) << "two units long once stretched";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/random/Random.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ protected:
         std::filesystem::remove_all(data);
     }
 
-    std::string IdentifierOf(uint64_t seed, std::filesystem::path folder) {
-        Platform::Engine engine(backend, {.dataFolder = std::move(folder), .seed = seed});
+    std::string IdentifierOf(uint64_t seed, std::filesystem::path folder, bool seeded = true) {
+        Platform::Engine engine(backend, {.dataFolder = std::move(folder), .seed = seed, .seededIdentity = seeded});
         return engine.device().UniqueIdentifier();
     }
     std::string StoredText() {
@@ -60,6 +61,21 @@ TEST_F(DeviceTest, IdentifierIsMadeOncePerInstallAndReplaysFromTheSeed) {
     EXPECT_EQ(IdentifierOf(99, data), first) << "a later run reads the stored identifier";
     EXPECT_EQ(IdentifierOf(7, {}), first) << "the same seed makes the same identifier";
     EXPECT_NE(IdentifierOf(8, {}), first);
+}
+
+TEST_F(DeviceTest, InstallsDrawTheirIdentifierFromTheSystemAndKeepIt) {
+    const std::filesystem::path other = data / "other";
+    const std::string first = IdentifierOf(0, data / "one", false);
+    const std::string second = IdentifierOf(0, other, false);
+    EXPECT_NE(first, second) << "two fresh folders with the same seed";
+    EXPECT_EQ(second.find_first_not_of("0123456789abcdef"), std::string::npos) << second;
+    EXPECT_EQ(IdentifierOf(0, other, false), second) << "a restart reads the stored one";
+    EXPECT_EQ(IdentifierOf(5, other, true), second) << "a stored identifier stands whatever the run";
+
+    // Making the identifier takes nothing from the game's draws.
+    Platform::Engine engine(backend, {.dataFolder = data / "three", .seed = 4});
+    engine.device().UniqueIdentifier();
+    EXPECT_EQ(engine.random().NextUInt(), Platform::Random(4).NextUInt());
 }
 
 TEST_F(DeviceTest, ADamagedIdentifierFileIsReplaced) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -147,6 +150,176 @@ TEST_F(LifecycleTest, FindWalksNamedPaths) {
     EXPECT_EQ(root.Find("Buttons/Airplane"), &airplane);
     EXPECT_EQ(root.Find("Buttons/Nothing"), nullptr);
     EXPECT_EQ(airplane.Path(), "Canvas/Buttons/Airplane");
+}
+
+// A component whose callbacks run what a row gives them: the callbacks that change the tree under
+// the engine's walks.
+class Hook : public Component {
+public:
+    using Call = std::function<void(Hook&)>;
+    Hook(std::string tag, Journal journal) : tag_(std::move(tag)), journal_(std::move(journal)) {}
+    Call awake, enable, disable, destroy;
+
+protected:
+    void Awake() override { Run("Awake", awake); }
+    void OnEnable() override { Run("OnEnable", enable); }
+    void Start() override { journal_->push_back(tag_ + ".Start"); }
+    void OnDisable() override { Run("OnDisable", disable); }
+    void OnDestroy() override { Run("OnDestroy", destroy); }
+
+private:
+    void Run(const char* call, const Call& hook) {
+        journal_->push_back(tag_ + "." + call);
+        if (hook) hook(*this);
+    }
+    std::string tag_;
+    Journal journal_;
+};
+
+// The tree under a node as text: "name(child,child)", a "-" after an inactive node's name.
+std::string Shape(const Node& node) {
+    std::string text = node.Name() + (node.ActiveInHierarchy() ? "" : "-");
+    if (node.ChildCount() == 0) return text;
+    text += "(";
+    for (size_t i = 0; i < node.ChildCount(); ++i) text += (i ? "," : "") + Shape(node.Child(i));
+    return text + ")";
+}
+
+// Each row builds a small tree on an engine of its own, changes it from a callback in the middle of
+// one of the engine's walks, and writes down what followed: the calls, the log lines and the shape
+// of the tree. Before the engine guarded its walks, these read freed memory (under the address
+// checker), tore a root down twice, skipped a sibling or let an exception out of AddComponent.
+TEST(LifecycleWalkTest, TreeChangesFromCallbacksWaitForTheWalkOrAreRefused) {
+    struct Row {
+        const char* name;
+        std::function<void(Platform::Engine&, Journal)> run;
+        Calls expected;
+    };
+    const auto note = [](const Journal& journal, std::string line) { journal->push_back(std::move(line)); };
+    const Row rows[] = {
+        {"a child's OnDestroy re-parents itself while its parent goes",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& keeper = engine.CreateNode("keeper");
+             Node& parent = engine.CreateNode("parent");
+             parent.CreateChild("a").AddComponent<Hook>("a", journal).destroy = [&](Hook& self) {
+                 self.GetNode().SetParent(&keeper);
+             };
+             parent.CreateChild("b").AddComponent<Hook>("b", journal);
+             journal->clear();
+             parent.Destroy();
+             engine.Step();
+             note(journal, Shape(keeper));
+         },
+         {"a.Start", "b.Start", "a.OnDisable", "a.OnDestroy",
+          "error: Node parent/a cannot move: it is destroyed", "b.OnDisable", "b.OnDestroy", "keeper"}},
+        {"a root's OnDestroy lifts its child out while the scene unloads",
+         [&](Platform::Engine& engine, Journal journal) {
+             Platform::Scene& scene = engine.ActiveScene();
+             engine.CreateNode("first").AddComponent<Hook>("first", journal);
+             Node& second = engine.CreateNode("second");
+             Node& child = second.CreateChild("child");
+             child.AddComponent<Hook>("child", journal);
+             second.AddComponent<Hook>("second", journal).destroy = [&child](Hook&) { child.SetParent(nullptr); };
+             journal->clear();
+             engine.UnloadScene(scene);
+             engine.Step();
+             note(journal, std::to_string(engine.ComponentCount()) + " components left");
+         },
+         {"second.OnDisable", "second.OnDestroy", "error: Node second/child cannot move: it is destroyed",
+          "child.OnDisable", "child.OnDestroy", "first.OnDisable", "first.OnDestroy", "0 components left"}},
+        {"a child's OnDisable moves it out while its parent deactivates",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& parent = engine.CreateNode("parent");
+             Node& a = parent.CreateChild("a");
+             a.AddComponent<Hook>("a", journal).disable = [](Hook& self) { self.GetNode().SetParent(nullptr); };
+             parent.CreateChild("b").AddComponent<Hook>("b", journal);
+             parent.CreateChild("c").AddComponent<Hook>("c", journal);
+             journal->clear();
+             parent.SetActive(false);
+             note(journal, Shape(parent));
+             note(journal, Shape(a) + (a.Parent() ? " under " + a.Parent()->Name() : " a root"));
+         },
+         {"a.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnEnable", "parent-(b-,c-)", "a a root"}},
+        {"a child's OnDisable reorders its siblings while their parent deactivates",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& parent = engine.CreateNode("parent");
+             parent.CreateChild("a").AddComponent<Hook>("a", journal).disable = [](Hook& self) {
+                 self.GetNode().SetSiblingIndex(2);
+             };
+             parent.CreateChild("b").AddComponent<Hook>("b", journal);
+             parent.CreateChild("c").AddComponent<Hook>("c", journal);
+             journal->clear();
+             parent.SetActive(false);
+             note(journal, Shape(parent));
+         },
+         {"a.OnDisable", "b.OnDisable", "c.OnDisable", "parent-(b-,c-,a-)"}},
+        {"a node queued for destruction is not moved",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& keeper = engine.CreateNode("keeper");
+             Node& doomed = engine.CreateNode("doomed");
+             doomed.AddComponent<Hook>("doomed", journal);
+             journal->clear();
+             doomed.Destroy();
+             doomed.SetParent(&keeper);
+             doomed.SetSiblingIndex(0);
+             engine.Step();
+             note(journal, Shape(keeper));
+         },
+         {"error: Node doomed cannot move: it is destroyed", "error: Node doomed cannot move: it is destroyed",
+          "doomed.Start", "doomed.OnDisable", "doomed.OnDestroy", "keeper"}},
+        {"components added during a teardown go with their node",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& parent = engine.CreateNode("parent");
+             parent.AddComponent<Hook>("parent", journal);
+             Node& a = parent.CreateChild("a");
+             a.AddComponent<Hook>("a", journal);
+             parent.CreateChild("b").AddComponent<Hook>("b", journal).destroy = [&, journal](Hook&) {
+                 parent.AddComponent<Hook>("late", journal);  // its node is still being torn down
+                 a.AddComponent<Hook>("later", journal);      // its node is done: it never wakes
+             };
+             journal->clear();
+             parent.Destroy();
+             engine.Step();
+             engine.Step();
+             note(journal, std::to_string(engine.ComponentCount()) + " components left");
+         },
+         {"parent.Start", "a.Start", "b.Start", "parent.OnDisable", "parent.OnDestroy", "a.OnDisable", "a.OnDestroy",
+          "b.OnDisable", "b.OnDestroy", "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy",
+          "0 components left"}},
+        {"Awake, OnEnable and OnDisable errors are logged like the other callbacks'",
+         [&](Platform::Engine& engine, Journal journal) {
+             Node& node = engine.CreateNode("node");
+             auto& hook = node.AddComponent<Hook>("x", journal);
+             hook.disable = [](Hook&) { throw std::runtime_error("stuck"); };
+             hook.enable = [](Hook&) { throw std::runtime_error("no light"); };
+             node.SetActive(false);
+             Node& other = engine.CreateNode("other");
+             other.SetActive(false);
+             other.AddComponent<Hook>("y", journal).awake = [](Hook&) { throw std::runtime_error("no power"); };
+             other.SetActive(true);
+             node.SetActive(true);
+             engine.Step();
+         },
+         {"x.Awake", "x.OnEnable", "x.OnDisable", "exception: OnDisable of node: stuck", "y.Awake",
+          "exception: Awake of other: no power", "y.OnEnable", "x.OnEnable", "exception: OnEnable of node: no light",
+          "x.Start", "y.Start"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Journal journal = std::make_shared<std::vector<std::string>>();
+        const Platform::Log::Sink previous = Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+            if (level >= Platform::LogLevel::Error)
+                journal->push_back(std::string(level == Platform::LogLevel::Error ? "error: " : "exception: ") +
+                                   std::string(line));
+        });
+        {
+            Platform::HeadlessBackend backend;
+            Platform::Engine engine(backend);
+            row.run(engine, journal);
+            EXPECT_EQ(*journal, row.expected);
+        }
+        Platform::Log::SetSink(previous);
+    }
 }
 
 }  // namespace

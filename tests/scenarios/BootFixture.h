@@ -69,6 +69,7 @@ protected:
         Game::Flow::GameOptions options;
         options.dataFolder = temp.path() / "data";
         options.seed = 7;
+        options.seededIdentity = true;  // replays exactly, as the headless runner does
         options.hapticsLibrary = &haptics;
         options.adProvider = Game::Flow::GameOptions::AdProviderKind::Scripted;
         if (tweak) tweak(options);

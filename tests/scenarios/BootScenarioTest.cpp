@@ -10,6 +10,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ProjectSettings.h"
 #include "game/user/PrefsManager.h"
+#include "game/user/SettingsManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -199,6 +200,42 @@ TEST_F(BootScenarioTest, LowMemorySwitchesVibrationOff) {
     EXPECT_FALSE(haptics.HapticsEnabled());
     Frames(30);
     EXPECT_FALSE(haptics.HapticsEnabled()) << "and it stays off";
+}
+
+TEST_F(BootScenarioTest, EachDataFolderHasAPlayerIdOfItsOwnThatARestartKeeps) {
+    // As the window game runs: the same seed on every install.
+    const auto install = [&](const char* folder) {
+        return [&, folder](Game::Flow::GameOptions& options) {
+            options.dataFolder = temp.path() / folder;
+            options.seededIdentity = false;
+        };
+    };
+    Boot(std::nullopt, install("first"));
+    ASSERT_TRUE(RunUntilPlayScene());
+    const std::string first = User().Progress.UserId.value_or("");
+    ASSERT_EQ(first.size(), 32u);
+    Boot(std::nullopt, install("first"));
+    ASSERT_TRUE(RunUntilPlayScene());
+    EXPECT_EQ(User().Progress.UserId, first);
+    EXPECT_EQ(Saved()->UserId, first);
+
+    Boot(std::nullopt, install("second"));
+    ASSERT_TRUE(RunUntilPlayScene());
+    EXPECT_NE(User().Progress.UserId, first) << "same seed, another install";
+}
+
+TEST_F(BootScenarioTest, VibrationTurnedOffStaysOffAfterARestart) {
+    Boot();
+    ASSERT_TRUE(RunUntilPlayScene());
+    Service<Game::User::SettingsManager>().VibrationStateChanged(false);
+    ASSERT_FALSE(haptics.HapticsEnabled());
+
+    haptics.SetHapticsEnabled(true);  // a new process: the device's switch starts on
+    Boot();
+    ASSERT_TRUE(RunUntilPlayScene());
+    EXPECT_FALSE(Service<Game::User::SettingsManager>().Settings().Vibration);
+    Frames(30);
+    EXPECT_FALSE(haptics.HapticsEnabled());
 }
 
 TEST_F(BootScenarioTest, TapToStartCoversThePausedGameOnRealTime) {

@@ -16,10 +16,16 @@ GameConfigManager::GameConfigManager(Platform::Engine& engine, const Helpers::Co
 
 template <class Section>
 std::optional<Section> GameConfigManager::LoadConfig(std::string_view key) {
-    // A remote text that is missing, empty, null or broken falls back to the local one, silently:
-    // the remote service is allowed to hold nothing.
-    if (const std::optional<std::string> remote = _remoteConfig.GetStringValue(key))
-        if (std::optional<Section> section = ConfigText::Read<Section>(*remote)) return section;
+    // A remote text that is missing, empty or null falls back to the local one, silently: the remote
+    // service is allowed to hold nothing. One that holds something unreadable (a number the section
+    // cannot take, say) falls back too, with the reason in the log.
+    if (const std::optional<std::string> remote = _remoteConfig.GetStringValue(key)) {
+        std::string problem;
+        if (std::optional<Section> section = ConfigText::Read<Section>(*remote, &problem)) return section;
+        if (!remote->empty() && *remote != "null")
+            LogManager::Warning("Remote configuration: \"" + std::string(key) + "\" is refused (" + problem +
+                                "); the local one is used");
+    }
     return LoadLocalText<Section>("Config/" + std::string(key));
 }
 

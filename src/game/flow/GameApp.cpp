@@ -27,6 +27,7 @@ Platform::EngineOptions EngineOptionsOf(const GameOptions& options) {
     engine.dataFolder = options.dataFolder;
     engine.assetsFolder = options.assetsFolder;
     engine.seed = options.seed;
+    engine.seededIdentity = options.seededIdentity;
     return engine;
 }
 

@@ -23,6 +23,9 @@ struct GameOptions {
     std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
     // Seeds every random draw of the run.
     uint64_t seed = 0;
+    // A new data folder's player id comes from the seed too (scripted runs, which replay byte for
+    // byte); otherwise from the system's entropy, so that no two installs share one.
+    bool seededIdentity = false;
     // A JSON file of remote configuration values (key -> value); empty for none.
     std::filesystem::path remoteConfigFile;
     // The same as JSON text, in place of the file.

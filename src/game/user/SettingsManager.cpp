@@ -13,6 +13,17 @@ void SettingsManager::OnInject(Services services) { _services = std::move(servic
 
 void SettingsManager::Initialize() {
     _settings = SettingsData::FromJson(_storage.GetString(kSettingsKey)).value_or(SettingsData{});
+    ApplySwitches();
+}
+
+void SettingsManager::ApplySwitches() {
+    // The services start with their own defaults (the haptics library's switch is on), so a switch
+    // the player turned off in an earlier run must reach them again here.
+    if (_services.SetHapticsActive) _services.SetHapticsActive(_settings.Vibration);
+    // On the iPhone the permission the player gave stands for the switch; nothing is asked at boot.
+    if (_settings.Notification && _services.IsIphonePlatform) return;
+    const auto& notifications = _settings.Notification ? _services.EnableNotification : _services.DisableNotification;
+    if (notifications) notifications();
 }
 
 void SettingsManager::Save() {

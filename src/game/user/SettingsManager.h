@@ -38,7 +38,8 @@ public:
     void OnInject(Services services);
 
     // Reads the stored record; without one (absent, empty, broken) every switch is on, and nothing
-    // is stored until the first change.
+    // is stored until the first change. Then hands the vibration and notification switches to their
+    // services; music and effects reach the audio service when it is initialised with `Settings`.
     void Initialize();
     // Stores the record under "settings" and raises OnSettingsChanged with it.
     void Save();
@@ -54,6 +55,8 @@ public:
     Helpers::OrvoEvents::OrvoEvent<SettingsData> OnSettingsChanged;
 
 private:
+    void ApplySwitches();
+
     Platform::Storage& _storage;
     Services _services;
     SettingsData _settings;

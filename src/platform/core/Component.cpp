@@ -6,6 +6,9 @@
 namespace Platform {
 
 Component::~Component() {
+    // Deleted with its node without a teardown of its own (added to a node on its way out): the
+    // engine must not visit it again.
+    if (engine_ && life_->alive) engine_->Unregister(*this);
     life_->alive = false;
     if (engine_) engine_->searches_.TreeChanged();
 }
@@ -34,20 +37,21 @@ void Component::StopAllRoutines() { GetEngine().routines().StopAllOwnedBy(this);
 void Component::RefreshActivity() {
     if (destroyed_ || awaitingBuild_) return;
     const bool nodeActive = node_->ActiveInHierarchy();
+    Engine& engine = GetEngine();
     if (nodeActive && !awoken_) {
         awoken_ = true;
-        Awake();
+        engine.Guarded(*this, "Awake", &Component::Awake);
         if (destroyed_) return;
     }
     const bool shouldLive = nodeActive && enabled_ && awoken_;
     if (shouldLive && !live_) {
         live_ = true;
-        if (!started_) ++GetEngine().awaitingStart_;
-        OnEnable();
+        if (!started_) ++engine.awaitingStart_;
+        engine.Guarded(*this, "OnEnable", &Component::OnEnable);
     } else if (!shouldLive && live_) {
         live_ = false;
-        if (!started_) --GetEngine().awaitingStart_;
-        OnDisable();
+        if (!started_) --engine.awaitingStart_;
+        engine.Guarded(*this, "OnDisable", &Component::OnDisable);
     }
 }
 

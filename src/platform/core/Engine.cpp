@@ -64,11 +64,14 @@ Scene* Engine::FindScene(const std::string& name) {
 
 void Engine::TearDownRoots(Scene& scene) {
     // Newest roots first; callbacks may still look around, so each root stays listed until torn down.
+    // They may also add roots (which go next), so the one torn down leaves by name, not by place.
     while (!scene.roots.empty()) {
         Node& root = *scene.roots.back();
         root.MarkDestroyed();
         TearDown(root);
-        scene.roots.pop_back();
+        const auto it = std::find_if(scene.roots.begin(), scene.roots.end(),
+                                     [&root](const auto& listed) { return listed.get() == &root; });
+        if (it != scene.roots.end()) scene.roots.erase(it);
     }
 }
 
@@ -99,6 +102,41 @@ void Engine::EndBuild() {
     awaitingBuild_.clear();
 }
 
+Engine::Walk::Walk(Engine& engine, Node& node) : engine_(engine), node_(node) {
+    ++node_.walks_;
+    ++engine_.walkDepth_;
+}
+
+Engine::Walk::~Walk() {
+    --node_.walks_;
+    if (--engine_.walkDepth_ == 0) engine_.MakePendingMoves();
+}
+
+void Engine::MakePendingMoves() {
+    // A move made here may start a walk that defers more; this loop makes those too, in order.
+    if (makingPendingMoves_) return;
+    makingPendingMoves_ = true;
+    for (size_t i = 0; i < pendingMoves_.size(); ++i) {
+        const PendingMove move = pendingMoves_[i];
+        Node* node = move.node.Get();
+        if (!node) continue;
+        Node* parent = move.parent.Get();
+        try {
+            if (move.reorder) {
+                node->SetSiblingIndex(move.index);
+            } else if (move.toRoot || parent) {
+                node->SetParent(parent, move.keepWorld);
+            } else {
+                Log::Write(LogLevel::Error, "Node " + node->Path() + " was not moved: its new parent is gone");
+            }
+        } catch (const std::exception& error) {
+            Log::Write(LogLevel::Exception, "Move of " + node->Path() + ": " + error.what());
+        }
+    }
+    pendingMoves_.clear();
+    makingPendingMoves_ = false;
+}
+
 void Engine::Register(Component& component) {
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
@@ -127,6 +165,10 @@ void Engine::Guarded(Component& component, const char* what, Call&& call) {
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Exception, std::string(what) + " of " + component.GetNode().Path() + ": " + error.what());
     }
+}
+
+void Engine::Guarded(Component& component, const char* what, void (Component::*callback)()) {
+    Guarded(component, what, [&] { (component.*callback)(); });
 }
 
 void Engine::RunStarts() {
@@ -206,6 +248,7 @@ void Engine::Run() {
 }
 
 void Engine::TearDown(Component& component) {
+    if (!component.life_->alive) return;  // already torn down
     if (component.live_) {
         component.live_ = false;
         if (!component.started_) --awaitingStart_;
@@ -214,7 +257,12 @@ void Engine::TearDown(Component& component) {
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.destroyed_ = true;
     searches_.TreeChanged();
+    Unregister(component);
     component.life_->alive = false;
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.live_ && !component.started_) --awaitingStart_;
     registry_[component.registryIndex_] = nullptr;
     if (component.updateIndex_ != kNotListed) updaters_[component.updateIndex_] = nullptr;
     if (component.lateUpdateIndex_ != kNotListed) lateUpdaters_[component.lateUpdateIndex_] = nullptr;
@@ -223,8 +271,11 @@ void Engine::TearDown(Component& component) {
 
 void Engine::TearDown(Node& node) {
     // Parent's components first, then the children: a component may still reach its children.
+    const Walk walk(*this, node);
     for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
     for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
+    // Components the children's callbacks added here go too.
+    for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
     node.life_->alive = false;
 }
 

@@ -32,6 +32,9 @@ struct EngineOptions {
     std::filesystem::path dataFolder;                     // empty: the platform's default
     std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
     uint64_t seed = 0;
+    // The device identifier of a new data folder comes from the seeded source, so a scripted run
+    // replays byte for byte; otherwise from the system's entropy, so that installs differ.
+    bool seededIdentity = false;
 };
 
 // The application events of the platform.
@@ -115,7 +118,34 @@ private:
     friend class Node;
     friend class Component;
 
+    // Held while the engine walks a node's children with callbacks that may move them: a move
+    // among those children waits for the outermost walk to end (see `Node::SetParent`).
+    class Walk {
+    public:
+        Walk(Engine& engine, Node& node);
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        Engine& engine_;
+        Node& node_;
+    };
+    // A move asked for during a walk of the mover's siblings.
+    struct PendingMove {
+        Ref<Node> node;
+        bool reorder = false;  // a new sibling index rather than a new parent
+        Ref<Node> parent;      // the new parent; none for a root
+        bool toRoot = false;
+        bool keepWorld = true;
+        size_t index = 0;
+    };
+    void DeferMove(PendingMove move) { pendingMoves_.push_back(std::move(move)); }
+    void MakePendingMoves();
+
     void Register(Component& component);
+    // Takes a component out of the registry and the call lists.
+    void Unregister(Component& component);
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void FlushDestroyed();
@@ -128,6 +158,8 @@ private:
     void CompactCallLists();
     template <class Call>
     void Guarded(Component& component, const char* what, Call&& call);
+    // The same for a callback the component raises itself (Awake, OnEnable, OnDisable).
+    void Guarded(Component& component, const char* what, void (Component::*callback)());
 
     Backend& backend_;
     EngineOptions options_;
@@ -164,6 +196,9 @@ private:
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> awaitingBuild_;
     int buildDepth_ = 0;
+    int walkDepth_ = 0;
+    bool makingPendingMoves_ = false;
+    std::vector<PendingMove> pendingMoves_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
     double lastRealTime_ = 0.0;

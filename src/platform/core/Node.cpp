@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace Platform {
 
@@ -49,10 +50,30 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     return self;
 }
 
+bool Node::MayMove(const Node* parent) const {
+    if (destroyed_) {
+        Log::Write(LogLevel::Error, "Node " + Path() + " cannot move: it is destroyed");
+        return false;
+    }
+    if (parent && parent->destroyed_) {
+        Log::Write(LogLevel::Error, "Node " + Path() + " cannot move under " + parent->Path() + ": it is destroyed");
+        return false;
+    }
+    return true;
+}
+
 void Node::SetParent(Node* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsDescendantOf(*this)))
         throw std::invalid_argument("a node cannot become a child of itself or of its descendants");
+    if (!MayMove(parent)) return;
+    if (parent_ && parent_->walks_ > 0) {
+        engine_->DeferMove({.node = Handle(),
+                            .parent = parent ? parent->Handle() : Ref<Node>{},
+                            .toRoot = parent == nullptr,
+                            .keepWorld = keepWorld});
+        return;
+    }
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
     const glm::vec3 worldScale = LossyScale();
@@ -89,6 +110,11 @@ size_t Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(size_t index) {
+    if (!MayMove(nullptr)) return;
+    if (parent_ && parent_->walks_ > 0) {
+        engine_->DeferMove({.node = Handle(), .reorder = true, .index = index});
+        return;
+    }
     auto& siblings = parent_ ? parent_->children_ : scene_->roots;
     const size_t current = SiblingIndex();
     index = std::min(index, siblings.size() - 1);
@@ -139,6 +165,7 @@ void Node::SetActive(bool active) {
 void Node::UpdateActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
+    const Engine::Walk walk(*engine_, *this);
     activeInHierarchy_ = now;
     TreeChanged();
     if (!now)
@@ -154,6 +181,12 @@ void Node::Attach(std::unique_ptr<Component> component) {
     ref.engine_ = engine_;
     components_.push_back(std::move(component));
     TreeChanged();
+    if (!life_->alive) {
+        // Torn down already, this node is about to go: the component never wakes.
+        ref.destroyed_ = true;
+        ref.life_->alive = false;
+        return;
+    }
     engine_->Register(ref);
     if (engine_->Building()) {
         ref.awaitingBuild_ = true;
@@ -177,6 +210,7 @@ void Node::MarkDestroyed() {
 void Node::DontDestroyOnLoad() {
     Node* root = this;
     while (root->parent_) root = root->parent_;
+    if (!root->MayMove(nullptr)) return;
     Scene& persistent = engine_->PersistentScene();
     if (root->scene_ == &persistent) return;
     auto self = root->DetachFromParent();

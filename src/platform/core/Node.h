@@ -40,9 +40,12 @@ public:
     Node& Child(size_t index) const { return *children_[index]; }
     Node& CreateChild(std::string name);
     // Moves this node under `parent` (null makes it a root of its scene). With `keepWorld`,
-    // the world transform is kept and the local one recomputed.
+    // the world transform is kept and the local one recomputed. While the engine walks this node's
+    // siblings (activating or tearing them down), the move waits for the walk to end. A destroyed
+    // node does not move, nor does any node move under a destroyed one: the error is logged.
     void SetParent(Node* parent, bool keepWorld = true);
     size_t SiblingIndex() const;
+    // Waits and refuses as `SetParent` does.
     void SetSiblingIndex(size_t index);
     bool IsDescendantOf(const Node& ancestor) const;
     // Finds a descendant by a slash-separated path of names ("Canvas/Buttons/Airplane").
@@ -159,6 +162,8 @@ private:
     void MarkWorldDirty();
     void MarkDestroyed();
     std::unique_ptr<Node> DetachFromParent();
+    // Logs why a move is refused; false when it is.
+    bool MayMove(const Node* parent) const;
 
     Engine* engine_;
     std::string name_;
@@ -179,6 +184,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    int walks_ = 0;  // the engine's walks of the children under way
 };
 
 }  // namespace Platform

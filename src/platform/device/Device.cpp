@@ -1,12 +1,16 @@
 #include "platform/device/Device.h"
 
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <span>
 #include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/random/Entropy.h"
 
 namespace Platform {
 
@@ -31,16 +35,27 @@ const std::string& Device::UniqueIdentifier() {
         identifier_ = std::move(*stored);
         return identifier_;
     }
+    identifier_ = MakeIdentifier();
+    StoreIdentifier(identifier_);
+    return identifier_;
+}
+
+std::string Device::MakeIdentifier() const {
+    std::array<uint32_t, kIdentifierLength / 8> words{};
+    if (engine_.options().seededIdentity) {
+        for (uint32_t& word : words) word = engine_.random().NextUInt();
+    } else if (!Entropy::Fill(std::as_writable_bytes(std::span(words)))) {
+        // Old kernels lack getrandom; the standard device reads the same pool another way.
+        Log::Write(LogLevel::Warning, "Device: getrandom failed; the identifier comes from std::random_device");
+        std::random_device device;
+        for (uint32_t& word : words) word = device();
+    }
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string made;
     made.reserve(kIdentifierLength);
-    for (size_t word = 0; word < kIdentifierLength / 8; ++word) {
-        const uint32_t bits = engine_.random().NextUInt();
+    for (const uint32_t bits : words)
         for (int shift = 28; shift >= 0; shift -= 4) made += kDigits[(bits >> shift) & 0xF];
-    }
-    identifier_ = std::move(made);
-    StoreIdentifier(identifier_);
-    return identifier_;
+    return made;
 }
 
 std::optional<std::string> Device::ReadStoredIdentifier() const {

@@ -30,9 +30,10 @@ public:
     RuntimePlatform Kind() const { return kind_; }
     void SetKind(RuntimePlatform kind) { kind_ = kind; }
 
-    // An identifier made once per install: 32 lowercase hexadecimal digits drawn from the engine's
-    // random source and kept in the file "device_id" of the data folder (in memory only when the
-    // engine has no data folder). A missing or damaged file gets a new identifier.
+    // An identifier made once per install: 32 lowercase hexadecimal digits from the system's entropy
+    // (from the engine's random source when the engine was asked for a seeded identity) and kept in
+    // the file "device_id" of the data folder (in memory only when the engine has no data folder).
+    // A missing or damaged file gets a new identifier.
     const std::string& UniqueIdentifier();
 
     NetworkReachability InternetReachability() const { return reachability_; }
@@ -47,6 +48,7 @@ public:
     static constexpr const char* kIdentifierFile = "device_id";
 
 private:
+    std::string MakeIdentifier() const;
     std::optional<std::string> ReadStoredIdentifier() const;
     void StoreIdentifier(const std::string& identifier) const;
 

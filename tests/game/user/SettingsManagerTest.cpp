@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/user/SettingsManager.h"
@@ -24,6 +25,12 @@ protected:
     int disables = 0;
     std::function<void(bool)> pendingAnswer;
     std::vector<SettingsData> announced;
+    // What the manager handed its services while it initialised; the counters above start afresh.
+    struct {
+        std::vector<bool> hapticSwitches;
+        int enables = 0;
+        int disables = 0;
+    } atBoot;
 
     std::unique_ptr<SettingsManager> MakeManager(bool iphone = false) {
         auto manager = std::make_unique<SettingsManager>(*storage);
@@ -36,6 +43,7 @@ protected:
         manager->OnInject(std::move(services));
         manager->OnSettingsChanged += [this](SettingsData settings) { announced.push_back(settings); };
         manager->Initialize();
+        atBoot = {std::exchange(hapticSwitches, {}), std::exchange(enables, 0), std::exchange(disables, 0)};
         return manager;
     }
 
@@ -83,6 +91,29 @@ TEST_F(SettingsManagerTest, EveryChangeIsStoredAnnouncedAndSurvivesARestart) {
 
     storage = std::make_unique<Platform::Storage>(folder.path());
     EXPECT_EQ(MakeManager()->Settings(), (SettingsData{false, false, true, true}));
+}
+
+TEST_F(SettingsManagerTest, StoredSwitchesReachTheirServicesAtBoot) {
+    const struct {
+        const char* stored;
+        bool iphone;
+        std::vector<bool> hapticSwitches;
+        int enables, disables;
+    } cases[] = {
+        {"", false, {true}, 1, 0},
+        {R"({"vibration_state":false})", false, {false}, 1, 0},
+        {R"({"vibration_state":false,"notification_state":false})", false, {false}, 0, 1},
+        {R"({"notification_state":false})", true, {true}, 0, 1},
+        {"", true, {true}, 0, 0},  // no permission was ever asked for
+    };
+    for (const auto& c : cases) {
+        storage->SetString("settings", c.stored);
+        const auto manager = MakeManager(c.iphone);
+        EXPECT_EQ(atBoot.hapticSwitches, c.hapticSwitches) << c.stored;
+        EXPECT_EQ(atBoot.enables, c.enables) << c.stored << " iphone " << c.iphone;
+        EXPECT_EQ(atBoot.disables, c.disables) << c.stored << " iphone " << c.iphone;
+    }
+    EXPECT_TRUE(announced.empty()) << "applying is no change: nothing is stored or announced";
 }
 
 TEST_F(SettingsManagerTest, VibrationOffSwitchesHapticsOffAtOnce) {

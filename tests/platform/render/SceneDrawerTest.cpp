@@ -94,6 +94,29 @@ TEST_F(SceneDrawerTest, SkipsInactiveDisabledAndDestroyedParts) {
     EXPECT_EQ(Drawn(), (std::vector<const Drawable*>{&visible}));
 }
 
+TEST_F(SceneDrawerTest, LeavesOutWhatLiesWhollyOffTheScreenAndKeepsTheStillLayerUntilItChanges) {
+    // The screen shows x and y from -5 to 5.
+    auto& edge = Square(engine.CreateNode("edge"), {1, 1, 1, 1});
+    edge.GetNode().SetLocalPosition({5.4f, 0.0f, 0.0f});
+    Square(engine.CreateNode("away"), {1, 0, 0, 1}).GetNode().SetLocalPosition({0.0f, -7.0f, 0.0f});
+    auto& land = Square(engine.CreateNode("land"), {0, 1, 0, 1}, {-1, 0});
+    land.isStatic = true;
+    EXPECT_EQ(Drawn(), (std::vector<const Drawable*>{&land, &edge})) << "half over the edge is still drawn";
+    ASSERT_TRUE(list.still);
+    EXPECT_EQ(list.still->TriangleCount(), 2u);
+    EXPECT_EQ(list.TriangleCount(), 2u) << "the land is in the still layer only";
+    const auto* firstLayer = list.still.get();
+    const uint64_t signature = list.stillSignature;
+
+    Drawn();
+    EXPECT_EQ(list.still.get(), firstLayer) << "an unchanged still layer is not made again";
+    EXPECT_EQ(list.stillSignature, signature);
+    land.color = {0, 0, 1, 1};
+    Drawn();
+    EXPECT_NE(list.stillSignature, signature);
+    EXPECT_EQ(list.still->vertices.front().color, (Color{0, 0, 1, 1}));
+}
+
 TEST_F(SceneDrawerTest, PlacesShapesThroughTheViewAndTheNodeTransform) {
     Node& node = engine.CreateNode("square");
     node.SetLocalPosition({1.0f, 2.0f, 0.0f});

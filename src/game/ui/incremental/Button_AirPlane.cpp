@@ -3,6 +3,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/IncrementalConstants.h"
+#include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/IncrementalInfo.h"
@@ -13,6 +14,7 @@
 namespace Game::UI {
 
 using Game::Config::IncrementalConstants;
+using Game::Config::IncrementalPrice;
 
 void Button_AirPlane::Start() {
     IncrementalButtonBase::Start();
@@ -76,10 +78,9 @@ void Button_AirPlane::RewardCompleted() {
 bool Button_AirPlane::ArrowWanted() const { return static_cast<float>(_buttonPrice) < _tutorialMaxPrice; }
 
 void Button_AirPlane::TutorialPriceControl() {
-    // The price at level 2: the arrow stays until the second airplane has been bought.
-    _tutorialMaxPrice = static_cast<float>(static_cast<int32_t>(
-        static_cast<float>(IncrementalConstants::AirPlaneStartPrice + IncrementalConstants::AirPlaneValue * 2) +
-        IncrementalConstants::AirPlaneMultiply * 3.0f));
+    // The price at level 2: the arrow stays until the second airplane has been bought. The price
+    // rule saturates, whatever the configuration holds.
+    _tutorialMaxPrice = static_cast<float>(IncrementalPrice::AirPlane(2));
     if (!ArrowWanted()) return;
     _isTutorialControl = true;
     if (Platform::Node* arrow = _tutorialArrow.Get()) TutorialArrow::Show(GetEngine(), *arrow, kArrowBobY);
