@@ -14,6 +14,7 @@
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/ui/offers/RewardedOfferPopup.h"
+#include "game/ui/popups/system/PopupController.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -105,8 +106,16 @@ bool AutoPlayer::DeclineOffer() {
     return true;
 }
 
+bool AutoPlayer::ClosePopup() {
+    const auto* popups = _session.engine().FindComponent<Game::PopupSystem::PopupController>();
+    if (!popups || !popups->IsPopupOpen()) return false;
+    // Like the offers, a popup of the controller keeps every other tap away until it is closed.
+    TapElement("popup.close");
+    return true;
+}
+
 bool AutoPlayer::BuySomething() {
-    return DeclineOffer() || BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
+    return DeclineOffer() || ClosePopup() || BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
            BuyIncremental(static_cast<int>(IncrementalType::merge)) || BuyAirPlaneOrIncome();
 }
 

@@ -51,6 +51,8 @@ private:
     bool BuySomething();
     // Says no thanks to an offer popup once it lets the player; true while one is open.
     bool DeclineOffer();
+    // Closes a popup of the popup controller (the rate-us request).
+    bool ClosePopup();
     bool BuyMap();
     bool BuyZone();
     bool BuyIncremental(int type);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -9,12 +10,14 @@
 #include "app/ElementFinder.h"
 #include "app/GameSession.h"
 #include "app/ProgressReport.h"
+#include "app/SceneComponents.h"
 #include "app/ScriptError.h"
 #include "app/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
 #include "game/tutorial/TutorialManager.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "game/flow/GameStateManager.h"
+#include "game/ui/popups/system/PopupController.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
@@ -110,6 +113,8 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
         UserOf(_session).CoinEarned(words.WholeNumber(0, 0));
     } else if (command == "level") {
         Level(words);
+    } else if (command == "popup") {
+        Popup(words);
     } else if (command == "offer-popup") {
         words.Expect(1, "busy|free");
         _session.SetOfferPopupBusy(words.Choice(0, {"free", "busy"}) == 1);
@@ -168,6 +173,15 @@ void ScriptRunner::Level(const ScriptWords& words) {
     if (choice == 0) states->LevelSuccess();
     else if (choice == 1) states->LevelFail();
     else states->ChangeState(Game::Flow::GameState::GameView);
+}
+
+void ScriptRunner::Popup(const ScriptWords& words) {
+    words.Expect(1, "settings|rateus");
+    const auto type = words.Choice(0, {"settings", "rateus"}) == 0 ? Game::PopupSystem::PopupType::Settings
+                                                                    : Game::PopupSystem::PopupType::RateUs;
+    auto controllers = SceneComponents::All<Game::PopupSystem::PopupController>(_session.engine(), true);
+    if (controllers.empty()) throw ScriptError("\"popup\" needs the play scene");
+    controllers.front()->Present(std::make_shared<Game::PopupSystem::PopupRequest>(type), true);
 }
 
 void ScriptRunner::TextEntry(const ScriptWords& words) {

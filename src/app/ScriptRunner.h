@@ -36,6 +36,8 @@ private:
     void CopySave(const ScriptWords& words);
     // Ends the level as won or lost, or shows the title view (a test aid).
     void Level(const ScriptWords& words);
+    // Presents a popup through the popup controller, as the game's callers do (a test aid).
+    void Popup(const ScriptWords& words);
     // `type TEXT` and `key enter|escape|backspace`: the keyboard, into the focused text field.
     void TextEntry(const ScriptWords& words);
     // `tutorial TYPE X Y [X2 Y2]` shows the tutorial hand at screen points; `tutorial hide`.

@@ -123,7 +123,8 @@ void Button_Destination::DestinationLevelControl() {
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
     if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel) {
         Helpers::Logging::LogManager::Debug("Rate Us");
-        Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
+        if (AskForRating) AskForRating();
+        else Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
     }
     if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
         if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/incremental/IncrementalButtonBase.h"
 
 namespace Game::UI {
@@ -9,6 +11,9 @@ namespace Game::UI {
 // destination, and rests 5 seconds after every purchase while the camera shows the new place.
 class Button_Destination : public IncrementalButtonBase {
 public:
+    // Asks the player for a rating (the rate-us popup); unset, the store is asked straight away.
+    std::function<void()> AskForRating;
+
     // The destination button wired last, while it lives.
     static Button_Destination* Instance() { return _instance.Get(); }
 

@@ -142,9 +142,19 @@ TEST_F(DestinationMilestonesTest, TheConfiguredDestinationAsksForARatingOnceAndT
     BuyDestinationsUpTo(Game::Config::GameConstants::LeaderBoardShowDestinationCount);
     EXPECT_LT(coins->AnchoredPosition().x, centred) << "the coin display makes room for the leaderboard's button";
     EXPECT_EQ(Prompts(), 0);
-    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel + 1);
+    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel);
+    Frames(30);
+    EXPECT_EQ(engine().FindComponent<PopupController>()->CurrentType(), PopupType::RateUs)
+        << "the configured destination asks for a rating";
+    Tap("rateus.rate");
     Frames(3);
-    EXPECT_EQ(Prompts(), 1) << "one store prompt, at the configured destination";
+    EXPECT_EQ(Prompts(), 1) << "the rate button asks the store";
+    Tap("rateus.later");
+    Frames(40);
+    EXPECT_FALSE(engine().FindComponent<PopupController>()->IsPopupOpen());
+    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel + 1);
+    Frames(30);
+    EXPECT_FALSE(engine().FindComponent<PopupController>()->IsPopupOpen()) << "once only";
 }
 
 }  // namespace
