@@ -13,9 +13,7 @@ Platform::Ref<ButtonRewarded_AutoClickSpeed> ButtonRewarded_AutoClickSpeed::_ins
 
 void ButtonRewarded_AutoClickSpeed::Awake() {
     _instance = HandleAs<ButtonRewarded_AutoClickSpeed>();
-    _tempMinSpeedValue = AirPlaneConstants::MinSpeedAmount;
-    _tempMaxSpeedValue = AirPlaneConstants::MaxSpeedAmount;
-    RewardedOfferButtonBase::Awake();
+    SpeedBoostOffer::Awake();
 }
 
 void ButtonRewarded_AutoClickSpeed::CreationValues() {
@@ -25,32 +23,8 @@ void ButtonRewarded_AutoClickSpeed::CreationValues() {
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.AutoClickSpeedOfferFirstLoginShowPopup;
 }
 
-bool ButtonRewarded_AutoClickSpeed::BlockedByOtherOffer() const {
-    const auto* other = ButtonRewarded_SpeedOffer::Instance();
-    return other && other->IsUsedOffer();
-}
+RewardedOfferButtonBase* ButtonRewarded_AutoClickSpeed::OtherSpeedOffer() const { return ButtonRewarded_SpeedOffer::Instance(); }
 
-void ButtonRewarded_AutoClickSpeed::UsedOffer() {
-    RewardedOfferButtonBase::UsedOffer();
-    if (auto* other = ButtonRewarded_SpeedOffer::Instance()) other->SetDimmed(true);
-    AirPlaneConstants::MinSpeedAmount = AirPlaneConstants::MaxSpeedAmount;
-    AirPlaneConstants::MaxSpeedAmount = AirPlaneConstants::AutoClickMaxSpeedAmount;
-}
-
-void ButtonRewarded_AutoClickSpeed::NotUsedOffer() {
-    RewardedOfferButtonBase::NotUsedOffer();
-    if (auto* other = ButtonRewarded_SpeedOffer::Instance()) other->SetDimmed(false);
-    AirPlaneConstants::MinSpeedAmount = _tempMinSpeedValue;
-    AirPlaneConstants::MaxSpeedAmount = _tempMaxSpeedValue;
-}
-
-void ButtonRewarded_AutoClickSpeed::OnDestroy() {
-    // The speed values are the process's: a scene that goes mid-boost leaves them as configured.
-    if (IsUsedOffer()) {
-        AirPlaneConstants::MinSpeedAmount = _tempMinSpeedValue;
-        AirPlaneConstants::MaxSpeedAmount = _tempMaxSpeedValue;
-    }
-    RewardedOfferButtonBase::OnDestroy();
-}
+float ButtonRewarded_AutoClickSpeed::BoostedMaxSpeed() const { return AirPlaneConstants::AutoClickMaxSpeedAmount; }
 
 }  // namespace Game::UI

@@ -13,9 +13,7 @@ Platform::Ref<ButtonRewarded_SpeedOffer> ButtonRewarded_SpeedOffer::_instance;
 
 void ButtonRewarded_SpeedOffer::Awake() {
     _instance = HandleAs<ButtonRewarded_SpeedOffer>();
-    _tempMinSpeedValue = AirPlaneConstants::MinSpeedAmount;
-    _tempMaxSpeedValue = AirPlaneConstants::MaxSpeedAmount;
-    RewardedOfferButtonBase::Awake();
+    SpeedBoostOffer::Awake();
 }
 
 void ButtonRewarded_SpeedOffer::CreationValues() {
@@ -25,32 +23,8 @@ void ButtonRewarded_SpeedOffer::CreationValues() {
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.SpeedOfferFirstLoginShowPopup;
 }
 
-bool ButtonRewarded_SpeedOffer::BlockedByOtherOffer() const {
-    const auto* other = ButtonRewarded_AutoClickSpeed::Instance();
-    return other && other->IsUsedOffer();
-}
+RewardedOfferButtonBase* ButtonRewarded_SpeedOffer::OtherSpeedOffer() const { return ButtonRewarded_AutoClickSpeed::Instance(); }
 
-void ButtonRewarded_SpeedOffer::UsedOffer() {
-    RewardedOfferButtonBase::UsedOffer();
-    if (auto* other = ButtonRewarded_AutoClickSpeed::Instance()) other->SetDimmed(true);
-    AirPlaneConstants::MinSpeedAmount = AirPlaneConstants::MaxSpeedAmount;
-    AirPlaneConstants::MaxSpeedAmount = AirPlaneConstants::MaxSpeedAmount * 2.0f;
-}
-
-void ButtonRewarded_SpeedOffer::NotUsedOffer() {
-    RewardedOfferButtonBase::NotUsedOffer();
-    if (auto* other = ButtonRewarded_AutoClickSpeed::Instance()) other->SetDimmed(false);
-    AirPlaneConstants::MinSpeedAmount = _tempMinSpeedValue;
-    AirPlaneConstants::MaxSpeedAmount = _tempMaxSpeedValue;
-}
-
-void ButtonRewarded_SpeedOffer::OnDestroy() {
-    // The speed values are the process's: a scene that goes mid-boost leaves them as configured.
-    if (IsUsedOffer()) {
-        AirPlaneConstants::MinSpeedAmount = _tempMinSpeedValue;
-        AirPlaneConstants::MaxSpeedAmount = _tempMaxSpeedValue;
-    }
-    RewardedOfferButtonBase::OnDestroy();
-}
+float ButtonRewarded_SpeedOffer::BoostedMaxSpeed() const { return AirPlaneConstants::MaxSpeedAmount * 2.0f; }
 
 }  // namespace Game::UI

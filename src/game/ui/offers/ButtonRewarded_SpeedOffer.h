@@ -1,31 +1,23 @@
 #pragma once
 
-#include "game/ui/offers/RewardedOfferButtonBase.h"
+#include "game/ui/offers/SpeedBoostOffer.h"
 
 namespace Game::UI {
 
-// Double speed: idle airplanes fly at the tapping speed and tapping doubles it.
-// It dims the other speed offer while it runs, so the two never run together, and puts back the
-// speed values it found at its creation when it ends.
-class ButtonRewarded_SpeedOffer : public RewardedOfferButtonBase {
+// Double speed: tapping doubles the tapping speed.
+class ButtonRewarded_SpeedOffer : public SpeedBoostOffer {
 public:
     // The one in the play scene, while it lives.
     static ButtonRewarded_SpeedOffer* Instance() { return _instance.Get(); }
 
-    void UsedOffer() override;
-    void NotUsedOffer() override;
-
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void CreationValues() override;
-    bool BlockedByOtherOffer() const override;
+    RewardedOfferButtonBase* OtherSpeedOffer() const override;
+    float BoostedMaxSpeed() const override;
 
 private:
     static Platform::Ref<ButtonRewarded_SpeedOffer> _instance;
-
-    float _tempMinSpeedValue = 0.0f;
-    float _tempMaxSpeedValue = 0.0f;
 };
 
 }  // namespace Game::UI
