@@ -1,4 +1,4 @@
-// One frame of the play scene's map 0 with 1, 100, 1,000 and 10,000 airplanes flying between its
+// One frame of the play scene's map 0 with 1, 100, 1,000, 10,000 and 100,000 airplanes flying between its
 // first six destinations, levels 0 to 9 mixed: nanoseconds per airplane per frame (the frame minus
 // the same map with no airplane, the baseline, divided by the airplanes) and heap allocations per
 // frame, split into those of frames in which flights landed and started again and the others.
@@ -33,6 +33,9 @@ size_t allocations = 0;
 
 constexpr int kWarmUpFrames = 1200;  // 20 s: every first flight (at most 0.75 s per unit) has landed
 constexpr int kFrames = 600;
+// The largest count is measured once over fewer frames: its warm-up alone takes a minute or two.
+constexpr int kLargeCount = 100000;
+constexpr int kLargeFrames = 120;
 int runs = 3;
 
 struct Figures {
@@ -77,13 +80,13 @@ public:
     }
     ~Scene() { engine_.reset(); }
 
-    Figures Measure() {
+    Figures Measure(int frames) {
         Figures figures;
         double nanos = 0.0;
         size_t allAllocations = 0;
         size_t quietAllocations = 0;
         size_t allFlights = 0;
-        for (int i = 0; i < kFrames; ++i) {
+        for (int i = 0; i < frames; ++i) {
             const size_t flightsBefore = flights_;
             const size_t before = allocations;
             const auto start = std::chrono::steady_clock::now();
@@ -99,9 +102,9 @@ public:
                 ++figures.quietFrames;
             }
         }
-        figures.nanosPerFrame = nanos / kFrames;
-        figures.allocationsPerFrame = static_cast<double>(allAllocations) / kFrames;
-        figures.flightsPerFrame = static_cast<double>(allFlights) / kFrames;
+        figures.nanosPerFrame = nanos / frames;
+        figures.allocationsPerFrame = static_cast<double>(allAllocations) / frames;
+        figures.flightsPerFrame = static_cast<double>(allFlights) / frames;
         figures.allocationsPerFlight = allFlights ? static_cast<double>(allAllocations) / allFlights : 0.0;
         figures.allocationsPerQuietFrame =
             figures.quietFrames ? static_cast<double>(quietAllocations) / figures.quietFrames : 0.0;
@@ -122,10 +125,11 @@ private:
 Figures Best(const std::filesystem::path& folder, int airPlanes) {
     Figures best;
     best.nanosPerFrame = 1e300;
-    for (int run = 0; run < runs; ++run) {
+    const bool large = airPlanes >= kLargeCount;
+    for (int run = 0; run < (large ? 1 : runs); ++run) {
         std::filesystem::remove_all(folder);
         Scene scene(folder, airPlanes);
-        const Figures figures = scene.Measure();
+        const Figures figures = scene.Measure(large ? kLargeFrames : kFrames);
         if (figures.nanosPerFrame < best.nanosPerFrame) best = figures;
     }
     return best;
@@ -145,31 +149,36 @@ int main(int argc, char** argv) {
     Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // A count on the command line measures that many airplanes alone; a second number sets the runs.
-    std::vector<int> counts{1, 100, 1000, 10000};
+    std::vector<int> counts{1, 100, 1000, 10000, kLargeCount};
     if (argc > 1) counts = {std::atoi(argv[1])};
     if (argc > 2) runs = std::max(1, std::atoi(argv[2]));
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("flyways-bench-airplanes-" + std::to_string(::getpid()));
 
     const Figures baseline = Best(folder, 0);
-    std::printf("map 0, 6 bought destinations, levels 0-9 mixed; %d frames of 1/60 s after %d, best of %d runs\n",
-                kFrames, kWarmUpFrames, runs);
+    std::printf("map 0, 6 bought destinations, levels 0-9 mixed; %d frames of 1/60 s after %d, best of %d runs"
+                " (%d frames, one run, at %d)\n",
+                kFrames, kWarmUpFrames, runs, kLargeFrames, kLargeCount);
     std::printf("baseline, no airplane: %.1f us per frame, %.2f allocations per frame\n", baseline.nanosPerFrame / 1e3,
                 baseline.allocationsPerFrame);
     std::printf("%9s %12s %14s %12s %12s %14s %16s\n", "airplanes", "us/frame", "ns/plane/frame", "allocs/frame",
                 "flights/fr", "allocs/flight", "allocs/quiet fr");
     bool goal = true;
+    double perPlaneAt1000 = 0.0;
     for (const int count : counts) {
         const Figures figures = Best(folder, count);
         const double perPlane = (figures.nanosPerFrame - baseline.nanosPerFrame) / count;
         std::printf("%9d %12.1f %14.1f %12.2f %12.3f %14.1f %16.2f (%d quiet frames)\n", count,
                     figures.nanosPerFrame / 1e3, perPlane, figures.allocationsPerFrame, figures.flightsPerFrame,
                     figures.allocationsPerFlight, figures.allocationsPerQuietFrame, figures.quietFrames);
-        if (count == 10000) goal = perPlane <= 100.0;
+        if (count == 1000) perPlaneAt1000 = perPlane;
+        if (count == 10000) goal = goal && perPlane <= 100.0;
+        if (count == kLargeCount && perPlaneAt1000 > 0.0) goal = goal && perPlane <= 2.0 * perPlaneAt1000;
         goal = goal && (figures.quietFrames == 0 || figures.allocationsPerQuietFrame == 0.0);
     }
     std::filesystem::remove_all(folder);
-    std::printf("goal (<= 100 ns per airplane per frame at 10,000; no allocation in a frame without a flight): %s\n",
+    std::printf("goal (<= 100 ns per airplane per frame at 10,000, at most twice the cost per airplane of 1,000 at"
+                " 100,000; no allocation in a frame without a flight): %s\n",
                 goal ? "met" : "missed");
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/ControlManager.h"
-#include "game/map/MapCameraCuts.h"
 #include "platform/core/Engine.h"
 
 namespace Game::AirPlanes {
@@ -17,6 +16,9 @@ void AirPlane::Initialize() {
     if (_isInitialize) return;
     _isInitialize = true;
     _scaleConfig.Initialize();
+    // The flight loop moves, turns and scales the airplane and keeps its trail from now on.
+    _flight = _services->flights.Add(*this, GetNode(), _skin.Child());
+    _drawLine.SetFlight(_services->flights, _flight);
     _movement.Initialize(*this, _drawLine, _services->userDataManager);
     _merge.Initialize(_services->userDataManager, *this, _drawLine);
 }
@@ -55,21 +57,14 @@ void AirPlane::UnSubscribeEvent() {
     control->MovementSpeedDecrease -= {&_movement, &AirPlaneMovement::SpeedDecrease};
 }
 
-void AirPlane::LateUpdate() {
-    // The scale only moves with the zoom; while the zoom rests there is nothing to write.
-    const std::optional<float> zoom = Game::Map::MapCameraCuts::OrthographicSize();
-    if (!_scaled || zoom != _lastZoom) {
-        _scaleConfig.LateUpdate(zoom);
-        _lastZoom = zoom;
-        _scaled = true;
-    }
-    _skin.RotateControl(GetNode());
-}
+void AirPlane::SettleFlight() { _services->flights.Settle(_flight); }
 
 void AirPlane::OnDestroy() {
     UnSubscribeEvent();
     // The route line lives in the game manager's container, not under the airplane.
     _drawLine.DestroyLine();
+    _services->flights.Remove(_flight);
+    _flight = FlightSystem::kNoSlot;
 }
 
 }  // namespace Game::AirPlanes

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "game/airplanes/AirPlaneDrawLine.h"
 #include "game/airplanes/AirPlaneMerge.h"
 #include "game/airplanes/AirPlaneMovement.h"
 #include "game/airplanes/AirPlaneSkin.h"
+#include "game/airplanes/FlightSystem.h"
 #include "game/map/ScaleConfig.h"
 #include "platform/core/Component.h"
 #include "platform/tween/TweenHandle.h"
@@ -58,6 +58,10 @@ public:
     void SetTweenerMovement(Platform::TweenHandle handle) { _tweenerMovement = handle; }
 
     bool IsInitialized() const { return _isInitialize; }
+    // Its place in the scene's FlightSystem, from Initialize on.
+    FlightSystem::Slot Flight() const { return _flight; }
+    // Puts the airplane where its flight is this frame, if the flight loop has not yet done so.
+    void SettleFlight();
     AirPlaneMovement& Movement() { return _movement; }
     const AirPlaneMovement& Movement() const { return _movement; }
     AirPlaneDrawLine& DrawLine() { return _drawLine; }
@@ -74,7 +78,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -87,8 +90,7 @@ private:
     Game::Map::ScaleConfig _scaleConfig;
 
     std::shared_ptr<AirPlaneServices> _services;
-    std::optional<float> _lastZoom;
-    bool _scaled = false;
+    FlightSystem::Slot _flight = FlightSystem::kNoSlot;
     // The control the callbacks went to, so they leave the same one.
     Platform::Ref<Platform::Component> _subscribedControl;
 };

@@ -20,11 +20,11 @@ constexpr std::string_view kLeaderBoardTrailTargetPath = "LeaderBoard/AirPlaneTr
 }  // namespace
 
 void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDraw, Platform::Node* lineParent,
-                                 Platform::Node& trailTargetPathParent) {
+                                 Platform::Node* trailTargetPathParent) {
     _engine = &engine;
     _isLeaderBoardDraw = isLeaderBoardDraw;
     _lineParent = lineParent ? lineParent->Handle() : Platform::Ref<Platform::Node>();
-    _trailTargetPathParent = trailTargetPathParent.Handle();
+    _trailTargetPathParent = trailTargetPathParent ? trailTargetPathParent->Handle() : Platform::Ref<Platform::Node>();
 }
 
 Platform::Node* AirPlaneDrawLine::MakeLine() {
@@ -100,10 +100,12 @@ Platform::Node* AirPlaneDrawLine::CurrentTrailTarget() const {
 }
 
 void AirPlaneDrawLine::DestroyTrailTargetPath() {
+    if (_flights) return _flights->StopTrail(_flight);
     if (Platform::Node* target = CurrentTrailTarget()) target->Destroy();
 }
 
 void AirPlaneDrawLine::RestartTrailTarget() {
+    if (_flights) return _flights->RestartTrail(_flight);
     Platform::Node* target = CurrentTrailTarget();
     if (auto* trail = target ? target->GetComponent<Platform::Trail>() : nullptr) {
         trail->Clear();
@@ -114,6 +116,7 @@ void AirPlaneDrawLine::RestartTrailTarget() {
 }
 
 void AirPlaneDrawLine::AddAirPlaneLine() {
+    if (_flights) return _flights->NewTrail(_flight);
     DestroyTrailTargetPath();
     Platform::Node* parent = _trailTargetPathParent.Get();
     if (!_engine || !parent) return;

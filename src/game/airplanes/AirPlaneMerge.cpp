@@ -36,6 +36,8 @@ bool AirPlaneMerge::IsShownMerge() const {
 void AirPlaneMerge::Merge(bool isKill, Platform::Node* _target) {
     Platform::Node* node = _airPlaneNode.Get();
     if (!_airPlane || !_drawLine || !node) return;
+    // Where its flight has it this frame, before anything reads its place.
+    _airPlane->SettleFlight();
     // Its last merge's level is already in the record, so this one starts from there.
     FinishNow();
     Platform::Engine& engine = node->GetEngine();

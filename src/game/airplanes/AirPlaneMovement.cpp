@@ -22,6 +22,7 @@
 #include "game/ui/coin/CoinDisplay.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/TextLabel.h"
 
 namespace Game::AirPlanes {
@@ -31,13 +32,6 @@ namespace {
 using Game::Config::AirPlaneConstants;
 using Helpers::Pooling::PoolManager;
 using Helpers::Pooling::PoolManagerObjects;
-
-Platform::PathOrientation OrientationOf(Game::Config::GameConstants::PathOrientation mode) {
-    switch (mode) {
-        case Game::Config::GameConstants::PathOrientation::Sidescroller2D: return Platform::PathOrientation::SideView2D;
-    }
-    return Platform::PathOrientation::SideView2D;
-}
 
 }  // namespace
 
@@ -126,21 +120,22 @@ void AirPlaneMovement::ReplaceTrailTarget() { _drawLine->RestartTrailTarget(); }
 void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
     Platform::Node* node = _airPlanePos.Get();
     if (!node) return;
-    Platform::PathOptions options;
-    options.closed = closed;
-    options.samplesPerSegment = Game::Config::GameConstants::PathResolution;
-    options.orientation = OrientationOf(_tweenerPathMode);
     // Flown in the map's own frame: the same curve as in the world, but every step writes the
     // position and facing as they are, with no inverse of the parent's placement per frame.
-    const std::vector<glm::vec3>* points = &_movementPath;
+    std::span<const glm::vec3> points = _movementPath;
     if (Platform::Node* parent = node->Parent()) {
         const glm::mat4 toLocal = glm::inverse(parent->LocalToWorld());
         _localPath.clear();
         for (const glm::vec3& point : _movementPath) _localPath.push_back(glm::vec3(toLocal * glm::vec4(point, 1.0f)));
-        options.space = Platform::Space::Local;
-        points = &_localPath;
+        points = _localPath;
     }
-    Platform::Tween tween = _airPlane->GetEngine().tweens().Path(*node, *points, _movementDuration, options);
+    if (points.size() < 2)
+        Platform::Log::Write(Platform::LogLevel::Warning,
+                             "path tween: a path needs at least two points; the node stays put");
+    // The flight loop moves the airplane along the path; the tween keeps its time.
+    Platform::TweenClock& clock = _airPlane->Services().flights.Begin(_airPlane->Flight(), points, closed,
+                                                                       Game::Config::GameConstants::PathResolution);
+    Platform::Tween tween = _airPlane->GetEngine().tweens().Clock(*node, clock, _movementDuration);
     tween.SetEase(_tweenerEase).SetLink(*_airPlane);
     if (specialJetLeg) {
         tween.OnComplete([this] { OnSpecialJetLegComplete(); });
@@ -160,6 +155,7 @@ void AirPlaneMovement::Move() {
     Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
     const float rate = tweens.TimeScale(_airPlane->TweenerMovement());
     tweens.Kill(_airPlane->TweenerMovement());
+    _airPlane->SettleFlight();
     node->SetPosition(start->Position());
     ReplaceTrailTarget();
     StartPathTween(_movementType == MovementType::Loop, false);
@@ -175,6 +171,8 @@ void AirPlaneMovement::Move() {
 }
 
 void AirPlaneMovement::OnFlightComplete() {
+    // Where the flight ended, for whatever the landing looks at.
+    _airPlane->SettleFlight();
     if (_movementType == MovementType::Loop) {
         SetPrice(_startPosition.Get(), true);
     } else {
@@ -315,12 +313,14 @@ void AirPlaneMovement::SpecialJetMovement() {
     _drawLine->SetLine(_movementPath, _movementType, 1.0f);
     ReplaceTrailTarget();
     tweens.Kill(_airPlane->TweenerMovement());
+    _airPlane->SettleFlight();
     if (Platform::Node* node = _airPlanePos.Get()) node->SetPosition(_startPosition->Position());
     _tempStartPosition = _endPosition;
     StartPathTween(false, true);
 }
 
 void AirPlaneMovement::OnSpecialJetLegComplete() {
+    _airPlane->SettleFlight();
     SetPrice(_endPosition.Get(), false);
     SpecialJetMovement();
 }

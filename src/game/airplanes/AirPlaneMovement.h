@@ -74,7 +74,8 @@ private:
     void OnSpecialJetLegComplete();
     void ReplaceTrailTarget();
     static void ReturnPriceText(Platform::Node& text);
-    // Starts the path animation of the airplane's node through `_movementPath`.
+    // Starts the airplane's flight through `_movementPath`: its path in the FlightSystem, its time
+    // as a clock tween.
     void StartPathTween(bool closed, bool specialJetLeg);
     MovementType RandomType();
     Platform::Node* OtherDestination(const Platform::Node& pos) const;
@@ -83,7 +84,8 @@ private:
     std::vector<glm::vec3> _movementPath;
     Platform::Ease _tweenerEase = Platform::Ease::Linear;
     [[maybe_unused]] Game::Config::GameConstants::PathKind _tweenerPathType = Game::Config::GameConstants::PathType;
-    Game::Config::GameConstants::PathOrientation _tweenerPathMode = Game::Config::GameConstants::PathMode;
+    // Always seen from the side: the flight loop faces the airplane along its path that way.
+    [[maybe_unused]] Game::Config::GameConstants::PathOrientation _tweenerPathMode = Game::Config::GameConstants::PathMode;
     float _movementDuration = 0.0f;
     bool _isFirstMovement = false;
     AirPlaneDrawLine* _drawLine = nullptr;

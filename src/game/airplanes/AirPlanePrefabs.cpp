@@ -5,6 +5,7 @@
 #include "framework/pooling/ResourcesManager.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/FlightSystem.h"
 #include "game/map/MapColors.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Circle.h"
@@ -24,7 +25,6 @@ constexpr Platform::Color kMergeFlashColor = Platform::Color::FromBytes(0xFF, 0x
 constexpr Platform::Color kMergeRingColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
 
 Platform::Color RouteLineColor() { return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor); }
-Platform::Color TrailColor() { return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::Trail, kTrailColor); }
 
 void PaintRouteLine(Platform::Trail& trail) {
     trail.color = RouteLineColor();
@@ -32,7 +32,7 @@ void PaintRouteLine(Platform::Trail& trail) {
 }
 
 void PaintTrail(Platform::Trail& trail) {
-    trail.color = TrailColor();
+    trail.color = AirPlanePrefabs::TrailColor();
     trail.endColor = trail.color.WithAlpha(0.0f);
 }
 
@@ -65,20 +65,11 @@ AirPlane& AirPlanePrefabs::BuildBody(Platform::Node& root, const std::shared_ptr
                                      bool special) {
     auto& airPlane = root.AddComponent<AirPlane>(services);
     Platform::Node& visual = root.CreateChild("Visual");
-    const auto& looks = special ? services->specialSkins : services->levelSkins;
-    const size_t count = looks ? looks->size() : 0;
-    std::vector<Platform::Ref<Platform::Node>> skins;
-    skins.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Platform::Node& skin = visual.CreateChild("Skin" + std::to_string(i));
-        skin.SetLocalRotation(glm::angleAxis(kSkinTurn, glm::vec3(0.0f, 0.0f, 1.0f)));
-        skin.SetActive(false);
-        skins.push_back(skin.Handle());
-    }
-    airPlane.Skin().Configure(visual, std::move(skins), looks, kAirPlaneSorting);
-
-    Platform::Node& trailParent = root.CreateChild("TrailTargetPathParent");
-    airPlane.DrawLine().Configure(root.GetEngine(), false, services->trailEmptyPos.Get(), trailParent);
+    Platform::Node& skin = visual.CreateChild("Skin");
+    skin.SetLocalRotation(glm::angleAxis(kSkinTurn, glm::vec3(0.0f, 0.0f, 1.0f)));
+    skin.SetActive(false);  // until its maker sets the level
+    airPlane.Skin().Configure(visual, skin, special ? services->specialSkins : services->levelSkins, kAirPlaneSorting);
+    airPlane.DrawLine().Configure(root.GetEngine(), false, services->trailEmptyPos.Get());
 
     Game::Map::ScaleConfig& scale = airPlane.Scale();
     scale.node = visual.Handle();
@@ -117,6 +108,10 @@ void AirPlanePrefabs::BuildMergeFX(Platform::Node& root) {
     FadeOut(outline, kMergeFXDuration);
 }
 
+Platform::Color AirPlanePrefabs::TrailColor() {
+    return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::Trail, kTrailColor);
+}
+
 void AirPlanePrefabs::Repaint(Platform::Engine& engine) {
     std::vector<Platform::Trail*> trails;
     for (const auto& scene : engine.LoadedScenes())
@@ -141,11 +136,11 @@ void AirPlanePrefabs::BuildTrailDrawPath(Platform::Node& root) {
 
 void AirPlanePrefabs::BuildTrailTargetPath(Platform::Node& root) {
     auto& trail = root.AddComponent<Platform::Trail>();
-    trail.time = 0.6f;
-    trail.startWidth = 0.14f;
-    trail.endWidth = 0.0f;
+    trail.time = FlightSystem::kTrailTime;
+    trail.startWidth = FlightSystem::kTrailStartWidth;
+    trail.endWidth = FlightSystem::kTrailEndWidth;
     PaintTrail(trail);
-    trail.minVertexDistance = 0.08f;
+    trail.minVertexDistance = FlightSystem::kTrailMinVertexDistance;
     trail.sorting = kTrailSorting;
 }
 

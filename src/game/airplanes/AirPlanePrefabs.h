@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/map/MapSortingLayers.h"
+#include "platform/render/Color.h"
 #include "platform/render/SortingOrder.h"
 
 namespace Platform {
@@ -21,9 +22,9 @@ class AirPlaneServices;
 //
 // An airplane is laid out as
 //   AirPlane                 the AirPlane component; moved and turned by its flight
-//     Visual                 turned upright every frame, scaled with the zoom
-//       Skin0 .. Skin9       one per level; only the shown one is active
-//     TrailTargetPathParent  holds the trail target of the current flight
+//     Visual                 turned upright as the heading changes side, scaled with the zoom
+//       Skin                 the drawing of the level shown
+// Its trail is its flight's, kept and drawn by the scene's FlightSystem.
 class AirPlanePrefabs {
 public:
     // Above every marker of the map: the route under the trail under the airplane, prices on top.
@@ -47,6 +48,8 @@ public:
     // Paints every route line and trail of the loaded scenes in the map's present mode; new ones
     // are made in it.
     static void Repaint(Platform::Engine& engine);
+    // An airplane's trail at its head in the map's present mode; it fades out towards its tail.
+    static Platform::Color TrailColor();
 
     static void BuildAirPlane(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);
     static void BuildAirPlaneSpecial(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services);

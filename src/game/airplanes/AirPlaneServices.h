@@ -8,6 +8,7 @@
 #include "framework/events/OrvoEvent.h"
 #include "game/airplanes/AirPlaneSkinData.h"
 #include "game/airplanes/FlightReport.h"
+#include "game/airplanes/FlightSystem.h"
 #include "platform/core/Ref.h"
 
 namespace Platform {
@@ -51,6 +52,8 @@ public:
     Platform::Ref<Platform::Node> priceEmptyPos;
     std::shared_ptr<const std::vector<AirPlaneSkinData>> levelSkins;
     std::shared_ptr<const std::vector<AirPlaneSkinData>> specialSkins;
+    // Every airplane's flight, stepped once a frame by the FlightStepper that InstallAirplanes adds.
+    FlightSystem flights;
 
     // --- the special-jet offer's side, set when the offer is wired
     // A leg of the tour paid: the amount its panel adds up (the jet multiplier included).

@@ -7,6 +7,8 @@
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/AirPlaneSkinLoader.h"
 #include "game/airplanes/ControlManager.h"
+#include "game/airplanes/FlightStepper.h"
+#include "game/airplanes/FlightTrails.h"
 #include "game/flow/GameManager.h"
 #include "game/map/MapManager.h"
 #include "game/user/UserDataManager.h"
@@ -20,8 +22,12 @@ std::shared_ptr<AirPlaneServices> InstallAirplanes(Platform::Engine& engine) {
     services->levelSkins = std::make_shared<const std::vector<AirPlaneSkinData>>(std::move(looks.Levels));
     services->specialSkins =
         std::make_shared<const std::vector<AirPlaneSkinData>>(std::vector<AirPlaneSkinData>{std::move(looks.Special)});
-    auto& control = engine.CreateNode("ControlManager").AddComponent<ControlManager>();
+    Platform::Node& controlNode = engine.CreateNode("ControlManager");
+    auto& control = controlNode.AddComponent<ControlManager>();
     services->controlManager = control.HandleAs<ControlManager>();
+    // The flights of the scene move and draw their trails from beside the tap-to-speed control.
+    controlNode.AddComponent<FlightStepper>(services);
+    controlNode.AddComponent<FlightTrails>(services).sorting = AirPlanePrefabs::kTrailSorting;
     AirPlanePrefabs::Register(engine, services);
     return services;
 }

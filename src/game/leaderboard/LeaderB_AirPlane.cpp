@@ -10,7 +10,7 @@ void LeaderB_AirPlane::EnsureInitialized(Platform::Node* lineParent) {
     if (_isInitialize) return;
     _isInitialize = true;
     Platform::Node* trailParent = GetNode().ChildCount() > 1 ? &GetNode().Child(1) : &GetNode();
-    _drawLine.Configure(GetEngine(), true, lineParent, *trailParent);
+    _drawLine.Configure(GetEngine(), true, lineParent, trailParent);
     _movement.Initialize(*this, _drawLine);
 }
 

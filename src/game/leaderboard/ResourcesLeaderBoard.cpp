@@ -18,22 +18,16 @@ namespace {
 
 using Game::AirPlanes::AirPlanePrefabs;
 
-// Laid out as the game's airplane: the component on the root, the turned visual with one entry per
-// level, and the parent of the trail target.
+// Laid out as the game's airplane: the component on the root, the turned visual with its one skin,
+// and the parent of the trail target.
 void BuildAirPlane(Platform::Node& root, const std::shared_ptr<const std::vector<Game::AirPlanes::AirPlaneSkinData>>& looks) {
     auto& airPlane = root.AddComponent<LeaderB_AirPlane>();
     Platform::Node& visual = root.CreateChild("Visual");
     visual.SetLocalScale(glm::vec3(AirPlanePrefabs::kVisualScale));
-    const size_t count = looks ? looks->size() : 0;
-    std::vector<Platform::Ref<Platform::Node>> skins;
-    skins.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Platform::Node& skin = visual.CreateChild("Skin" + std::to_string(i));
-        skin.SetLocalRotation(glm::angleAxis(AirPlanePrefabs::kSkinTurn, glm::vec3(0.0f, 0.0f, 1.0f)));
-        skin.SetActive(false);
-        skins.push_back(skin.Handle());
-    }
-    airPlane.Skin().Configure(visual, std::move(skins), looks, AirPlanePrefabs::kAirPlaneSorting);
+    Platform::Node& skin = visual.CreateChild("Skin");
+    skin.SetLocalRotation(glm::angleAxis(AirPlanePrefabs::kSkinTurn, glm::vec3(0.0f, 0.0f, 1.0f)));
+    skin.SetActive(false);
+    airPlane.Skin().Configure(visual, skin, looks, AirPlanePrefabs::kAirPlaneSorting);
     root.CreateChild("TrailTargetPathParent");
 }
 

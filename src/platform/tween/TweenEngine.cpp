@@ -115,6 +115,13 @@ Tween TweenEngine::Path(Node& node, std::span<const glm::vec3> points, float dur
     return Tween(*this, handle);
 }
 
+Tween TweenEngine::Clock(Node& node, TweenClock& clock, float duration) {
+    TweenHandle handle;
+    TweenRun& run = RunOf(MakeForNode(TweenKind::Clock, node, duration, handle));
+    run.clock = &clock;
+    return Tween(*this, handle);
+}
+
 Tween TweenEngine::MakeValue(std::shared_ptr<Lifeline> target, std::function<glm::vec4()> get,
                              std::function<void(const glm::vec4&)> set, const glm::vec4& to, float duration) {
     TweenHandle handle;

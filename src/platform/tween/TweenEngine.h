@@ -16,6 +16,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/PathBatch.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenClock.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenSettings.h"
 #include "platform/tween/TweenStorage.h"
@@ -59,6 +60,9 @@ public:
     // Along a uniform Catmull-Rom curve through `points` (copied), starting on the first point,
     // at constant speed: the eased time fraction is the fraction of the curve's length.
     Tween Path(Node& node, std::span<const glm::vec3> points, float duration, const PathOptions& options = {});
+    // Times a pass for a system that moves `node` itself: each step writes the eased fraction to
+    // `clock`, which must outlive the tween. It ends with the node, like the node tweens.
+    Tween Clock(Node& node, TweenClock& clock, float duration);
 
     // --- values of any object. `target` is the object's lifeline (null for none): once it has
     // ended the getter and setter are never called again. The getter runs on the first step.

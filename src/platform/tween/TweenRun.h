@@ -9,10 +9,12 @@ namespace Platform {
 
 class Node;
 struct Lifeline;
+struct TweenClock;
 
 // What a tween writes. `Value` goes through a setter; `Empty` writes nothing (delayed calls,
-// sequence callbacks); `Sequence` drives its children.
-enum class TweenKind : uint8_t { Empty, Move, MoveAxis, Scale, PunchScale, Rotate, Value, Path, Sequence };
+// sequence callbacks); `Clock` writes its eased fraction to a TweenClock; `Sequence` drives its
+// children.
+enum class TweenKind : uint8_t { Empty, Move, MoveAxis, Scale, PunchScale, Rotate, Value, Path, Clock, Sequence };
 
 // The part of a tween that a step inside a pass reads: one cache line, kept in a dense array
 // apart from the rest (TweenSlot), so that stepping thousands of tweens streams through memory.
@@ -29,7 +31,10 @@ struct alignas(64) TweenRun {
     static constexpr uint8_t kFacingSideView = 1;  // `detail` of a path that turns its node
     static constexpr uint8_t kFacingLeft = 2;      // ... and faces left for now
 
-    Node* node = nullptr;
+    union {
+        Node* node = nullptr;  // the node tweens' target
+        TweenClock* clock;     // a Clock's
+    };
     Lifeline* life = nullptr;  // the target's lifeline, if the tween has a target
     // The short road: a top-level leaf tween inside a pass moves `progress` (the fraction of the
     // pass) by `rate` per second while it stays below `limit`; a limit of 0 sends every step the

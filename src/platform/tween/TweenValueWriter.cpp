@@ -86,6 +86,7 @@ void TweenValueWriter::CaptureStart(TweenRun& run, TweenSlot& slot) {
             break;
         case TweenKind::Empty:
         case TweenKind::Path:
+        case TweenKind::Clock:
         case TweenKind::Sequence:
             break;
     }
@@ -140,6 +141,10 @@ void TweenValueWriter::Write(TweenRun& run, TweenSlot& slot, float fraction) {
             if (turn) SetNodeRotation(*node, IsLocal(run), rotation);
             break;
         }
+        case TweenKind::Clock:
+            run.clock->fraction = e;
+            run.clock->ticked = true;
+            break;
         case TweenKind::Empty:
         case TweenKind::Sequence:
             break;

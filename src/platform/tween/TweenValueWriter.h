@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Node.h"
+#include "platform/tween/TweenClock.h"
 #include "platform/tween/TweenRun.h"
 #include "platform/tween/TweenSlot.h"
 
@@ -24,6 +25,11 @@ inline bool TweenValueWriter::TargetAlive(const TweenRun& run, const TweenSlot& 
 }
 
 inline void TweenValueWriter::WriteLive(TweenRun& run, TweenSlot& slot, float fraction) {
+    if (run.kind == TweenKind::Clock) {
+        run.clock->fraction = EaseValue(run.ease, fraction);
+        run.clock->ticked = true;
+        return;
+    }
     if (run.kind == TweenKind::Move) {
         const float e = EaseValue(run.ease, fraction);
         const glm::vec3 position = (1.0f - e) * run.from + e * run.to;

@@ -176,7 +176,7 @@ TEST_F(AirPlaneMergeScenarioTest, TheFirstMergesOnTheFirstMapAreShownAndTheLater
         // Back where it left its path; its flight may already have gone on for that frame.
         EXPECT_LT(glm::distance(merging.survivor->GetNode().Position(), merging.survivorStart), 0.1f)
             << "back where it left its path";
-        EXPECT_GT(merging.survivor->DrawLine().TrailTargetPathParent()->ChildCount(), 0u) << "a new trail";
+        EXPECT_TRUE(merging.survivor->DrawLine().HasTrail()) << "a new trail";
         EXPECT_FALSE(merging.survivor->IsMerging());
     }
     EXPECT_EQ(User().Progress.MergeCameraChangedAmount, 4);

@@ -128,20 +128,14 @@ TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight
         // The trail of the flight that has just begun starts at its start.
         const FlightReport& landed = flights.back();
         const Node* landedAt = landed.type == MovementType::Loop ? landed.start : landed.end;
-        const auto* trail = static_cast<const AirPlane*>(landed.airPlane)
-                                ->DrawLine()
-                                .TrailTargetPathParent()
-                                ->Child(0)
-                                .GetComponent<Platform::Trail>();
-        ASSERT_NE(trail, nullptr);
-        ASSERT_FALSE(trail->Points().empty());
-        EXPECT_LT(glm::distance(trail->Points().front().position, glm::vec2(landedAt->Position())), 0.5f);
+        const auto* landedPlane = static_cast<const AirPlane*>(landed.airPlane);
+        const auto& trail = landedPlane->Services().flights.TrailOf(landedPlane->Flight());
+        ASSERT_GT(trail.count, 0u);
+        EXPECT_LT(glm::distance(trail.At(0).position, glm::vec2(landedAt->Position())), 0.5f);
         Frames(1);
         EXPECT_EQ(trails->ChildCount(), 2u) << "one drawing object per airplane";
         for (AirPlane* airPlane : AirPlanes()) {
-            Node* holder = airPlane->DrawLine().TrailTargetPathParent();
-            ASSERT_EQ(holder->ChildCount(), 1u);
-            EXPECT_NE(holder->Child(0).GetComponent<Platform::Trail>(), nullptr);
+            EXPECT_TRUE(airPlane->DrawLine().HasTrail());
             Node* line = airPlane->DrawLine().Line();
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->Parent(), trails);

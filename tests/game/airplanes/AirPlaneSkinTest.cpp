@@ -31,54 +31,56 @@ protected:
         return *node->GetComponent<AirPlane>();
     }
 
-    // The indices of the skins that are active and the ones that have a drawing.
-    static std::vector<size_t> Shown(AirPlane& airPlane) {
-        std::vector<size_t> shown;
-        for (size_t i = 0; i < airPlane.Skin().Count(); ++i)
-            if (airPlane.Skin().Entry(i)->ActiveSelf()) shown.push_back(i);
-        return shown;
+    // The look shown, or -1 while the skin node is hidden; the visual holds that one node only.
+    static int32_t Shown(AirPlane& airPlane) {
+        EXPECT_EQ(airPlane.Skin().Child()->ChildCount(), 1u);
+        Node* skin = airPlane.Skin().SkinNode();
+        return skin->ActiveSelf() ? airPlane.Skin().ShownIndex() : -1;
     }
 };
 
 TEST_F(AirPlaneSkinTest, SetLevelSetsOrRaisesTheLevelAndShowsItsSkin) {
     AirPlane& airPlane = MakeAirPlane();
     ASSERT_EQ(airPlane.Skin().Count(), 10u);
-    EXPECT_TRUE(Shown(airPlane).empty()) << "nothing shows before the maker sets the level";
+    EXPECT_EQ(Shown(airPlane), -1) << "nothing shows before the maker sets the level";
 
     airPlane.SetLevel(2, false);
     airPlane.SetLevel(5, false);
     EXPECT_EQ(airPlane.Level, 5);
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{5});
+    EXPECT_EQ(Shown(airPlane), 5);
 
     airPlane.SetLevel(2, false);
     airPlane.SetLevel(5, true);  // a merge ignores the given level
     EXPECT_EQ(airPlane.Level, 3);
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{3});
+    EXPECT_EQ(Shown(airPlane), 3);
 
     airPlane.SetLevelForce(7);
     EXPECT_EQ(airPlane.Level, 7);
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{3}) << "forcing the level leaves the visual";
+    EXPECT_EQ(Shown(airPlane), 3) << "forcing the level leaves the visual";
     airPlane.Skin().ActiveSkin(airPlane.Level);
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{7});
+    EXPECT_EQ(Shown(airPlane), 7);
 }
 
 TEST_F(AirPlaneSkinTest, LevelsBeyondTheSkinsShowTheLastAndBelowShowTheFirst) {
     AirPlane& airPlane = MakeAirPlane();
     airPlane.SetLevel(12, false);
     EXPECT_EQ(airPlane.Level, 12) << "the level itself stays";
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{9});
+    EXPECT_EQ(Shown(airPlane), 9);
     airPlane.SetLevel(-3, false);  // only a damaged save gets here
-    EXPECT_EQ(Shown(airPlane), std::vector<size_t>{0});
+    EXPECT_EQ(Shown(airPlane), 0);
 }
 
-TEST_F(AirPlaneSkinTest, OnlyShownSkinsCarryADrawingAndEachLevelLooksItsOwn) {
+TEST_F(AirPlaneSkinTest, OneDrawingTakesTheLookOfEachLevel) {
     AirPlane& airPlane = MakeAirPlane();
-    for (int32_t level = 0; level < 10; ++level) airPlane.SetLevel(level, false);
     std::set<std::vector<float>> outlines;
     std::set<std::vector<float>> colours;
-    for (size_t i = 0; i < 10; ++i) {
-        const auto* shape = airPlane.Skin().Entry(i)->GetComponent<Platform::Shape>();
-        ASSERT_NE(shape, nullptr) << i;
+    for (int32_t level = 0; level < 10; ++level) {
+        airPlane.SetLevel(level, false);
+        Node& skin = *airPlane.Skin().SkinNode();
+        ASSERT_EQ(skin.ComponentCount(), 1u) << "one drawing, whatever the levels shown before";
+        const auto* shape = skin.GetComponent<Platform::Shape>();
+        ASSERT_NE(shape, nullptr) << level;
+        EXPECT_EQ(skin.LocalScale().x, (*services->levelSkins)[static_cast<size_t>(level)].Size);
         std::vector<float> outline;
         std::vector<float> colour;
         for (const Platform::ShapePart& part : shape->Parts()) {
@@ -90,12 +92,6 @@ TEST_F(AirPlaneSkinTest, OnlyShownSkinsCarryADrawingAndEachLevelLooksItsOwn) {
     }
     EXPECT_EQ(outlines.size(), 10u) << "every level has a shape of its own, not just a colour";
     EXPECT_EQ(colours.size(), 10u);
-
-    AirPlane& fresh = MakeAirPlane();
-    fresh.SetLevel(4, false);
-    size_t drawn = 0;
-    for (size_t i = 0; i < fresh.Skin().Count(); ++i) drawn += fresh.Skin().Entry(i)->GetComponent<Platform::Shape>() != nullptr;
-    EXPECT_EQ(drawn, 1u) << "levels never shown cost no drawable";
 }
 
 TEST_F(AirPlaneSkinTest, TheVisualFlipsOnlyWhileTheAirplaneHeadsLeft) {
@@ -127,7 +123,7 @@ TEST_F(AirPlaneSkinTest, ANosePointingUpFacesTheWayOfTravelWhicheverWayItFlies) 
     AirPlane& airPlane = MakeAirPlane();
     airPlane.SetLevel(0, false);
     Node& node = airPlane.GetNode();
-    Node& skin = *airPlane.Skin().Entry(0);
+    Node& skin = *airPlane.Skin().SkinNode();
     for (const glm::vec3 heading : {glm::vec3(1, 0.3f, 0), glm::vec3(-1, 0.3f, 0), glm::vec3(-0.2f, -1, 0)}) {
         bool facingLeft = false;
         glm::quat rotation;
@@ -144,9 +140,9 @@ TEST_F(AirPlaneSkinTest, ANosePointingUpFacesTheWayOfTravelWhicheverWayItFlies) 
 TEST_F(AirPlaneSkinTest, TheSpecialJetShowsItsOwnLookWhateverItsLevel) {
     AirPlane& jet = MakeAirPlane(Helpers::Pooling::ResourcesManager::kAirPlaneSpecial);
     ASSERT_EQ(jet.Skin().Count(), 1u);
-    EXPECT_EQ(Shown(jet), std::vector<size_t>{0});
+    EXPECT_EQ(Shown(jet), 0);
     jet.SetLevelForce(6);
-    EXPECT_EQ(Shown(jet), std::vector<size_t>{0});
+    EXPECT_EQ(Shown(jet), 0);
 }
 
 TEST(AirPlaneSkinLoaderTest, BrokenSkinFilesAreRefusedWithTheirPlace) {
@@ -197,7 +193,7 @@ TEST_F(AirPlaneSkinTest, AMissingSkinFileStillFliesPlainAirplanes) {
     ASSERT_EQ(replaced->levelSkins->size(), 10u);
     AirPlane& airPlane = MakeAirPlane();
     airPlane.SetLevel(3, false);
-    EXPECT_NE(airPlane.Skin().Entry(3)->GetComponent<Platform::Shape>(), nullptr);
+    EXPECT_NE(airPlane.Skin().SkinNode()->GetComponent<Platform::Shape>(), nullptr);
 }
 
 }  // namespace

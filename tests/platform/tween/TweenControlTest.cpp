@@ -307,4 +307,33 @@ TEST_F(TweenControlTest, ValueTweensWriteThroughTheirSettersAndUiElementsAreTarg
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenControlTest, AClockLeavesItsEasedFractionForItsOwnerAndEndsWithItsNode) {
+    Node& node = engine.CreateNode("n");
+    Platform::TweenClock clock;
+    int completed = 0;
+    const TweenHandle handle =
+        tweens.Clock(node, clock, 1.0f).SetEase(Ease::InQuad).OnComplete([&] { ++completed; });
+    Frames(30);
+    EXPECT_TRUE(clock.ticked);
+    EXPECT_NEAR(clock.fraction, 0.25f, 1e-3f) << "eased";
+    EXPECT_EQ(node.Position(), glm::vec3(0.0f)) << "the owner moves the node, not the clock";
+    clock.ticked = false;
+    tweens.Pause(handle);
+    Frames(5);
+    EXPECT_FALSE(clock.ticked) << "a held clock does not tick";
+    tweens.Play(handle);
+    Frames(31);
+    EXPECT_EQ(clock.fraction, 1.0f);
+    EXPECT_EQ(completed, 1);
+
+    Node& other = engine.CreateNode("o");
+    Platform::TweenClock second;
+    const TweenHandle gone = tweens.Clock(other, second, 1.0f).OnComplete([&] { ++completed; });
+    Frames(1);
+    other.Destroy();
+    Frames(70);
+    EXPECT_FALSE(tweens.IsActive(gone));
+    EXPECT_EQ(completed, 1) << "ends quietly with its node";
+}
+
 }  // namespace

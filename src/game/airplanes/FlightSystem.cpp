@@ -1,0 +1,185 @@
+#include "game/airplanes/FlightSystem.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "game/airplanes/AirPlane.h"
+#include "game/airplanes/AirPlaneSkin.h"
+#include "platform/core/Node.h"
+#include "platform/tween/SideViewFacing.h"
+
+namespace Game::AirPlanes {
+
+FlightSystem::Slot FlightSystem::Add(AirPlane& airPlane, Platform::Node& node, Platform::Node* visual) {
+    Slot slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = used_++;
+        if ((slot >> kShift) >= blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+    }
+    Block& block = BlockOf(slot);
+    const uint32_t i = slot & kMask;
+    block.nodes[i] = &node;
+    block.visuals[i] = visual;
+    block.airPlanes[i] = &airPlane;
+    block.clocks[i] = {};
+    block.states[i] = {};
+    block.poses[i] = {node.LocalPosition(), node.LocalRotation()};
+    Trail& trail = block.trails[i];
+    trail.first = trail.count = 0;
+    trail.on = trail.hasHead = trail.waiting = false;
+    return slot;
+}
+
+void FlightSystem::Remove(Slot slot) {
+    if (slot >= used_) return;
+    Block& block = BlockOf(slot);
+    const uint32_t i = slot & kMask;
+    if (!block.nodes[i]) return;
+    block.nodes[i] = nullptr;
+    block.visuals[i] = nullptr;
+    block.airPlanes[i] = nullptr;
+    block.clocks[i].ticked = false;
+    block.trails[i].on = false;
+    block.trails[i].count = 0;
+    free_.push_back(slot);
+}
+
+Platform::TweenClock& FlightSystem::Begin(Slot slot, std::span<const glm::vec3> points, bool closed,
+                                          int samplesPerSegment) {
+    Block& block = BlockOf(slot);
+    const uint32_t i = slot & kMask;
+    // The path keeps its storage from flight to flight: a path no longer than before allocates nothing.
+    block.paths[i].Build(points, closed, samplesPerSegment);
+    block.clocks[i] = {};
+    block.states[i].facingLeft = false;
+    if (const Platform::Node* node = block.nodes[i]) block.poses[i] = {node->LocalPosition(), node->LocalRotation()};
+    return block.clocks[i];
+}
+
+void FlightSystem::Settle(Slot slot) {
+    if (slot >= used_) return;
+    Block& block = BlockOf(slot);
+    if (block.nodes[slot & kMask] && block.clocks[slot & kMask].ticked) Apply(block, slot & kMask);
+}
+
+void FlightSystem::Apply(Block& block, uint32_t i) {
+    Platform::TweenClock& clock = block.clocks[i];
+    clock.ticked = false;
+    const Platform::CatmullRomPath& path = block.paths[i];
+    if (path.Points().empty()) return;  // a flight with nowhere to go leaves the airplane where it is
+    glm::vec3 point, tangent;
+    path.Sample(clock.fraction, point, tangent);
+    // The facing first: its square roots finish while the position is being written.
+    glm::quat rotation;
+    bool left = block.states[i].facingLeft;
+    const bool turn = Platform::SideViewFacing::Rotation(tangent, left, rotation);
+    block.states[i].facingLeft = left;
+    Platform::Node& node = *block.nodes[i];
+    Pose& pose = block.poses[i];
+    node.SetLocalPosition(point);
+    pose.position = point;
+    if (turn) {
+        node.SetLocalRotation(rotation);
+        pose.rotation = rotation;
+    }
+}
+
+void FlightSystem::RestartTrail(Slot slot) {
+    if (slot >= used_) return;
+    Trail& trail = BlockOf(slot).trails[slot & kMask];
+    if (!trail.on) return NewTrail(slot);
+    trail.first = trail.count = 0;
+    trail.hasHead = false;
+}
+
+void FlightSystem::NewTrail(Slot slot) {
+    if (slot >= used_) return;
+    Trail& trail = BlockOf(slot).trails[slot & kMask];
+    trail.first = trail.count = 0;
+    trail.hasHead = false;
+    trail.on = true;
+    trail.waiting = true;
+}
+
+void FlightSystem::StopTrail(Slot slot) {
+    if (slot >= used_) return;
+    Trail& trail = BlockOf(slot).trails[slot & kMask];
+    trail.first = trail.count = 0;
+    trail.hasHead = false;
+    trail.on = trail.waiting = false;
+}
+
+bool FlightSystem::HasTrail(Slot slot) const { return slot < used_ && BlockOf(slot).trails[slot & kMask].on; }
+
+void FlightSystem::DropExpired(Trail& trail, double now) {
+    const double oldest = now - static_cast<double>(kTrailTime);
+    while (trail.count > 0 && trail.ring[trail.first].time < oldest) {
+        trail.first = static_cast<uint16_t>((trail.first + 1) % kTrailCapacity);
+        --trail.count;
+    }
+}
+
+void FlightSystem::Record(Trail& trail, const glm::vec2& head, double now) {
+    trail.head = head;
+    trail.hasHead = true;
+    if (trail.count > 0) {
+        const glm::vec2 step = head - trail.At(trail.count - 1).position;
+        if (step.x * step.x + step.y * step.y < kTrailMinVertexDistance * kTrailMinVertexDistance) return;
+    }
+    if (trail.count == kTrailCapacity) {
+        trail.first = static_cast<uint16_t>((trail.first + 1) % kTrailCapacity);
+        --trail.count;
+    }
+    trail.ring[(trail.first + trail.count) % kTrailCapacity] = {head, now};
+    ++trail.count;
+}
+
+void FlightSystem::Step(double now, std::optional<float> zoom) {
+    // The scale only moves with the zoom; while the zoom rests there is nothing to write.
+    const bool rezoom = zoom != zoom_;
+    zoom_ = zoom;
+    for (uint32_t slot = 0; slot < used_; ++slot) {
+        Block& block = *blocks_[slot >> kShift];
+        const uint32_t i = slot & kMask;
+        Platform::Node* node = block.nodes[i];
+        if (!node) continue;
+        if (block.clocks[i].ticked) Apply(block, i);
+        State& state = block.states[i];
+        Trail& trail = block.trails[i];
+        if (!node->ActiveInHierarchy()) {
+            state.active = false;
+            continue;
+        }
+        if (!state.active) {
+            // Back on screen: the trail starts afresh rather than joining where it left off.
+            state.active = true;
+            trail.first = trail.count = 0;
+            trail.hasHead = false;
+        }
+        // -0.0 compares equal to 0.0, so it counts as heading right.
+        const int8_t flipped = node->LocalRotation().y == 0.0f ? 0 : 1;
+        if (flipped != state.flipped) {
+            state.flipped = flipped;
+            if (Platform::Node* visual = block.visuals[i]) AirPlaneSkin::Turn(*visual, flipped != 0);
+        }
+        if (rezoom || !state.scaled) {
+            state.scaled = true;
+            block.airPlanes[i]->Scale().LateUpdate(zoom);
+        }
+        DropExpired(trail, now);
+        if (!trail.on || trail.waiting) {
+            trail.waiting = false;
+            trail.hasHead = false;
+            continue;
+        }
+        const glm::vec3& local = node->LocalPosition();
+        glm::vec3 world = local;
+        if (const Platform::Node* parent = node->Parent()) world = glm::vec3(parent->LocalToWorld() * glm::vec4(local, 1.0f));
+        Record(trail, {world.x, world.y}, now);
+    }
+}
+
+}  // namespace Game::AirPlanes
