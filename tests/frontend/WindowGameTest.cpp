@@ -1,6 +1,7 @@
 #ifdef FLYWAYS_HAS_SDL
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -205,6 +206,45 @@ TEST_F(WindowGameTest, TheMouseTapsTheMapDragsItZoomsItAndClicksTheButtons) {
     ASSERT_TRUE(centre.has_value());
     Click(*centre);
     EXPECT_EQ(Game::Map::GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
+}
+
+TEST_F(WindowGameTest, AWindowOfAnotherShapeIsFilledByTheMapWithTheHudInTheReferenceAreaAtItsCentre) {
+    ASSERT_TRUE(RunUntilPlayScene());
+    Frames(30);
+    const glm::vec2 screen(game->backend().Screen());
+    ASSERT_EQ(screen, glm::vec2(2000.0f, 1920.0f));
+    // The cards keep their reference layout, centred: the row spans the middle 1080 pixels.
+    const float left = (screen.x - 1080.0f) / 2.0f;
+    auto* events = game->engine().FindComponent<Platform::EventSystem>();
+    for (const char* card : {"button.airplane", "button.income", "button.settings"}) {
+        const auto centre = Platform::EventSystem::ScreenCentre(*events->FindElement(card));
+        ASSERT_TRUE(centre.has_value()) << card;
+        EXPECT_GT(centre->x, left) << card;
+        EXPECT_LT(centre->x, left + 1080.0f) << card;
+    }
+
+    // The window shows the map edge to edge: no black bars.
+    const std::filesystem::path file = temp.path() / "wide-window.png";
+    game->backend().CaptureNextFrame(file);
+    Frames(1);
+    ASSERT_TRUE(game->backend().LastCaptureError().has_value());
+    ASSERT_EQ(*game->backend().LastCaptureError(), "");
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(picture);
+    for (const int x : {2, picture->w / 2, picture->w - 3}) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[(picture->h / 2) * picture->pitch / 4 + x], picture->format,
+                   &r, &g, &b);
+        EXPECT_GT(r + g + b, 60) << "the map reaches x " << x;
+    }
+    SDL_FreeSurface(picture);
+    // A folder named here keeps the picture, to look at.
+    if (const char* keep = std::getenv("FLYWAYS_TEST_KEEP_PICTURES"); keep && *keep)
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

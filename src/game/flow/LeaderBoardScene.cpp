@@ -63,7 +63,9 @@ Platform::Text& AddHeaderText(Node& parent, const std::string& name, glm::vec2 p
 
 void BuildHeader(Platform::Engine& engine, Game::LeaderBoard::LeaderB_UI& ui) {
     Node& root = engine.CreateNode("LeaderBoardUI");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(LeaderBoardScene::kSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(LeaderBoardScene::kSortOrder);
+    canvas.SetKeepsReferenceArea(true);
     Node& header = root.CreateChild("race.header");
     header.AddComponent<Platform::UiRect>().Place({0.5f, 1.0f}, {0.0f, -130.0f}, {1000.0f, 200.0f});
     header.AddComponent<Platform::Image>().SetColor(Game::UI::PopupLook::kCardColor);

@@ -95,7 +95,9 @@ Game::Tutorial::TutorialManager& BuildOverlay(Platform::Engine& engine) {
 
 void BuildTapToSpeedHint(Platform::Engine& engine) {
     Node& root = engine.CreateNode("TapToSpeedHint");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(kHintSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kHintSortOrder);
+    canvas.SetKeepsReferenceArea(true);
     Node& node = root.CreateChild("tutorial.taptospeed");
     // Wide enough for the pulse's largest size on one line.
     node.AddComponent<Platform::UiRect>().Place({0.5f, 0.0f}, {0.0f, 720.0f}, {720.0f, 80.0f});

@@ -261,7 +261,10 @@ LeaderB_Popup& BuildPopup(Platform::Engine& engine, Node& root) {
 
 LeaderBoardScreen LeaderBoardBuilder::Build(Platform::Engine& engine) {
     Node& root = engine.CreateNode("LeaderBoard");
-    root.AddComponent<Platform::Canvas>().SetSortOrder(kSortOrder);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortOrder(kSortOrder);
+    // Laid out with the HUD, in its centred safe area.
+    canvas.SetKeepsReferenceArea(true);
     LeaderBoardScreen screen;
     screen.button = &BuildButton(root);
     screen.star = &BuildStar(root);
