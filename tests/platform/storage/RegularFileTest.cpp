@@ -47,7 +47,9 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheLimitAndTellsAFailingDiskApa
         const FileRead read = RegularFile::Read(c.path, c.limit, c.faults);
         EXPECT_EQ(read.outcome, c.outcome);
         EXPECT_EQ(read.reason.empty(), c.outcome == FileRead::Outcome::Read);
-        if (c.outcome == FileRead::Outcome::Read) EXPECT_EQ(read.bytes, "0123456789");
+        if (c.outcome == FileRead::Outcome::Read) {
+            EXPECT_EQ(read.bytes, "0123456789");
+        }
     }
 }
 
