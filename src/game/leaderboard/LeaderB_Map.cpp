@@ -1,15 +1,13 @@
 #include "game/leaderboard/LeaderB_Map.h"
 
-#include <algorithm>
-
 #include "game/leaderboard/LeaderB_AirPlane.h"
 #include "game/leaderboard/LeaderB_Manager.h"
 #include "game/leaderboard/LeaderB_MapColors.h"
 #include "game/leaderboard/ResourcesLeaderBoard.h"
 #include "game/map/Destination.h"
+#include "game/map/Map.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
-#include "platform/random/Random.h"
 #include "platform/render/FilledPolygon.h"
 
 namespace Game::LeaderBoard {
@@ -110,26 +108,11 @@ void LeaderB_Map::ChangeDestinationColor() {
 }
 
 std::optional<std::array<Platform::Node*, 2>> LeaderB_Map::GetAirPlanePosition() {
-    const auto count = static_cast<int>(_purchasedMapDestinations.size());
-    if (count < 2) return std::nullopt;
-    Platform::Random& random = GetEngine().random();
-    Game::Map::Destination* a = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
-    Game::Map::Destination* b = a;
-    while (b == a) b = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
-    return std::array<Platform::Node*, 2>{&a->GetNode(), &b->GetNode()};
+    return Game::Map::Map::DrawTwoDestinations(_purchasedMapDestinations, GetEngine().random());
 }
 
 Platform::Node* LeaderB_Map::GetAirPlanePosition(const Platform::Node& pos) {
-    const auto* at = pos.GetComponent<Game::Map::Destination>();
-    const bool hasOther = std::any_of(_purchasedMapDestinations.begin(), _purchasedMapDestinations.end(),
-                                      [&](const Game::Map::Destination* d) { return !at || d->StateID() != at->StateID(); });
-    if (!hasOther) return nullptr;
-    Platform::Random& random = GetEngine().random();
-    const auto count = static_cast<int>(_purchasedMapDestinations.size());
-    for (;;) {
-        Game::Map::Destination* candidate = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
-        if (!at || candidate->StateID() != at->StateID()) return &candidate->GetNode();
-    }
+    return Game::Map::Map::DrawOtherDestination(_purchasedMapDestinations, pos, GetEngine().random());
 }
 
 void LeaderB_Map::Kill() {

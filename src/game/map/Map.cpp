@@ -222,24 +222,32 @@ void Map::MakeAirPlane(int32_t level, bool isParticle) {
 }
 
 std::optional<std::array<Platform::Node*, 2>> Map::GetAirPlanePosition() {
-    const auto count = static_cast<int>(_purchasedMapDestinations.size());
-    if (count < 2) return std::nullopt;
-    Platform::Random& random = GetEngine().random();
-    Destination* a = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
-    Destination* b = a;
-    while (b == a) b = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
-    return std::array<Platform::Node*, 2>{&a->GetNode(), &b->GetNode()};
+    return DrawTwoDestinations(_purchasedMapDestinations, GetEngine().random());
 }
 
 Platform::Node* Map::GetAirPlanePosition(const Platform::Node& pos) {
+    return DrawOtherDestination(_purchasedMapDestinations, pos, GetEngine().random());
+}
+
+std::optional<std::array<Platform::Node*, 2>> Map::DrawTwoDestinations(const std::vector<Destination*>& bought,
+                                                                       Platform::Random& random) {
+    const auto count = static_cast<int>(bought.size());
+    if (count < 2) return std::nullopt;
+    Destination* a = bought[static_cast<size_t>(random.Range(0, count))];
+    Destination* b = a;
+    while (b == a) b = bought[static_cast<size_t>(random.Range(0, count))];
+    return std::array<Platform::Node*, 2>{&a->GetNode(), &b->GetNode()};
+}
+
+Platform::Node* Map::DrawOtherDestination(const std::vector<Destination*>& bought, const Platform::Node& pos,
+                                          Platform::Random& random) {
     const auto* at = pos.GetComponent<Destination>();
-    const bool hasOther = std::any_of(_purchasedMapDestinations.begin(), _purchasedMapDestinations.end(),
+    const bool hasOther = std::any_of(bought.begin(), bought.end(),
                                       [&](const Destination* d) { return !at || d->StateID() != at->StateID(); });
     if (!hasOther) return nullptr;
-    Platform::Random& random = GetEngine().random();
-    const auto count = static_cast<int>(_purchasedMapDestinations.size());
+    const auto count = static_cast<int>(bought.size());
     for (;;) {
-        Destination* candidate = _purchasedMapDestinations[static_cast<size_t>(random.Range(0, count))];
+        Destination* candidate = bought[static_cast<size_t>(random.Range(0, count))];
         if (!at || candidate->StateID() != at->StateID()) return &candidate->GetNode();
     }
 }

@@ -13,6 +13,7 @@
 
 namespace Platform {
 class Node;
+class Random;
 }
 namespace Helpers::User {
 class UserDataManager;
@@ -65,6 +66,11 @@ public:
     // A bought destination's node other than the destination at `pos`, drawn at random; null when
     // there is no other.
     Platform::Node* GetAirPlanePosition(const Platform::Node& pos);
+    // The same draws over any list of bought destinations (the race scene's maps share them).
+    static std::optional<std::array<Platform::Node*, 2>> DrawTwoDestinations(const std::vector<Destination*>& bought,
+                                                                             Platform::Random& random);
+    static Platform::Node* DrawOtherDestination(const std::vector<Destination*>& bought, const Platform::Node& pos,
+                                                Platform::Random& random);
 
     // Every destination, in purchase order; filled once the map is owned.
     const std::vector<Destination*>& MapDestinations() const { return _mapDestinations; }

@@ -1,5 +1,6 @@
 #include "game/user/UserProgressJson.h"
 
+#include "game/user/MapSaveDataJson.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonWriter.h"
@@ -10,31 +11,6 @@ namespace {
 
 using Platform::JsonReader;
 using Platform::JsonWriter;
-
-void WritePlane(JsonWriter& out, const MapSavePlaneData& plane) {
-    out.Write("AirPlaneLevel", plane.AirPlaneLevel).Write("AirPlaneCount", plane.AirPlaneCount);
-}
-
-void WriteMap(JsonWriter& out, const MapSaveData& map) {
-    out.Write("MapID", map.MapID)
-        .Write("CurrentMapZoneID", map.CurrentMapZoneID)
-        .Write("PurchasedDestinationCount", map.PurchasedDestinationCount)
-        .WriteArray("AirPlanes", map.AirPlanes, WritePlane)
-        .Write("MapTotalAirPlanesCount", map.MapTotalAirPlanesCount);
-}
-
-void ReadPlane(JsonReader& in, MapSavePlaneData& plane) {
-    in.Read("AirPlaneLevel", plane.AirPlaneLevel);
-    in.Read("AirPlaneCount", plane.AirPlaneCount);
-}
-
-void ReadMap(JsonReader& in, MapSaveData& map) {
-    in.Read("MapID", map.MapID);
-    in.Read("CurrentMapZoneID", map.CurrentMapZoneID);
-    in.Read("PurchasedDestinationCount", map.PurchasedDestinationCount);
-    in.ReadArray("AirPlanes", map.AirPlanes, ReadPlane);
-    in.Read("MapTotalAirPlanesCount", map.MapTotalAirPlanesCount);
-}
 
 std::optional<UserProgress> Fail(std::string* problem, std::string why) {
     if (problem) *problem = std::move(why);
@@ -58,7 +34,7 @@ std::string UserProgressJson::ToText(const UserProgress& progress) {
         .Write("mergeButtonLevel", progress.MergeButtonLevel)
         .Write("airPlaneOnlyLimit", progress.AirPlaneOnlyLimit)
         .Write("mergeCameraChangedAmount", progress.MergeCameraChangedAmount)
-        .WriteArray("mapDatabase", progress.MapSaveDatas, WriteMap)
+        .WriteArray("mapDatabase", progress.MapSaveDatas, MapSaveDataJson::Write)
         .Write("level", progress.Level)
         .Write("coin", progress.CoinAmount)
         .Write("cameraPos", camera)
@@ -95,7 +71,7 @@ std::optional<UserProgress> UserProgressJson::FromText(std::string_view text, st
     in.Read("mergeButtonLevel", progress.MergeButtonLevel);
     in.Read("airPlaneOnlyLimit", progress.AirPlaneOnlyLimit);
     in.Read("mergeCameraChangedAmount", progress.MergeCameraChangedAmount);
-    in.ReadArray("mapDatabase", progress.MapSaveDatas, ReadMap);
+    in.ReadArray("mapDatabase", progress.MapSaveDatas, MapSaveDataJson::Read);
     in.Read("level", progress.Level);
     in.Read("coin", progress.CoinAmount);
     in.ReadObject("cameraPos", [&](JsonReader& camera) {
