@@ -113,6 +113,17 @@ TEST_F(GuidanceScenarioTest, TheTapToSpeedHintComesThirtySecondsAfterTheLastFini
     for (int frame = 0; frame < 30 * 60 + 10; ++frame) Finger(TouchPhase::Stationary);
     EXPECT_TRUE(Hint().IsShowing());
     Finger(TouchPhase::Ended);
+
+    // A hint left up longer than the wait still goes at the next tap and stays away its 30 s.
+    Seconds(45);
+    ASSERT_TRUE(Hint().IsShowing());
+    Finger(TouchPhase::Began);
+    EXPECT_FALSE(Hint().IsShowing()) << "hidden by the touch that began";
+    Finger(TouchPhase::Ended);
+    Seconds(29.9);
+    EXPECT_FALSE(Hint().IsShowing());
+    Seconds(0.12);
+    EXPECT_TRUE(Hint().IsShowing());
 }
 
 TEST_F(GuidanceScenarioTest, EachPieceOfGuidanceEndsWithTheProgressThatEndsItAndStaysEndedAfterARestart) {
