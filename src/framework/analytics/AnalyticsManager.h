@@ -77,8 +77,8 @@ private:
     static Platform::Ref<AnalyticsManager> _instance;
     std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
 
-    IAnalyticsSink& sink_;
-    std::map<int32_t, std::string> attributionTokens_;
+    IAnalyticsSink& _sink;
+    std::map<int32_t, std::string> _attributionTokens;
     int32_t _level = 0;
 };
 
