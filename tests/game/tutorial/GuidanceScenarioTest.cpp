@@ -157,7 +157,7 @@ TEST_F(GuidanceScenarioTest, EachPieceOfGuidanceEndsWithTheProgressThatEndsItAnd
     EXPECT_FALSE(ArrowShown<Game::UI::Button_Merge>());
 
     // The first minutes without advertisement badges end with their saved flag.
-    Seconds(Game::Config::IncrementalConstants::RewardedFirstLoginTimerLimit);
+    Seconds(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit);
     EXPECT_TRUE(User().Progress.IncrementalRewardedFirstLogin);
     User().SaveUserData();
 
