@@ -234,7 +234,7 @@ void IncrementalButtonBase::SetButtonsSwitchedOn(bool on) {
 void IncrementalButtonBase::RewardedTimerControl() {
     if (!_udm || _udm->Progress.IncrementalRewardedFirstLogin) return;
     _firstLoginRewardedTimer += GetEngine().time().deltaTime;
-    if (_firstLoginRewardedTimer >= static_cast<float>(Game::Config::IncrementalConstants::RewardedFirstLoginTimerLimit)) {
+    if (_firstLoginRewardedTimer >= static_cast<float>(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit)) {
         _udm->Progress.IncrementalRewardedFirstLogin = true;
         _firstLoginRewardedTimer = 0.0f;
     }

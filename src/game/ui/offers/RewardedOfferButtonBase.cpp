@@ -190,8 +190,8 @@ void RewardedOfferButtonBase::StartPopupControl(float time) {
 Platform::Routine RewardedOfferButtonBase::ActiveButtonPopupControl(float time, bool isShowRewardButton) {
     if (isShowRewardButton) {
         ShowRewardButtonObject(true);
-        if (!RewardedConstants::IsAllOfferDelay) co_return;
-        co_await Platform::WaitSeconds{time + RewardedConstants::AllOfferDelayLimit};
+        if (!RewardedConstants::values.IsAllOfferDelay) co_return;
+        co_await Platform::WaitSeconds{time + RewardedConstants::values.AllOfferDelayLimit};
     } else {
         ShowRewardButtonObject(false);
         co_await Platform::WaitSeconds{time};
@@ -227,7 +227,7 @@ void RewardedOfferButtonBase::ShowPopup() {
                 break;
             case OfferType::SpecialJetOffer: {
                 const int32_t level = _udm ? _udm->Progress.DestinationButtonLevel : 0;
-                if (level < RewardedConstants::SpecialJetShowPopupDestinationLimit) return;
+                if (level < RewardedConstants::values.SpecialJetShowPopupDestinationLimit) return;
                 proposed = asked = AskPopup();
                 _showPopupFirstLoginTimer = kSpecialJetRepeatWait;
                 r = 1.0f;
