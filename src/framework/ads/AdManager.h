@@ -98,10 +98,10 @@ private:
     // Rewarded results seen in this run; kept per manager, as one manager serves one run.
     int32_t _firstRewarded = 0;
 
-    Platform::Engine& engine_;
+    Platform::Engine& _engine;
     IAdProvider* _adProvider = nullptr;
-    std::unique_ptr<IAdProvider> ownedProvider_;
-    std::shared_ptr<Platform::Lifeline> providerLife_;
+    std::unique_ptr<IAdProvider> _ownedProvider;
+    std::shared_ptr<Platform::Lifeline> _providerLife;
     Platform::Ref<InternetConnection> _internetConnection;
     InterstitialRequest _currentInterRequest;
     RewardedRequest _currentRewardedRequest;

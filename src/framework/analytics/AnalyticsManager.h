@@ -72,8 +72,8 @@ private:
 
     static AnalyticsManager* _instance;
 
-    IAnalyticsSink& sink_;
-    std::map<int32_t, std::string> attributionTokens_;
+    IAnalyticsSink& _sink;
+    std::map<int32_t, std::string> _attributionTokens;
     int32_t _level = 0;
 };
 

@@ -86,7 +86,7 @@ protected:
     // Reads this frame's touches into `_touches`, ordered by phase.
     virtual void SetTouches();
 
-    Platform::Engine& engine_;
+    Platform::Engine& _engine;
     std::vector<Touch> _touches;
 
 private:
@@ -99,7 +99,7 @@ private:
     Platform::Ref<TouchHandlerUpdate> _update;
     std::unordered_map<std::type_index, GestureHandler*> _gestureDict;
     std::vector<std::unique_ptr<GestureHandler>> _gestureList;
-    bool dispatching_ = false;
+    bool _dispatching = false;
 
     static TouchHandler* _instance;
 };

@@ -31,9 +31,9 @@ InfoText::~InfoText() {
 
 void InfoText::OnInject(Helpers::Haptic::HapticManager* hapticManager) {
     _instance = this;
-    GetNode().DontDestroyOnLoad();
+    GetNode().KeepAcrossScenes();
     GetNode().SetActive(false);
-    hapticManager_ = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
+    _hapticManager = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
                                    : Platform::Ref<Helpers::Haptic::HapticManager>();
 }
 
@@ -71,7 +71,7 @@ void InfoText::Show(Type type) {
     _anim = sequence;
 
     GetNode().SetActive(true);
-    if (auto* haptics = hapticManager_.Get()) haptics->Play(Platform::HapticTypes::Warning);
+    if (auto* haptics = _hapticManager.Get()) haptics->Play(Platform::HapticTypes::Warning);
 }
 
 }  // namespace Helpers::Notifications

@@ -59,7 +59,7 @@ private:
     Platform::TweenHandle _anim;
     Type _prevType = Type::NoRewarded;
 
-    Platform::Ref<Helpers::Haptic::HapticManager> hapticManager_;
+    Platform::Ref<Helpers::Haptic::HapticManager> _hapticManager;
 };
 
 }  // namespace Helpers::Notifications

@@ -97,7 +97,7 @@ void InstallTransitionCanvas(Composition& composition) {
 
 void InstallInternetConnection(Composition& composition) {
     Node& node = composition.engine().CreateNode("InternetConnection");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     composition.services().AddComponent(node.AddComponent<Helpers::Ads::InternetConnection>(kInternetCheckSeconds));
 }
 
@@ -119,7 +119,7 @@ void InstallAnalytics(Composition& composition) {
                                                                               EnvironmentOf(engine));
     // Started on the run's first frame, from a node that lives as long as the services.
     Node& starter = engine.CreateNode("AnalyticsStarter");
-    starter.DontDestroyOnLoad();
+    starter.KeepAcrossScenes();
     starter.AddComponent<AnalyticsStarter>(helper);
 }
 
@@ -131,7 +131,7 @@ void InstallAdProvider(Composition& composition, GameOptions::AdProviderKind kin
         return;
     }
     Node& node = composition.engine().CreateNode("EditorAds");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     services.AddComponent(node.AddComponent<Helpers::Ads::EditorAds>(&mediation));
 }
 
@@ -186,7 +186,7 @@ void InstallSettings(Composition& composition) {
 
 void InstallHaptics(Composition& composition, Platform::HapticsLibrary& library) {
     Node& node = composition.engine().CreateNode("HapticManager");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     composition.services().AddComponent(node.AddComponent<Helpers::Haptic::HapticManager>(library));
 }
 
@@ -207,7 +207,7 @@ void OpeningScene::Build(Platform::Engine& engine, Platform::Scene& scene, const
     ServiceContext* project = ServiceContext::FindProject(engine);
     if (!project) {
         Node& node = engine.CreateNode("ProjectContext");
-        node.DontDestroyOnLoad();
+        node.KeepAcrossScenes();
         project = &node.AddComponent<ServiceContext>();
         Composition composition(engine, scene, project->Services());
         InstallProjectServices(composition, inputs);

@@ -21,7 +21,7 @@ const glm::vec4 kFilledColor{0.30f, 0.80f, 0.35f, 1.0f};
 const glm::vec4 kShineColor{1.0f, 1.0f, 1.0f, 0.25f};
 const glm::vec4 kWhite{1.0f};
 
-constexpr float kSeperatorThickness = 6.0f;
+constexpr float kSeparatorThickness = 6.0f;
 constexpr float kCaptionHeight = 60.0f;
 constexpr float kGap = 20.0f;
 
@@ -72,11 +72,11 @@ ProgressDisplay& ProgressDisplayBuilder::Build(Node& parent) {
     display._shine = shine.Handle();
 
     // Both ride the fill's top edge.
-    Node& seperator = mask.CreateChild("Seperator");
-    auto& seperatorRect = seperator.AddComponent<Platform::UiRect>();
-    seperatorRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    seperatorRect.SetSizeDelta({0.0f, kSeperatorThickness});
-    display._seperator = AddImage(seperator, kWhite, "success/progress_seperator").HandleAs<Platform::Image>();
+    Node& separator = mask.CreateChild("Separator");
+    auto& separatorRect = separator.AddComponent<Platform::UiRect>();
+    separatorRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    separatorRect.SetSizeDelta({0.0f, kSeparatorThickness});
+    display._seperator = AddImage(separator, kWhite, "success/progress_separator").HandleAs<Platform::Image>();
 
     Node& particle = mask.CreateChild("MaskParticle");
     particle.AddComponent<Platform::UiRect>().Place({0.5f, 1.0f}, {0.0f, 0.0f}, {kBarWidth + 40.0f, 80.0f});
