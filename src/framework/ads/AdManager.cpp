@@ -12,7 +12,7 @@ namespace Helpers::Ads {
 using Helpers::Analytics::AnalyticsManager;
 using Helpers::Logging::LogManager;
 
-AdManager* AdManager::_instance = nullptr;
+Platform::Ref<AdManager> AdManager::_instance;
 
 bool AdManager::IsValidAppKey(std::string_view key) {
     if (key.size() != 9) return false;
@@ -23,12 +23,12 @@ bool AdManager::IsValidAppKey(std::string_view key) {
 
 AdManager::AdManager(Platform::Engine& engine, InternetConnection* internetConnection) : _engine(engine) {
     if (internetConnection) _internetConnection = internetConnection->HandleAs<InternetConnection>();
-    _instance = this;
+    _instance = Handle();
 }
 
 AdManager::~AdManager() {
     Detach();
-    if (_instance == this) _instance = nullptr;
+    _life->alive = false;
 }
 
 void AdManager::Initialize(const std::string& userId, const AdSettings& settings,

@@ -12,7 +12,7 @@ using Helpers::Logging::LogManager;
 using Names = AnalyticsEventNames;
 using Json = nlohmann::ordered_json;
 
-AnalyticsManager* AnalyticsManager::_instance = nullptr;
+Platform::Ref<AnalyticsManager> AnalyticsManager::_instance;
 
 namespace {
 
@@ -24,12 +24,10 @@ Json ToJson(const AnalyticsParameter& parameter) {
 
 AnalyticsManager::AnalyticsManager(IAnalyticsSink& sink, std::map<int32_t, std::string> attributionTokens)
     : _sink(sink), _attributionTokens(std::move(attributionTokens)) {
-    _instance = this;
+    _instance = Handle();
 }
 
-AnalyticsManager::~AnalyticsManager() {
-    if (_instance == this) _instance = nullptr;
-}
+AnalyticsManager::~AnalyticsManager() { _life->alive = false; }
 
 std::string AnalyticsManager::LogEventText(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
     std::string text;

@@ -13,7 +13,7 @@ using Helpers::Ads::InterstitialRequest;
 using Helpers::Ads::RewardedRequest;
 using Helpers::Logging::LogManager;
 
-AudioManager* AudioManager::_instance = nullptr;
+Platform::Ref<AudioManager> AudioManager::_instance;
 
 AudioManager::AudioManager(Platform::AudioOutput& output)
     : _output(output),
@@ -24,22 +24,22 @@ AudioManager::AudioManager(Platform::AudioOutput& output)
 
 AudioManager::~AudioManager() {
     Unsubscribe();
-    if (_instance == this) _instance = nullptr;
 }
 
 void AudioManager::OnInject(Services services) {
-    _instance = this;
+    _instance = HandleAs<AudioManager>();
     GetNode().KeepAcrossScenes();
     MusicMaxVolume = 0;
     EffectsMaxVolume = 0;
     _settingsManager = std::move(services.CurrentSwitches);
     Unsubscribe();
-    _adManager = services.AdManager;
+    _adManager = services.AdManager ? services.AdManager->Handle() : Platform::Ref<Helpers::Ads::AdManager>();
     Subscribe();
 }
 
 void AudioManager::Subscribe() {
-    if (!_adManager) return;
+    Helpers::Ads::AdManager* ads = _adManager.Get();
+    if (!ads) return;
     // Through a handle, so that an advertising facade that outlives the manager calls nothing gone.
     const Platform::Ref<AudioManager> self = HandleAs<AudioManager>();
     _onInterstitialStarted = [self](InterstitialRequest) {
@@ -54,19 +54,19 @@ void AudioManager::Subscribe() {
     _onRewardedResult = [self](AdResult, RewardedRequest) {
         if (auto* manager = self.Get()) manager->AdEnded(Rewarded);
     };
-    _adManager->OnInterstitialStarted += _onInterstitialStarted;
-    _adManager->OnRewardedStarted += _onRewardedStarted;
-    _adManager->OnInterstitialResult += _onInterstitialResult;
-    _adManager->OnRewardedResult += _onRewardedResult;
+    ads->OnInterstitialStarted += _onInterstitialStarted;
+    ads->OnRewardedStarted += _onRewardedStarted;
+    ads->OnInterstitialResult += _onInterstitialResult;
+    ads->OnRewardedResult += _onRewardedResult;
 }
 
 void AudioManager::Unsubscribe() {
     // Only from a facade that still exists; one that has gone took our callbacks with it.
-    if (_adManager && Helpers::Ads::AdManager::Instance() == _adManager) {
-        _adManager->OnInterstitialStarted -= _onInterstitialStarted;
-        _adManager->OnRewardedStarted -= _onRewardedStarted;
-        _adManager->OnInterstitialResult -= _onInterstitialResult;
-        _adManager->OnRewardedResult -= _onRewardedResult;
+    if (Helpers::Ads::AdManager* ads = _adManager.Get()) {
+        ads->OnInterstitialStarted -= _onInterstitialStarted;
+        ads->OnRewardedStarted -= _onRewardedStarted;
+        ads->OnInterstitialResult -= _onInterstitialResult;
+        ads->OnRewardedResult -= _onRewardedResult;
     }
     _adManager = nullptr;
 }

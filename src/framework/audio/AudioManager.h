@@ -47,7 +47,7 @@ public:
     ~AudioManager() override;
 
     // The manager wired last, while it lives.
-    static AudioManager* Instance() { return _instance; }
+    static AudioManager* Instance() { return _instance.Get(); }
 
     // Becomes the instance, keeps its node across scene changes, and follows the advertisements.
     void OnInject(Services services);
@@ -85,7 +85,7 @@ private:
     void StopItem(size_t index, uint32_t ticket);
     Platform::Routine LoadAndStart(size_t index, uint32_t ticket, std::string path, float fade);
 
-    static AudioManager* _instance;
+    static Platform::Ref<AudioManager> _instance;
 
     Platform::AudioOutput& _output;
     AudioMixer _mixer;
@@ -100,7 +100,7 @@ public:
 
 private:
     std::function<AudioSwitches()> _settingsManager;
-    Helpers::Ads::AdManager* _adManager = nullptr;
+    Platform::Ref<Helpers::Ads::AdManager> _adManager;
 
 public:
     int32_t MusicMaxVolume = 0;

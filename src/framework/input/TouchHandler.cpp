@@ -9,7 +9,7 @@
 
 namespace Helpers::TouchSystem {
 
-TouchHandler* TouchHandler::_instance = nullptr;
+Platform::Ref<TouchHandler> TouchHandler::_instance;
 
 TouchHandler::TouchHandler(Platform::Engine& engine)
     : ScreenDpi(engine.input().Dpi()),
@@ -20,7 +20,7 @@ TouchHandler::TouchHandler(Platform::Engine& engine)
 }
 
 TouchHandler::~TouchHandler() {
-    if (_instance == this) _instance = nullptr;
+    _life->alive = false;
     if (TouchHandlerUpdate* update = _update.Get()) {
         update->Release();
         update->GetNode().Destroy();
@@ -29,11 +29,11 @@ TouchHandler::~TouchHandler() {
 
 TouchHandler& TouchHandler::Instance(Platform::Engine& engine) {
     // A handler of an engine that is gone went with it; one of another engine is not ours.
-    if (_instance && &_instance->_engine == &engine) return *_instance;
+    if (TouchHandler* handler = _instance.Get(); handler && &handler->_engine == &engine) return *handler;
     auto handler = std::make_unique<TouchHandler>(engine);
     TouchHandler& made = *handler;
     made._update->Adopt(std::move(handler));
-    _instance = &made;
+    _instance = {&made, made._life};
     return made;
 }
 

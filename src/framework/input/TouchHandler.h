@@ -101,7 +101,8 @@ private:
     std::vector<std::unique_ptr<GestureHandler>> _gestureList;
     bool _dispatching = false;
 
-    static TouchHandler* _instance;
+    static Platform::Ref<TouchHandler> _instance;
+    std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
 };
 
 }  // namespace Helpers::TouchSystem

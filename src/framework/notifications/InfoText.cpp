@@ -8,7 +8,7 @@
 
 namespace Helpers::Notifications {
 
-InfoText* InfoText::_instance = nullptr;
+Platform::Ref<InfoText> InfoText::_instance;
 
 std::string_view InfoText::TextOf(Type type) {
     switch (type) {
@@ -25,12 +25,8 @@ InfoText::InfoText(Platform::Text& text, Platform::UiRect& textRect, Platform::C
       _textRect(textRect.HandleAs<Platform::UiRect>()),
       _canvasGroup(canvasGroup.HandleAs<Platform::CanvasGroup>()) {}
 
-InfoText::~InfoText() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void InfoText::OnInject(Helpers::Haptic::HapticManager* hapticManager) {
-    _instance = this;
+    _instance = HandleAs<InfoText>();
     GetNode().KeepAcrossScenes();
     GetNode().SetActive(false);
     _hapticManager = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()

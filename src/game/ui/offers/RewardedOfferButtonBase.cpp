@@ -50,10 +50,7 @@ void RewardedOfferButtonBase::OnInstaller(const Services& services) {
 
 RewardedOfferTimer* RewardedOfferButtonBase::Timer() const { return _rewardedOfferTimer.Get(); }
 
-Game::Map::MapManager* RewardedOfferButtonBase::Maps() const {
-    if (auto* maps = _maps.Get()) return maps;
-    return Game::Map::MapManager::Instance();
-}
+Game::Map::MapManager* RewardedOfferButtonBase::Maps() const { return _maps.Get(); }
 
 IRewardedOfferPopup* RewardedOfferButtonBase::OfferPopup() const {
     return dynamic_cast<IRewardedOfferPopup*>(_offerPopup.Get());
