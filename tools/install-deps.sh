@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libtweeny-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-15
   xvfb xauth
 )
 

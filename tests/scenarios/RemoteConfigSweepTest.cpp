@@ -89,14 +89,18 @@ TEST_F(RemoteConfigSweepTest, EveryNumberAtItsExtremesIsPlayedOrRefusedWithAReas
                 EXPECT_EQ(Play(remote), "") << remote;
                 // A whole number beyond 32 bits cannot be read: the section is refused, and says so.
                 const bool unreadable = kind == Kind::integers && extreme.is_number() && extreme.get<double>() > 2147483647.0;
-                if (unreadable) EXPECT_TRUE(Logged("\"" + std::string(section) + "\" is refused")) << remote;
+                if (unreadable) {
+                    EXPECT_TRUE(Logged("\"" + std::string(section) + "\" is refused")) << remote;
+                }
             }
         }
         for (const char* key : {"inter_timer", "rewarded_multiplier"}) {
             const std::string remote = Platform::JsonText::Dump(nlohmann::ordered_json{{key, extreme}});
             logLines.clear();
             EXPECT_EQ(Play(remote), "") << remote;
-            if (!extreme.is_number()) EXPECT_TRUE(Logged("\"" + std::string(key) + "\" is not")) << remote;
+            if (!extreme.is_number()) {
+                EXPECT_TRUE(Logged("\"" + std::string(key) + "\" is not")) << remote;
+            }
         }
     }
 }

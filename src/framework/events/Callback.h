@@ -65,7 +65,7 @@ public:
         if constexpr (requires { static_cast<bool>(callable); }) {
             if (!static_cast<bool>(callable)) return;  // an empty std::function stays unset
         }
-        functor_ = std::make_shared<const std::function<void(Args&...)>>(std::forward<F>(callable));
+        functor_ = std::make_shared<const Functor>(std::forward<F>(callable));
     }
 
     explicit operator bool() const { return invoke_ != nullptr || functor_ != nullptr; }
@@ -106,7 +106,8 @@ private:
     const std::type_info* kind_ = nullptr;
     bool (*same_)(const Bytes&, const Bytes&) = nullptr;
     void (*invoke_)(void*, const Bytes&, Args&...) = nullptr;
-    std::shared_ptr<const std::function<void(Args&...)>> functor_;
+    using Functor = std::function<void(Args&...)>;
+    std::shared_ptr<const Functor> functor_;
 };
 
 }  // namespace Helpers::OrvoEvents

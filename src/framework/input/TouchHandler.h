@@ -67,11 +67,13 @@ public:
     void Unregister() {
         RefuseWhileDispatching();
         if (_gestureDict.erase(typeid(T)) == 0) return;
-        for (auto it = _gestureList.begin(); it != _gestureList.end(); ++it)
-            if (typeid(**it) == typeid(T)) {
+        for (auto it = _gestureList.begin(); it != _gestureList.end(); ++it) {
+            const auto& gesture = **it;
+            if (typeid(gesture) == typeid(T)) {
                 _gestureList.erase(it);
                 return;
             }
+        }
     }
 
     // The screen as it was when the handler was made.

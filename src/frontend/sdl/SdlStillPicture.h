@@ -42,7 +42,6 @@ private:
     SDL_Texture* picture_ = nullptr;
     SDL_Texture* strip_ = nullptr;
     int width_ = 0, height_ = 0;
-    int stripWidth_ = 0;
     uint64_t signature_ = 0;
     float pixelsPerUnit_ = 0.0f;      // output pixels per world unit in the picture
     glm::vec2 origin_{0.0f};          // the world point at the picture's top left corner

@@ -112,7 +112,7 @@ size_t Node::SiblingIndex() const {
 void Node::SetSiblingIndex(size_t index) {
     if (!MayMove(nullptr)) return;
     if (parent_ && parent_->walks_ > 0) {
-        tree_->DeferMove({.node = Handle(), .reorder = true, .index = index});
+        tree_->DeferMove({.node = Handle(), .reorder = true, .parent = {}, .index = index});
         return;
     }
     auto& siblings = parent_ ? parent_->children_ : scene_->roots;

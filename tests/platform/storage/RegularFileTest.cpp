@@ -20,9 +20,8 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheLimitAndTellsAFailingDiskApa
     std::ofstream(file) << "0123456789";
     const auto fifo = temp.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int eio = EIO;
-    const Platform::StorageFaults failingDisk = [eio](Platform::StorageStep step, const std::filesystem::path&) {
-        return step == Platform::StorageStep::Read ? eio : 0;
+    const Platform::StorageFaults failingDisk = [](Platform::StorageStep step, const std::filesystem::path&) {
+        return step == Platform::StorageStep::Read ? EIO : 0;
     };
 
     struct Case {

@@ -14,8 +14,6 @@ namespace {
 // The icon's tint on the HUD's dark panel: a golden sun by day, a pale moon by night.
 constexpr glm::vec4 kLightModeColor{0.98f, 0.80f, 0.25f, 1.0f};
 constexpr glm::vec4 kDarkModeColor{0.86f, 0.89f, 0.94f, 1.0f};
-constexpr glm::vec4 kOnLightText{0.79f, 0.83f, 0.87f, 1.0f};
-constexpr glm::vec4 kOnDarkText{0.79f, 0.83f, 0.87f, 1.0f};
 
 }  // namespace
 

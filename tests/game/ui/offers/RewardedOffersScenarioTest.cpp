@@ -372,8 +372,8 @@ TEST_F(RewardedOffersScenarioTest, ThePopupTakesOneOfferAtATimeWaitsForTheCamera
 }
 
 TEST_F(RewardedOffersScenarioTest, TheSpecialJetToursOnceWithItsPanelAndIsProposedAfterItsDestinationLevel) {
-    const int32_t limit = 5;
-    BootSeen([limit](Helpers::User::UserProgress& progress) {
+    constexpr int32_t limit = 5;
+    BootSeen([](Helpers::User::UserProgress& progress) {
         progress.SpecialJetOfferFirstLoginShowPopup = false;
         progress.CoinAmount = 1'000'000;
         progress.DestinationButtonLevel = limit - 1;
