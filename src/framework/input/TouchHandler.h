@@ -86,7 +86,7 @@ protected:
     // Reads this frame's touches into `_touches`, ordered by phase.
     virtual void SetTouches();
 
-    Platform::Engine& engine_;
+    Platform::Engine& _engine;
     std::vector<Touch> _touches;
 
 private:
@@ -99,9 +99,10 @@ private:
     Platform::Ref<TouchHandlerUpdate> _update;
     std::unordered_map<std::type_index, GestureHandler*> _gestureDict;
     std::vector<std::unique_ptr<GestureHandler>> _gestureList;
-    bool dispatching_ = false;
+    bool _dispatching = false;
 
-    static TouchHandler* _instance;
+    static Platform::Ref<TouchHandler> _instance;
+    std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
 };
 
 }  // namespace Helpers::TouchSystem
