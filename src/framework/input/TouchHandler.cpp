@@ -33,7 +33,7 @@ TouchHandler& TouchHandler::Instance(Platform::Engine& engine) {
     auto handler = std::make_unique<TouchHandler>(engine);
     TouchHandler& made = *handler;
     made._update->Adopt(std::move(handler));
-    _instance = {&made, made._life};
+    _instance = made.Handle();
     return made;
 }
 

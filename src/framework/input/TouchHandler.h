@@ -35,6 +35,8 @@ public:
 
     // The one handler of `engine`, made on first use; it lives as long as the engine.
     static TouchHandler& Instance(Platform::Engine& engine);
+    // Null once this handler is destroyed.
+    Platform::Ref<TouchHandler> Handle() { return {this, _life}; }
 
     int TouchCount() const override { return static_cast<int>(_touches.size()); }
     const std::vector<Touch>& Touches() const override { return _touches; }

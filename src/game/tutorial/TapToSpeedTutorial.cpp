@@ -21,7 +21,7 @@ void TapToSpeedTutorial::Awake() {
 void TapToSpeedTutorial::OnDestroy() { UnSubscribeEvent(); }
 
 void TapToSpeedTutorial::SubscribeEvent() {
-    _touchHandler = &Helpers::TouchSystem::TouchHandler::Instance(GetEngine());
+    _touchHandler = Helpers::TouchSystem::TouchHandler::Instance(GetEngine()).Handle();
     _touchHandler->OnTouchBeginEvent.SubscribeOnce += {this, &TapToSpeedTutorial::OnTouchBegin};
     _touchHandler->OnTouchEndedEvent.SubscribeOnce += {this, &TapToSpeedTutorial::OnTouchEnded};
 }
