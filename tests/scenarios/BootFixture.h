@@ -53,13 +53,13 @@ protected:
 
     // Boots a fresh game on the same data folder. `latestVersion`, when given, is the store's
     // newest version and its status (1 required) in place of the shipped configuration's.
-    Game::Flow::GameApp& Boot(LatestVersion latestVersion = std::nullopt, const Tweak& tweak = {}) {
-        Make(std::move(latestVersion), tweak);
+    Game::Flow::GameApp& Boot(const LatestVersion& latestVersion = std::nullopt, const Tweak& tweak = {}) {
+        Make(latestVersion, tweak);
         app->Boot();
         return *app;
     }
     // The same without booting, so that a test can change the resources first.
-    Game::Flow::GameApp& Make(LatestVersion latestVersion = std::nullopt, const Tweak& tweak = {}) {
+    Game::Flow::GameApp& Make(const LatestVersion& latestVersion = std::nullopt, const Tweak& tweak = {}) {
         app.reset();
         Game::Config::ResetAllHolders();
         backend = std::make_unique<Platform::HeadlessBackend>();
