@@ -19,6 +19,7 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/GameConfigManager.h"
+#include "game/map/MapManager.h"
 #include "game/map/MapWorldBuilder.h"
 #include "game/user/UserDataManager.h"
 #include "platform/engine/Engine.h"
@@ -75,6 +76,7 @@ public:
         services_->FlightCompleted += [this](const Game::AirPlanes::FlightReport&) { ++flights_; };
         world_ = Game::Map::MapWorldBuilder::Build(*engine_, false);
         Game::Map::MapWorldBuilder::Wire(world_, *udm_);
+        services_->mapManager = world_.manager->HandleAs<Game::Map::MapManager>();
         engine_->EndBuild();
         for (int i = 0; i < kWarmUpFrames; ++i) engine_->Step();
     }

@@ -25,17 +25,14 @@
 
 #include "framework/scenes/ServiceContext.h"
 #include "frontend/sdl/SdlBackend.h"
-#include "game/config/AirPlaneConstants.h"
-#include "game/config/GameConstants.h"
-#include "game/config/IncrementalConstants.h"
-#include "game/config/RewardedConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/flow/GameApp.h"
 #include "game/map/MapManager.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -45,13 +42,6 @@ size_t windowAllocations = 0;
 // Drawing in software is slow at 1080 x 1920: few frames, but past the trails' filling.
 constexpr int kWarmUpFrames = 300;  // 5 s: the trails are full, most first flights have landed
 constexpr int kFrames = 120;
-
-void ResetConstants() {
-    Game::Config::GameConstants::Reset();
-    Game::Config::AirPlaneConstants::Reset();
-    Game::Config::IncrementalConstants::Reset();
-    Game::Config::RewardedConstants::Reset();
-}
 
 // The game in memory, drawn as the window draws it, booted on a save with that many airplanes.
 class WindowScene {
@@ -65,7 +55,7 @@ public:
     ~WindowScene() {
         app_.reset();
         backend_.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
     }
     Platform::Engine& engine() { return app_->engine(); }
     const Platform::DrawList& LastFrame() const { return backend_->LastFrame(); }
@@ -113,7 +103,7 @@ private:
         Helpers::UserData::PrefsManager(engine().storage()).Save(progress);
         app_.reset();
         backend_.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
     }
 
     std::unique_ptr<Frontend::Sdl::SdlBackend> backend_;

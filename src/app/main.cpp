@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <optional>
+#include <string>
 
+#include "app/headless/AssetsFolder.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/HeadlessRun.h"
 #include "platform/core/Log.h"
@@ -12,7 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
-    const std::optional<App::CommandLine> line = App::CommandLine::Parse(argc, argv);
+    std::optional<App::CommandLine> line = App::CommandLine::Parse(argc, argv);
     if (!line) {
         std::fputs(App::CommandLine::Usage(), stderr);
         return App::CommandLine::kUsageExitCode;
@@ -21,6 +23,15 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(App::CommandLine::Usage(), stdout);
         return 0;
+    }
+    if (line->options.assetsFolder.empty()) {
+        std::string looked;
+        const auto found = App::AssetsFolder::Find(looked);
+        if (!found) {
+            std::fprintf(stderr, "flyways: the game's assets are not in %s; pass --assets-dir DIR\n", looked.c_str());
+            return App::CommandLine::kGameFailedExitCode;
+        }
+        line->options.assetsFolder = *found;
     }
     if (!line->headless) {
 #ifdef FLYWAYS_WINDOW_MODE

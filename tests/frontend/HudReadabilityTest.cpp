@@ -256,7 +256,7 @@ protected:
         SetCoins(1'000'000'000);
         Seconds(1.2);
         check("every card affordable");
-        for (int32_t count = 1; count < Game::Config::AirPlaneConstants::LimitPerDestination; ++count)
+        for (int32_t count = 1; count < Game::Config::AirPlaneConstants::values.LimitPerDestination; ++count)
             Tap("button.airplane");
         Frames(2);
         check("the airplane card at MAX, a merge offered with its arrow, the new map on offer");
@@ -321,7 +321,7 @@ TEST_F(HudReadabilityTest, EveryCardStateLooksClearlyUnlikeTheActiveCard) {
     for (const char* icon : {"button.airplane/Icon", "button.destination/Icon", "button.income/Icon"})
         EXPECT_GT(LuminanceSpread(ScreenRect(icon)), 0.3f) << icon;
 
-    for (int32_t count = 1; count < Game::Config::AirPlaneConstants::LimitPerDestination; ++count)
+    for (int32_t count = 1; count < Game::Config::AirPlaneConstants::values.LimitPerDestination; ++count)
         Tap("button.airplane");
     Frames(2);
     ASSERT_EQ(LookOf("button.airplane"), ButtonLookState::Max);

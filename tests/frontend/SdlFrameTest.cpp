@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -189,12 +190,12 @@ TEST(SdlFrameTest, OffscreenFrameShowsTheShapesWhereTheCameraSeesThem) {
     ASSERT_TRUE(drawn);
     ExpectScene(*drawn);
 
-    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-frame-test.png";
+    const Testing::TempFolder folder;
+    const auto file = folder.path() / "sdl-frame-test.png";
     ASSERT_TRUE(backend->SaveScreenshot(file, error)) << error;
     const auto saved = Picture::Load(file);
     ASSERT_TRUE(saved) << IMG_GetError();
     ExpectScene(*saved);
-    std::filesystem::remove(file);
 
     EXPECT_NEAR(engine.time().deltaTime, 1.0f / 60.0f, 1e-6f);
     EXPECT_NEAR(engine.time().unscaledTime, 1.0 / 60.0, 1e-9) << "the fixed clock follows the frames";
@@ -205,13 +206,13 @@ TEST(SdlFrameTest, ScreenshotOfAHeadlessEngineNeedsNoWindow) {
     Engine engine(headless);
     BuildScene(engine);
     engine.Step();
-    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-screenshot-test.png";
+    const Testing::TempFolder folder;
+    const auto file = folder.path() / "sdl-screenshot-test.png";
     std::string error;
     ASSERT_TRUE(Frontend::Sdl::SdlScreenshot::Save(engine, file, error)) << error;
     const auto saved = Picture::Load(file);
     ASSERT_TRUE(saved) << IMG_GetError();
     ExpectScene(*saved);
-    std::filesystem::remove(file);
 
     EXPECT_FALSE(Frontend::Sdl::SdlScreenshot::Save(engine, "/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
@@ -230,11 +231,11 @@ TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
     text.SetFontSize(60.0f);
     text.SetAlignment(Platform::TextAlignment::TopRight);
 
-    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-text-test.png";
+    const Testing::TempFolder folder;
+    const auto file = folder.path() / "sdl-text-test.png";
     std::string error;
     ASSERT_TRUE(Frontend::Sdl::SdlScreenshot::Save(engine, file, error)) << error;
     const auto picture = Picture::Load(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(picture);
 
     int rightmost = 0, lowest = 1920, highest = 0, leftmost = 1080;

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/FilledPolygon.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(SdlWindowTest, TheScreenTakesTheWindowsShapeSoTheWorldFillsItWithoutBars)
     // The window's 1000 x 960 make a 2000 x 1920 screen: the square at canvas 600..800 x 1260..1460.
     square.GetNode().SetLocalPosition({-3.0f, 4.0f, 0.0f});
 
-    const auto file = std::filesystem::temp_directory_path() / "flyways-sdl-window-test.png";
+    const Testing::TempFolder folder;
+    const auto file = folder.path() / "sdl-window-test.png";
     backend->CaptureNextFrame(file);
     engine->Step();
     ASSERT_TRUE(backend->LastCaptureError());
@@ -148,7 +150,6 @@ TEST_F(SdlWindowTest, TheScreenTakesTheWindowsShapeSoTheWorldFillsItWithoutBars)
     EXPECT_EQ(at(350, 960 - 680), (std::vector<int>{255, 0, 0})) << "the square at half size";
     EXPECT_EQ(backend->Screen(), glm::ivec2(2000, 1920));
     SDL_FreeSurface(picture);
-    std::filesystem::remove(file);
 }
 
 TEST_F(SdlWindowTest, FingersAndTheMouseArriveInCanvasPixelsFromTheBottomLeft) {

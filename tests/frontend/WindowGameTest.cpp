@@ -11,10 +11,7 @@
 
 #include "app/window/WindowGame.h"
 #include "game/airplanes/AirPlane.h"
-#include "game/config/AirPlaneConstants.h"
-#include "game/config/GameConstants.h"
-#include "game/config/IncrementalConstants.h"
-#include "game/config/RewardedConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/flow/GameApp.h"
@@ -56,10 +53,7 @@ protected:
 
     void TearDown() override {
         game.reset();
-        Game::Config::GameConstants::Reset();
-        Game::Config::AirPlaneConstants::Reset();
-        Game::Config::IncrementalConstants::Reset();
-        Game::Config::RewardedConstants::Reset();
+        Game::Config::ResetAllHolders();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 

@@ -11,10 +11,7 @@
 
 #include "framework/analytics/AnalyticsJournal.h"
 #include "framework/scenes/ServiceContext.h"
-#include "game/config/AirPlaneConstants.h"
-#include "game/config/GameConstants.h"
-#include "game/config/IncrementalConstants.h"
-#include "game/config/RewardedConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/OpeningView.h"
 #include "game/ui/popups/update/UpdatePopup.h"
@@ -48,7 +45,7 @@ protected:
 
     void TearDown() override {
         app.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
     }
 
     using LatestVersion = std::optional<std::pair<std::string, int>>;
@@ -64,7 +61,7 @@ protected:
     // The same without booting, so that a test can change the resources first.
     Game::Flow::GameApp& Make(LatestVersion latestVersion = std::nullopt, const Tweak& tweak = {}) {
         app.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
         backend = std::make_unique<Platform::HeadlessBackend>();
         Game::Flow::GameOptions options;
         options.dataFolder = temp.path() / "data";
@@ -175,12 +172,6 @@ private:
         ASSERT_TRUE(config.has_value());
         (*config)["latest_version"] = {{"android_version", version}, {"android_status", status}};
         resources.AddText("Config/config", Platform::JsonText::Dump(*config));
-    }
-    static void ResetConstants() {
-        Game::Config::GameConstants::Reset();
-        Game::Config::AirPlaneConstants::Reset();
-        Game::Config::IncrementalConstants::Reset();
-        Game::Config::RewardedConstants::Reset();
     }
 };
 

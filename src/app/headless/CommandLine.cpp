@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/headless/AssetsFolder.h"
+
 namespace App {
 
 namespace {
@@ -20,8 +22,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
 constexpr const char* kUsage =
     "usage: flyways --headless --data-dir DIR [--seed N] [--remote-config FILE]\n"
     "               [--script FILE | --autoplay SECONDS | --frames N] [--log-level LEVEL]\n"
+    "               [--assets-dir DIR]\n"
     "  --headless          run without a window on the deterministic clock (1/60 s per frame)\n"
     "  --data-dir DIR      the player's data folder (save file, settings)\n"
+    "  --assets-dir DIR    the game's assets folder (default: the installed one beside the program,\n"
+    "                      PROGRAM_DIR/../share/flyways, else this build's source assets)\n"
     "  --seed N            seeds every random draw of the run (default 0)\n"
     "  --remote-config F   a JSON file of remote configuration values\n"
     "  --script FILE       play a scenario script (- reads it from standard input)\n"
@@ -30,8 +35,9 @@ constexpr const char* kUsage =
     "  --frames N          frames to run (default: until the play scene is reached, at most 600)\n"
     "  --log-level LEVEL   the least level of the log lines on standard error: log, warning\n"
     "                      (the default), error or exception\n"
-    "       flyways [--data-dir DIR] [--seed N] [--remote-config FILE] [--stats]\n"
+    "       flyways [--data-dir DIR] [--seed N] [--remote-config FILE] [--stats] [--assets-dir DIR]\n"
     "       flyways --screenshot FILE [--after SECONDS] [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "               [--assets-dir DIR]\n"
     "  (no --headless)     open the game window; Escape or closing it saves and quits; without a\n"
     "                      display the bot plays 60 s headless instead (in a new folder unless --data-dir)\n"
     "  --stats             print frame times to standard error every 5 seconds\n"
@@ -83,6 +89,7 @@ const char* CommandLine::Usage() { return kUsage; }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
     CommandLine line;
+    line.options.assetsFolder.clear();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--headless") {
@@ -98,7 +105,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
             continue;
         }
         if (argument != "--data-dir" && argument != "--remote-config" && argument != "--seed" &&
-            argument != "--frames" && argument != "--script" && argument != "--autoplay" && argument != "--log-level") {
+            argument != "--frames" && argument != "--script" && argument != "--autoplay" && argument != "--log-level" &&
+            argument != "--assets-dir") {
             std::fprintf(stderr, "flyways: unknown argument \"%s\"\n", argv[i]);
             return std::nullopt;
         }
@@ -109,6 +117,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
         const std::string_view text = argv[++i];
         if (argument == "--data-dir") {
             line.options.dataFolder = std::string(text);
+        } else if (argument == "--assets-dir") {
+            const std::filesystem::path folder(text);
+            if (const std::string problem = AssetsFolder::ProblemWith(folder); !problem.empty()) {
+                std::fprintf(stderr, "flyways: --assets-dir \"%s\" %s\n", argv[i], problem.c_str());
+                return std::nullopt;
+            }
+            line.options.assetsFolder = folder;
         } else if (argument == "--remote-config") {
             line.options.remoteConfigFile = std::string(text);
         } else if (argument == "--log-level") {

@@ -25,6 +25,8 @@ struct CommandLine {
 
     bool headless = false;
     bool help = false;
+    // Its assets folder is the checked --assets-dir; without one it is left empty, for the program
+    // to find (AssetsFolder::Find).
     Game::Flow::GameOptions options;
     // A scenario script's file, or "-" for standard input.
     std::optional<std::string> script;

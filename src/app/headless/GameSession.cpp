@@ -8,10 +8,7 @@
 #include "framework/scenes/ServiceContext.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
-#include "game/config/AirPlaneConstants.h"
-#include "game/config/GameConstants.h"
-#include "game/config/IncrementalConstants.h"
-#include "game/config/RewardedConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/GameStateManager.h"
 #include "game/ui/offers/RewardedOfferPopup.h"
@@ -25,15 +22,6 @@ namespace App {
 namespace {
 
 using Helpers::OrvoScenes::ServiceContext;
-
-// The tunables are filled when a game loads its configuration; a new game of the same process
-// must start from them unset, as a new process would.
-void ResetConstants() {
-    Game::Config::GameConstants::Reset();
-    Game::Config::AirPlaneConstants::Reset();
-    Game::Config::IncrementalConstants::Reset();
-    Game::Config::RewardedConstants::Reset();
-}
 
 }  // namespace
 
@@ -60,7 +48,7 @@ const Platform::Engine& GameSession::engine() const { return _app->engine(); }
 
 void GameSession::Make() {
     _app.reset();
-    ResetConstants();
+    Game::Config::ResetAllHolders();
     _watchedFlights = nullptr;
     _frames.clear();
     _held.clear();

@@ -44,7 +44,7 @@ void GuidanceState::Write(GameSession& session, StateJson& state) {
     guidance["airplane_arrow"] = ArrowShown<Game::UI::Button_AirPlane>(engine);
     guidance["merge_arrow"] = ArrowShown<Game::UI::Button_Merge>(engine);
     guidance["merge_camera"] = progress.CurrentMapID == 0 &&
-                               progress.MergeCameraChangedAmount < Game::Config::GameConstants::MergeCameraMaxChangedAmount;
+                               progress.MergeCameraChangedAmount < Game::Config::GameConstants::values.MergeCameraMaxChangedAmount;
     guidance["no_ad_alternative"] = !progress.IncrementalRewardedFirstLogin;
     guidance["boost_popups"] = {{"speed", !progress.SpeedOfferFirstLoginShowPopup},
                                 {"specialjet", !progress.SpecialJetOfferFirstLoginShowPopup},

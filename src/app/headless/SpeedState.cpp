@@ -10,8 +10,8 @@ namespace App {
 void SpeedState::Write(GameSession& session, StateJson& state) {
     using Game::Config::AirPlaneConstants;
     StateJson speed = StateJson::object();
-    speed["MinSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::MinSpeedAmount);
-    speed["MaxSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::MaxSpeedAmount);
+    speed["MinSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::values.MinSpeedAmount);
+    speed["MaxSpeedAmount"] = StateNumbers::Float(AirPlaneConstants::values.MaxSpeedAmount);
     // The pace the airplanes fly at now, as the first one's flight shows it.
     const auto* airPlane = session.engine().FindComponent<Game::AirPlanes::AirPlane>();
     if (airPlane && airPlane->TweenerMovement())

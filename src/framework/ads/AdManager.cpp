@@ -12,7 +12,7 @@ namespace Helpers::Ads {
 using Helpers::Analytics::AnalyticsManager;
 using Helpers::Logging::LogManager;
 
-AdManager* AdManager::_instance = nullptr;
+Platform::Ref<AdManager> AdManager::_instance;
 
 bool AdManager::IsValidAppKey(std::string_view key) {
     if (key.size() != 9) return false;
@@ -21,28 +21,28 @@ bool AdManager::IsValidAppKey(std::string_view key) {
     return true;
 }
 
-AdManager::AdManager(Platform::Engine& engine, InternetConnection* internetConnection) : engine_(engine) {
+AdManager::AdManager(Platform::Engine& engine, InternetConnection* internetConnection) : _engine(engine) {
     if (internetConnection) _internetConnection = internetConnection->HandleAs<InternetConnection>();
-    _instance = this;
+    _instance = Handle();
 }
 
 AdManager::~AdManager() {
     Detach();
-    if (_instance == this) _instance = nullptr;
+    _life->alive = false;
 }
 
 void AdManager::Initialize(const std::string& userId, const AdSettings& settings,
                            Helpers::Analytics::ServiceEnvironment environment, std::unique_ptr<IAdProvider> provider) {
     Detach();
-    ownedProvider_ = std::move(provider);
-    Install(userId, settings, environment, ownedProvider_.get());
+    _ownedProvider = std::move(provider);
+    Install(userId, settings, environment, _ownedProvider.get());
 }
 
 void AdManager::Initialize(const std::string& userId, const AdSettings& settings,
                            Helpers::Analytics::ServiceEnvironment environment, IAdProvider& provider,
                            std::shared_ptr<Platform::Lifeline> providerLife) {
     Detach();
-    providerLife_ = std::move(providerLife);
+    _providerLife = std::move(providerLife);
     Install(userId, settings, environment, &provider);
 }
 
@@ -58,8 +58,8 @@ void AdManager::Install(const std::string& userId, const AdSettings& settings,
     }
     // Without a usable key there is no mediation to talk to; the settings reader has said why.
     if (!provider || !settings.AppKey || !IsValidAppKey(*settings.AppKey)) {
-        ownedProvider_.reset();
-        providerLife_.reset();
+        _ownedProvider.reset();
+        _providerLife.reset();
         return;
     }
     _adProvider = provider;
@@ -81,24 +81,24 @@ void AdManager::Detach() {
         provider->OnRewardedResult -= {this, &AdManager::HandleRewardedResult};
     }
     _adProvider = nullptr;
-    ownedProvider_.reset();
-    providerLife_.reset();
+    _ownedProvider.reset();
+    _providerLife.reset();
 }
 
 IAdProvider* AdManager::Provider() {
-    if (_adProvider && providerLife_ && !providerLife_->alive) {
+    if (_adProvider && _providerLife && !_providerLife->alive) {
         // The provider's component is gone; so is everything it would have answered.
         _adProvider = nullptr;
-        providerLife_.reset();
+        _providerLife.reset();
     }
     return _adProvider;
 }
 
-double AdManager::RealTime() const { return engine_.time().unscaledTime; }
+double AdManager::RealTime() const { return _engine.time().unscaledTime; }
 
 bool AdManager::HasInternet() const {
     if (const InternetConnection* watcher = _internetConnection.Get()) return watcher->IsReachable();
-    return engine_.device().InternetReachability() != Platform::NetworkReachability::NotReachable;
+    return _engine.device().InternetReachability() != Platform::NetworkReachability::NotReachable;
 }
 
 bool AdManager::IsRewardedReady() {

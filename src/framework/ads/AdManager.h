@@ -40,7 +40,9 @@ public:
     AdManager& operator=(const AdManager&) = delete;
 
     // The manager made last, while it lives.
-    static AdManager* Instance() { return _instance; }
+    static AdManager* Instance() { return _instance.Get(); }
+    // Null once this manager is destroyed.
+    Platform::Ref<AdManager> Handle() { return {this, _life}; }
 
     Helpers::OrvoEvents::OrvoEvent<AdFormat> OnAdRequestSent;
     Helpers::OrvoEvents::OrvoEvent<AdFormat> OnAdRequestFailed;
@@ -94,14 +96,15 @@ private:
     void HandleRewardedStarted();
     void HandleRewardedResult(AdResult result);
 
-    static AdManager* _instance;
+    static Platform::Ref<AdManager> _instance;
+    std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
     // Rewarded results seen in this run; kept per manager, as one manager serves one run.
     int32_t _firstRewarded = 0;
 
-    Platform::Engine& engine_;
+    Platform::Engine& _engine;
     IAdProvider* _adProvider = nullptr;
-    std::unique_ptr<IAdProvider> ownedProvider_;
-    std::shared_ptr<Platform::Lifeline> providerLife_;
+    std::unique_ptr<IAdProvider> _ownedProvider;
+    std::shared_ptr<Platform::Lifeline> _providerLife;
     Platform::Ref<InternetConnection> _internetConnection;
     InterstitialRequest _currentInterRequest;
     RewardedRequest _currentRewardedRequest;

@@ -41,7 +41,7 @@ Platform::Text& AddLabel(Platform::Node& node, std::string text) {
 
 void EditorAds::Awake() {
     // It serves the advertising facade, which lives for the whole run.
-    GetNode().DontDestroyOnLoad();
+    GetNode().KeepAcrossScenes();
     Build();
 }
 
@@ -49,17 +49,17 @@ void EditorAds::Build() {
     Platform::Node& canvasNode = GetNode().CreateChild("AdCanvas");
     auto& canvas = canvasNode.AddComponent<Platform::Canvas>();
     canvas.SetSortOrder(kSortOrder);
-    canvasNode_ = canvasNode.Handle();
+    _canvasNode = canvasNode.Handle();
 
     Platform::Node& box = canvasNode.CreateChild("Box");
     box.AddComponent<Platform::UiRect>().Stretch();
     auto& boxImage = box.AddComponent<Platform::Image>();
     boxImage.SetColor(kBoxColor);
-    box_ = box.Handle();
+    _box = box.Handle();
 
     Platform::Node& label = box.CreateChild("Label");
-    labelRect_ = BottomLeftRect(label).HandleAs<Platform::UiRect>();
-    label_ = AddLabel(label, "").HandleAs<Platform::Text>();
+    _labelRect = BottomLeftRect(label).HandleAs<Platform::UiRect>();
+    _label = AddLabel(label, "").HandleAs<Platform::Text>();
 
     auto makeButton = [&](const char* name, void (EditorAds::*press)(), Platform::Ref<Platform::UiRect>& rect,
                           Platform::Ref<Platform::Text>& text) -> Platform::Node& {
@@ -72,13 +72,13 @@ void EditorAds::Build() {
         text = AddLabel(caption, name).HandleAs<Platform::Text>();
         return node;
     };
-    makeButton("Complete", &EditorAds::Complete, completeRect_, completeText_);
-    skip_ = makeButton("Skip", &EditorAds::Skip, skipRect_, skipText_).Handle();
+    makeButton("Complete", &EditorAds::Complete, _completeRect, _completeText);
+    _skip = makeButton("Skip", &EditorAds::Skip, _skipRect, _skipText).Handle();
 
     Platform::Node& banner = canvasNode.CreateChild("Banner");
-    bannerRect_ = BottomLeftRect(banner).HandleAs<Platform::UiRect>();
+    _bannerRect = BottomLeftRect(banner).HandleAs<Platform::UiRect>();
     banner.AddComponent<Platform::Image>().SetColor(kBannerColor);
-    banner_ = banner.Handle();
+    _banner = banner.Handle();
 
     Refresh();
 }
@@ -86,10 +86,10 @@ void EditorAds::Build() {
 void EditorAds::OnInitialize(AdManager&, const std::string&, Helpers::Analytics::ServiceEnvironment) {
     Helpers::OrvoEvents::MonoExtensions::InvokeWithDelay(*this, kInitializeDelay, [this] {
         OnSdkInitialized.SafeInvoke();
-        if (!mediation_) return;
-        mediation_->OnBannerLoaded.SafeInvoke(Info("banner"));
-        mediation_->OnInterstitialReady.SafeInvoke(Info("interstitial"));
-        mediation_->OnRewardedReady.SafeInvoke(Info("rewarded_video"));
+        if (!_mediation) return;
+        _mediation->OnBannerLoaded.SafeInvoke(Info("banner"));
+        _mediation->OnInterstitialReady.SafeInvoke(Info("interstitial"));
+        _mediation->OnRewardedReady.SafeInvoke(Info("rewarded_video"));
     });
 }
 
@@ -119,7 +119,7 @@ void EditorAds::ShowRewardedAd(std::string_view) {
 void EditorAds::HideBanner() { SetBannerShown(false); }
 
 void EditorAds::SetBannerShown(bool shown) {
-    _banner = shown;
+    _bannerShown = shown;
     Refresh();
 }
 
@@ -146,16 +146,16 @@ void EditorAds::Skip() {
 }
 
 void EditorAds::Opened(AdInfo info, bool interstitial) {
-    if (!mediation_) return;
-    (interstitial ? mediation_->OnInterstitialOpened : mediation_->OnRewardedOpened).SafeInvoke(info);
-    mediation_->OnImpression.SafeInvoke({info.AdNetwork, info.InstanceName, info.AdUnit, std::nullopt});
+    if (!_mediation) return;
+    (interstitial ? _mediation->OnInterstitialOpened : _mediation->OnRewardedOpened).SafeInvoke(info);
+    _mediation->OnImpression.SafeInvoke({info.AdNetwork, info.InstanceName, info.AdUnit, std::nullopt});
 }
 
 void EditorAds::Closed(bool interstitial) {
-    if (!mediation_) return;
+    if (!_mediation) return;
     const AdInfo info = Info(interstitial ? "interstitial" : "rewarded_video");
-    (interstitial ? mediation_->OnInterstitialClosed : mediation_->OnRewardedClosed).SafeInvoke(info);
-    (interstitial ? mediation_->OnInterstitialReady : mediation_->OnRewardedReady).SafeInvoke(info);
+    (interstitial ? _mediation->OnInterstitialClosed : _mediation->OnRewardedClosed).SafeInvoke(info);
+    (interstitial ? _mediation->OnInterstitialReady : _mediation->OnRewardedReady).SafeInvoke(info);
 }
 
 void EditorAds::Update() {
@@ -164,28 +164,28 @@ void EditorAds::Update() {
 }
 
 void EditorAds::KeepFocus() {
-    if (eventSystem_.expired()) {
+    if (_eventSystem.expired()) {
         Platform::EventSystem* found = GetEngine().FindComponent<Platform::EventSystem>();
         if (!found) return;
-        eventSystem_ = found->HandleAs<Platform::EventSystem>();
+        _eventSystem = found->HandleAs<Platform::EventSystem>();
     }
-    Platform::Node* box = box_.Get();
-    if (box && eventSystem_->Selected() != box) eventSystem_->SetSelected(box);
+    Platform::Node* box = _box.Get();
+    if (box && _eventSystem->Selected() != box) _eventSystem->SetSelected(box);
 }
 
 void EditorAds::Refresh() {
-    Platform::Node* canvasNode = canvasNode_.Get();
+    Platform::Node* canvasNode = _canvasNode.Get();
     if (!canvasNode) return;
-    canvasNode->SetActive(OnScreen() || _banner);
-    if (Platform::Node* box = box_.Get()) box->SetActive(OnScreen());
-    if (Platform::Node* skip = skip_.Get()) skip->SetActive(_rewarded);
-    if (Platform::Node* banner = banner_.Get()) banner->SetActive(_banner);
-    if (Platform::Text* label = label_.Get()) label->SetString(_interstitial ? "Interstitial" : "Rewarded");
+    canvasNode->SetActive(OnScreen() || _bannerShown);
+    if (Platform::Node* box = _box.Get()) box->SetActive(OnScreen());
+    if (Platform::Node* skip = _skip.Get()) skip->SetActive(_rewarded);
+    if (Platform::Node* banner = _banner.Get()) banner->SetActive(_bannerShown);
+    if (Platform::Text* label = _label.Get()) label->SetString(_interstitial ? "Interstitial" : "Rewarded");
     Layout();
 }
 
 void EditorAds::Layout() {
-    const Platform::Canvas* canvas = canvasNode_ ? canvasNode_->GetComponent<Platform::Canvas>() : nullptr;
+    const Platform::Canvas* canvas = _canvasNode ? _canvasNode->GetComponent<Platform::Canvas>() : nullptr;
     if (!canvas) return;
     Platform::Engine& engine = GetEngine();
     const glm::vec2 screen = engine.input().ScreenSize();
@@ -196,14 +196,14 @@ void EditorAds::Layout() {
     };
     const float width = screen.x;
     const float height = screen.y;
-    place(labelRect_.Get(), {0.0f, height * 0.75f - 100.0f}, {width, 100.0f});
-    place(completeRect_.Get(), {width * 0.25f, 100.0f}, {width * 0.5f, 100.0f});
-    place(skipRect_.Get(), {width * 0.25f, 250.0f}, {width * 0.5f, 100.0f});
+    place(_labelRect.Get(), {0.0f, height * 0.75f - 100.0f}, {width, 100.0f});
+    place(_completeRect.Get(), {width * 0.25f, 100.0f}, {width * 0.5f, 100.0f});
+    place(_skipRect.Get(), {width * 0.25f, 250.0f}, {width * 0.5f, 100.0f});
     const float dpi = engine.input().Dpi();
-    place(bannerRect_.Get(), {0.0f, 0.0f}, {width, kBannerHeightDp * dpi / 160.0f});
+    place(_bannerRect.Get(), {0.0f, 0.0f}, {width, kBannerHeightDp * dpi / 160.0f});
 
-    if (Platform::Text* label = label_.Get()) label->SetFontSize(82.0f * height / 1920.0f / scale);
-    for (Platform::Text* text : {completeText_.Get(), skipText_.Get()})
+    if (Platform::Text* label = _label.Get()) label->SetFontSize(82.0f * height / 1920.0f / scale);
+    for (Platform::Text* text : {_completeText.Get(), _skipText.Get()})
         if (text) text->SetFontSize(64.0f * height / 1920.0f / scale);
 }
 

@@ -37,7 +37,7 @@ public:
     static constexpr int kSortOrder = 32000;
 
     // `mediation`, if given, gets the mediation's life-cycle notifications; it must outlive this.
-    explicit EditorAds(AdMediationEvents* mediation = nullptr) : mediation_(mediation) {}
+    explicit EditorAds(AdMediationEvents* mediation = nullptr) : _mediation(mediation) {}
 
     void OnInitialize(AdManager& adManager, const std::string& userId,
                       Helpers::Analytics::ServiceEnvironment environment) override;
@@ -55,7 +55,7 @@ public:
 
     bool IsShowingInterstitial() const { return _interstitial; }
     bool IsShowingRewarded() const { return _rewarded; }
-    bool IsShowingBanner() const { return _banner; }
+    bool IsShowingBanner() const { return _bannerShown; }
 
     // What the player presses.
     void Complete();
@@ -75,23 +75,23 @@ private:
     void Closed(bool interstitial);
     AdInfo Info(std::string_view unit) const { return {kAdNetwork, "simulated", std::string(unit)}; }
 
-    AdMediationEvents* mediation_;
+    AdMediationEvents* _mediation;
     bool _interstitial = false;
     bool _rewarded = false;
-    bool _banner = false;
+    bool _bannerShown = false;
 
-    Platform::Ref<Platform::Node> canvasNode_;
-    Platform::Ref<Platform::Node> box_;
-    Platform::Ref<Platform::Text> label_;
-    Platform::Ref<Platform::UiRect> labelRect_;
-    Platform::Ref<Platform::UiRect> completeRect_;
-    Platform::Ref<Platform::Text> completeText_;
-    Platform::Ref<Platform::Node> skip_;
-    Platform::Ref<Platform::UiRect> skipRect_;
-    Platform::Ref<Platform::Text> skipText_;
-    Platform::Ref<Platform::Node> banner_;
-    Platform::Ref<Platform::UiRect> bannerRect_;
-    Platform::Ref<Platform::EventSystem> eventSystem_;
+    Platform::Ref<Platform::Node> _canvasNode;
+    Platform::Ref<Platform::Node> _box;
+    Platform::Ref<Platform::Text> _label;
+    Platform::Ref<Platform::UiRect> _labelRect;
+    Platform::Ref<Platform::UiRect> _completeRect;
+    Platform::Ref<Platform::Text> _completeText;
+    Platform::Ref<Platform::Node> _skip;
+    Platform::Ref<Platform::UiRect> _skipRect;
+    Platform::Ref<Platform::Text> _skipText;
+    Platform::Ref<Platform::Node> _banner;
+    Platform::Ref<Platform::UiRect> _bannerRect;
+    Platform::Ref<Platform::EventSystem> _eventSystem;
 };
 
 }  // namespace Helpers::Ads

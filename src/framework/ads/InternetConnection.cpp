@@ -17,7 +17,7 @@ bool InternetConnection::IsReachable() const {
 }
 
 void InternetConnection::Start() {
-    GetNode().DontDestroyOnLoad();
+    GetNode().KeepAcrossScenes();
     _currentInternetStatus = IsReachable();
     ScheduleCheck();
 }

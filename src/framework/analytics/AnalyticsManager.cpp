@@ -12,7 +12,7 @@ using Helpers::Logging::LogManager;
 using Names = AnalyticsEventNames;
 using Json = nlohmann::ordered_json;
 
-AnalyticsManager* AnalyticsManager::_instance = nullptr;
+Platform::Ref<AnalyticsManager> AnalyticsManager::_instance;
 
 namespace {
 
@@ -23,13 +23,11 @@ Json ToJson(const AnalyticsParameter& parameter) {
 }  // namespace
 
 AnalyticsManager::AnalyticsManager(IAnalyticsSink& sink, std::map<int32_t, std::string> attributionTokens)
-    : sink_(sink), attributionTokens_(std::move(attributionTokens)) {
-    _instance = this;
+    : _sink(sink), _attributionTokens(std::move(attributionTokens)) {
+    _instance = Handle();
 }
 
-AnalyticsManager::~AnalyticsManager() {
-    if (_instance == this) _instance = nullptr;
-}
+AnalyticsManager::~AnalyticsManager() { _life->alive = false; }
 
 std::string AnalyticsManager::LogEventText(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
     std::string text;
@@ -55,14 +53,14 @@ void AnalyticsManager::SendCall(std::string_view eventName, std::optional<int32_
                                 const AnalyticsParameter& parameter) {
     AnalyticsRecord record{AnalyticsRecord::kPublisher, std::string(eventName), level};
     record.Parameters[parameter.Id] = ToJson(parameter);
-    sink_.Send(record);
+    _sink.Send(record);
     LogEvent(eventName, {parameter});
 }
 
 void AnalyticsManager::SendNamed(std::string_view eventName, const TextParameters& parameters) {
     AnalyticsRecord record{AnalyticsRecord::kPublisher, std::string(eventName), _level};
     for (const auto& [id, value] : parameters) record.Parameters[std::string(id)] = value;
-    sink_.Send(record);
+    _sink.Send(record);
 }
 
 void AnalyticsManager::LevelStarted(int32_t level) {
@@ -71,9 +69,9 @@ void AnalyticsManager::LevelStarted(int32_t level) {
 
 void AnalyticsManager::LevelCompleted(int32_t level) {
     SendCall(Names::LevelCompleted, level, {std::string(Names::LevelIndexParameter), level});
-    const auto token = attributionTokens_.find(level);
-    if (token == attributionTokens_.end()) return;
-    sink_.Send(AnalyticsRecord{AnalyticsRecord::kAttribution, token->second, level});
+    const auto token = _attributionTokens.find(level);
+    if (token == _attributionTokens.end()) return;
+    _sink.Send(AnalyticsRecord{AnalyticsRecord::kAttribution, token->second, level});
 }
 
 void AnalyticsManager::LevelFailed(int32_t level) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "framework/ads/InterstitialRequest.h"
 #include "framework/ads/RewardedRequest.h"
 #include "framework/analytics/AnalyticsParameter.h"
+#include "platform/core/Ref.h"
 
 namespace Helpers::Analytics {
 
@@ -34,7 +36,9 @@ public:
     AnalyticsManager& operator=(const AnalyticsManager&) = delete;
 
     // The manager made last, while it lives.
-    static AnalyticsManager* Instance() { return _instance; }
+    static AnalyticsManager* Instance() { return _instance.Get(); }
+    // Null once this manager is destroyed.
+    Platform::Ref<AnalyticsManager> Handle() { return {this, _life}; }
 
     // The level attached to every named event; 0 until the level manager sets it.
     void SetLevel(int32_t level) { _level = level; }
@@ -70,10 +74,11 @@ private:
     void SendCall(std::string_view eventName, std::optional<int32_t> level, const AnalyticsParameter& parameter);
     void SendNamed(std::string_view eventName, const TextParameters& parameters);
 
-    static AnalyticsManager* _instance;
+    static Platform::Ref<AnalyticsManager> _instance;
+    std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
 
-    IAnalyticsSink& sink_;
-    std::map<int32_t, std::string> attributionTokens_;
+    IAnalyticsSink& _sink;
+    std::map<int32_t, std::string> _attributionTokens;
     int32_t _level = 0;
 };
 

@@ -26,7 +26,7 @@ Platform::Routine AnswerNextFrame(std::weak_ptr<bool> alive, std::function<void(
 AnalyticsServiceHelper::AnalyticsServiceHelper(Platform::Engine& engine, IAnalyticsSink& sink,
                                                Helpers::Ads::AdMediationEvents& mediation,
                                                ServiceEnvironment environment)
-    : engine_(engine), sink_(sink), mediation_(mediation), environment_(environment) {}
+    : _engine(engine), _sink(sink), _mediation(mediation), _environment(environment) {}
 
 AnalyticsServiceHelper::~AnalyticsServiceHelper() { Unsubscribe(); }
 
@@ -34,7 +34,7 @@ void AnalyticsServiceHelper::Initialize() {
     if (_initialized) return;
     _initialized = true;
     // The answer comes like an outside service's would: later, on the main thread.
-    engine_.routines().Start(AnswerNextFrame(alive_, [this] { DependenciesChecked(sink_.CheckDependencies()); }),
+    _engine.routines().Start(AnswerNextFrame(_alive, [this] { DependenciesChecked(_sink.CheckDependencies()); }),
                              nullptr);
 }
 
@@ -45,40 +45,40 @@ void AnalyticsServiceHelper::DependenciesChecked(const std::string& status) {
         return;
     }
     LogManager::Debug("Analytics service is ready", kTag);
-    if (environment_ == ServiceEnvironment::Development) sink_.SetDebugLogging(true);
+    if (_environment == ServiceEnvironment::Development) _sink.SetDebugLogging(true);
     _available = true;
     Subscribe();
 }
 
 void AnalyticsServiceHelper::Subscribe() {
-    if (subscribed_) return;
-    subscribed_ = true;
-    mediation_.OnInterstitialReady += {this, &AnalyticsServiceHelper::InterstitialReady};
-    mediation_.OnInterstitialOpened += {this, &AnalyticsServiceHelper::InterstitialOpened};
-    mediation_.OnInterstitialClosed += {this, &AnalyticsServiceHelper::InterstitialClosed};
-    mediation_.OnRewardedReady += {this, &AnalyticsServiceHelper::RewardedReady};
-    mediation_.OnRewardedOpened += {this, &AnalyticsServiceHelper::RewardedOpened};
-    mediation_.OnRewardedClosed += {this, &AnalyticsServiceHelper::RewardedClosed};
-    mediation_.OnBannerLoaded += {this, &AnalyticsServiceHelper::BannerLoaded};
-    mediation_.OnImpression += {this, &AnalyticsServiceHelper::Impression};
+    if (_subscribed) return;
+    _subscribed = true;
+    _mediation.OnInterstitialReady += {this, &AnalyticsServiceHelper::InterstitialReady};
+    _mediation.OnInterstitialOpened += {this, &AnalyticsServiceHelper::InterstitialOpened};
+    _mediation.OnInterstitialClosed += {this, &AnalyticsServiceHelper::InterstitialClosed};
+    _mediation.OnRewardedReady += {this, &AnalyticsServiceHelper::RewardedReady};
+    _mediation.OnRewardedOpened += {this, &AnalyticsServiceHelper::RewardedOpened};
+    _mediation.OnRewardedClosed += {this, &AnalyticsServiceHelper::RewardedClosed};
+    _mediation.OnBannerLoaded += {this, &AnalyticsServiceHelper::BannerLoaded};
+    _mediation.OnImpression += {this, &AnalyticsServiceHelper::Impression};
 }
 
 void AnalyticsServiceHelper::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    mediation_.OnInterstitialReady -= {this, &AnalyticsServiceHelper::InterstitialReady};
-    mediation_.OnInterstitialOpened -= {this, &AnalyticsServiceHelper::InterstitialOpened};
-    mediation_.OnInterstitialClosed -= {this, &AnalyticsServiceHelper::InterstitialClosed};
-    mediation_.OnRewardedReady -= {this, &AnalyticsServiceHelper::RewardedReady};
-    mediation_.OnRewardedOpened -= {this, &AnalyticsServiceHelper::RewardedOpened};
-    mediation_.OnRewardedClosed -= {this, &AnalyticsServiceHelper::RewardedClosed};
-    mediation_.OnBannerLoaded -= {this, &AnalyticsServiceHelper::BannerLoaded};
-    mediation_.OnImpression -= {this, &AnalyticsServiceHelper::Impression};
+    if (!_subscribed) return;
+    _subscribed = false;
+    _mediation.OnInterstitialReady -= {this, &AnalyticsServiceHelper::InterstitialReady};
+    _mediation.OnInterstitialOpened -= {this, &AnalyticsServiceHelper::InterstitialOpened};
+    _mediation.OnInterstitialClosed -= {this, &AnalyticsServiceHelper::InterstitialClosed};
+    _mediation.OnRewardedReady -= {this, &AnalyticsServiceHelper::RewardedReady};
+    _mediation.OnRewardedOpened -= {this, &AnalyticsServiceHelper::RewardedOpened};
+    _mediation.OnRewardedClosed -= {this, &AnalyticsServiceHelper::RewardedClosed};
+    _mediation.OnBannerLoaded -= {this, &AnalyticsServiceHelper::BannerLoaded};
+    _mediation.OnImpression -= {this, &AnalyticsServiceHelper::Impression};
 }
 
 void AnalyticsServiceHelper::Breadcrumb(std::string_view name, const AdInfo& info) {
     if (!_available) return;
-    sink_.Send(AnalyticsRecord{AnalyticsRecord::kCrashLog, std::string(name) + " => " + info.AdNetwork, std::nullopt});
+    _sink.Send(AnalyticsRecord{AnalyticsRecord::kCrashLog, std::string(name) + " => " + info.AdNetwork, std::nullopt});
 }
 
 void AnalyticsServiceHelper::InterstitialReady(AdInfo info) { Breadcrumb("inter_load", info); }
@@ -97,9 +97,9 @@ void AnalyticsServiceHelper::Impression(ImpressionData impression) {
     record.Parameters["ad_format"] = impression.AdUnit;
     record.Parameters["value"] = impression.Revenue.value_or(0.0);
     record.Parameters["currency"] = kCurrency;
-    sink_.Send(record);
+    _sink.Send(record);
     record.Event = AnalyticsEventNames::CustomAdImpression;
-    sink_.Send(record);
+    _sink.Send(record);
 }
 
 }  // namespace Helpers::Analytics

@@ -53,15 +53,15 @@ private:
     void BannerLoaded(Helpers::Ads::AdInfo info);
     void Impression(Helpers::Ads::ImpressionData impression);
 
-    Platform::Engine& engine_;
-    IAnalyticsSink& sink_;
-    Helpers::Ads::AdMediationEvents& mediation_;
-    ServiceEnvironment environment_;
+    Platform::Engine& _engine;
+    IAnalyticsSink& _sink;
+    Helpers::Ads::AdMediationEvents& _mediation;
+    ServiceEnvironment _environment;
     bool _initialized = false;
     bool _available = false;
-    bool subscribed_ = false;
+    bool _subscribed = false;
     // Lets the pending answer of the dependency check tell whether the helper is still there.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Helpers::Analytics

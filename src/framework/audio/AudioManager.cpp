@@ -13,75 +13,75 @@ using Helpers::Ads::InterstitialRequest;
 using Helpers::Ads::RewardedRequest;
 using Helpers::Logging::LogManager;
 
-AudioManager* AudioManager::_instance = nullptr;
+Platform::Ref<AudioManager> AudioManager::_instance;
 
 AudioManager::AudioManager(Platform::AudioOutput& output)
-    : output_(output),
-      mixer_(output),
-      Mixer{&mixer_, Platform::AudioGroup::Effects},
-      EffectsMixer{&mixer_, Platform::AudioGroup::Effects},
-      BackgroundMixer{&mixer_, Platform::AudioGroup::Music} {}
+    : _output(output),
+      _mixer(output),
+      Mixer{&_mixer, Platform::AudioGroup::Effects},
+      EffectsMixer{&_mixer, Platform::AudioGroup::Effects},
+      BackgroundMixer{&_mixer, Platform::AudioGroup::Music} {}
 
 AudioManager::~AudioManager() {
     Unsubscribe();
-    if (_instance == this) _instance = nullptr;
 }
 
 void AudioManager::OnInject(Services services) {
-    _instance = this;
-    GetNode().DontDestroyOnLoad();
+    _instance = HandleAs<AudioManager>();
+    GetNode().KeepAcrossScenes();
     MusicMaxVolume = 0;
     EffectsMaxVolume = 0;
     _settingsManager = std::move(services.CurrentSwitches);
     Unsubscribe();
-    _adManager = services.AdManager;
+    _adManager = services.AdManager ? services.AdManager->Handle() : Platform::Ref<Helpers::Ads::AdManager>();
     Subscribe();
 }
 
 void AudioManager::Subscribe() {
-    if (!_adManager) return;
+    Helpers::Ads::AdManager* ads = _adManager.Get();
+    if (!ads) return;
     // Through a handle, so that an advertising facade that outlives the manager calls nothing gone.
     const Platform::Ref<AudioManager> self = HandleAs<AudioManager>();
-    onInterstitialStarted_ = [self](InterstitialRequest) {
+    _onInterstitialStarted = [self](InterstitialRequest) {
         if (auto* manager = self.Get()) manager->AdStarted(Interstitial);
     };
-    onRewardedStarted_ = [self](RewardedRequest) {
+    _onRewardedStarted = [self](RewardedRequest) {
         if (auto* manager = self.Get()) manager->AdStarted(Rewarded);
     };
-    onInterstitialResult_ = [self](AdResult, InterstitialRequest) {
+    _onInterstitialResult = [self](AdResult, InterstitialRequest) {
         if (auto* manager = self.Get()) manager->AdEnded(Interstitial);
     };
-    onRewardedResult_ = [self](AdResult, RewardedRequest) {
+    _onRewardedResult = [self](AdResult, RewardedRequest) {
         if (auto* manager = self.Get()) manager->AdEnded(Rewarded);
     };
-    _adManager->OnInterstitialStarted += onInterstitialStarted_;
-    _adManager->OnRewardedStarted += onRewardedStarted_;
-    _adManager->OnInterstitialResult += onInterstitialResult_;
-    _adManager->OnRewardedResult += onRewardedResult_;
+    ads->OnInterstitialStarted += _onInterstitialStarted;
+    ads->OnRewardedStarted += _onRewardedStarted;
+    ads->OnInterstitialResult += _onInterstitialResult;
+    ads->OnRewardedResult += _onRewardedResult;
 }
 
 void AudioManager::Unsubscribe() {
     // Only from a facade that still exists; one that has gone took our callbacks with it.
-    if (_adManager && Helpers::Ads::AdManager::Instance() == _adManager) {
-        _adManager->OnInterstitialStarted -= onInterstitialStarted_;
-        _adManager->OnRewardedStarted -= onRewardedStarted_;
-        _adManager->OnInterstitialResult -= onInterstitialResult_;
-        _adManager->OnRewardedResult -= onRewardedResult_;
+    if (Helpers::Ads::AdManager* ads = _adManager.Get()) {
+        ads->OnInterstitialStarted -= _onInterstitialStarted;
+        ads->OnRewardedStarted -= _onRewardedStarted;
+        ads->OnInterstitialResult -= _onInterstitialResult;
+        ads->OnRewardedResult -= _onRewardedResult;
     }
     _adManager = nullptr;
 }
 
 void AudioManager::Initialize(const AudioSwitches& settings) {
-    lastSwitches_ = settings;
+    _lastSwitches = settings;
     if (!AdvertisementOnScreen()) ApplySwitches(settings);
 }
 
 void AudioManager::OnSettingsChanged(const AudioSwitches& settings) {
-    lastSwitches_ = settings;
+    _lastSwitches = settings;
     if (!AdvertisementOnScreen()) ApplySwitches(settings);
 }
 
-AudioSwitches AudioManager::CurrentSwitches() const { return _settingsManager ? _settingsManager() : lastSwitches_; }
+AudioSwitches AudioManager::CurrentSwitches() const { return _settingsManager ? _settingsManager() : _lastSwitches; }
 
 void AudioManager::ApplySwitches(const AudioSwitches& settings) {
     if (EffectsMixer.audioMixer)
@@ -98,12 +98,12 @@ void AudioManager::Silence() {
 }
 
 void AudioManager::AdStarted(AdKind kind) {
-    ++adsOnScreen_[kind];
+    ++_adsOnScreen[kind];
     Silence();
 }
 
 void AudioManager::AdEnded(AdKind kind) {
-    if (adsOnScreen_[kind] > 0) --adsOnScreen_[kind];
+    if (_adsOnScreen[kind] > 0) --_adsOnScreen[kind];
     if (!AdvertisementOnScreen()) ApplySwitches(CurrentSwitches());
 }
 
@@ -113,7 +113,7 @@ const SerializableAudioType* AudioManager::FindEntry(AudioType type) const {
     return found == AllAudioTypes.end() ? nullptr : &*found;
 }
 
-AudioSource& AudioManager::NewPlayer() { return GetNode().AddComponent<AudioSource>(output_); }
+AudioSource& AudioManager::NewPlayer() { return GetNode().AddComponent<AudioSource>(_output); }
 
 void AudioManager::Play(AudioType type, bool loop, float fade, float pitch) {
     const SerializableAudioType* entry = FindEntry(type);
@@ -156,7 +156,7 @@ Platform::Routine AudioManager::LoadAndStart(size_t index, uint32_t ticket, std:
     item.IsLoading = false;
     AudioSource* source = item.AudioSource.Get();
     if (!source) co_return;
-    auto clip = AudioClip::Load(GetEngine().resources(), output_, path);
+    auto clip = AudioClip::Load(GetEngine().resources(), _output, path);
     if (!clip) {
         LogManager::Error("audio could not be loaded from " + path);
         co_return;

@@ -47,7 +47,7 @@ public:
     ~AudioManager() override;
 
     // The manager wired last, while it lives.
-    static AudioManager* Instance() { return _instance; }
+    static AudioManager* Instance() { return _instance.Get(); }
 
     // Becomes the instance, keeps its node across scene changes, and follows the advertisements.
     void OnInject(Services services);
@@ -67,8 +67,8 @@ public:
 
     // --- for diagnostics and tests
     const std::vector<AudioItem>& AudioPool() const { return _audioPool; }
-    AudioMixer& OutputMixer() { return mixer_; }
-    bool AdvertisementOnScreen() const { return adsOnScreen_[0] + adsOnScreen_[1] > 0; }
+    AudioMixer& OutputMixer() { return _mixer; }
+    bool AdvertisementOnScreen() const { return _adsOnScreen[0] + _adsOnScreen[1] > 0; }
 
 private:
     enum AdKind { Interstitial = 0, Rewarded = 1 };
@@ -85,10 +85,10 @@ private:
     void StopItem(size_t index, uint32_t ticket);
     Platform::Routine LoadAndStart(size_t index, uint32_t ticket, std::string path, float fade);
 
-    static AudioManager* _instance;
+    static Platform::Ref<AudioManager> _instance;
 
-    Platform::AudioOutput& output_;
-    AudioMixer mixer_;
+    Platform::AudioOutput& _output;
+    AudioMixer _mixer;
     std::vector<AudioItem> _audioPool;
 
 public:
@@ -100,22 +100,22 @@ public:
 
 private:
     std::function<AudioSwitches()> _settingsManager;
-    Helpers::Ads::AdManager* _adManager = nullptr;
+    Platform::Ref<Helpers::Ads::AdManager> _adManager;
 
 public:
     int32_t MusicMaxVolume = 0;
     int32_t EffectsMaxVolume = 0;
 
 private:
-    AudioSwitches lastSwitches_;
+    AudioSwitches _lastSwitches;
     // Advertisements started and not yet ended, by kind. A refused interstitial ends one that never
     // started, so it must not bring the sound back under a rewarded one that still plays.
-    std::array<int, 2> adsOnScreen_{0, 0};
+    std::array<int, 2> _adsOnScreen{0, 0};
 
-    Helpers::OrvoEvents::Callback<Helpers::Ads::InterstitialRequest> onInterstitialStarted_;
-    Helpers::OrvoEvents::Callback<Helpers::Ads::RewardedRequest> onRewardedStarted_;
-    Helpers::OrvoEvents::Callback<Helpers::Ads::AdResult, Helpers::Ads::InterstitialRequest> onInterstitialResult_;
-    Helpers::OrvoEvents::Callback<Helpers::Ads::AdResult, Helpers::Ads::RewardedRequest> onRewardedResult_;
+    Helpers::OrvoEvents::Callback<Helpers::Ads::InterstitialRequest> _onInterstitialStarted;
+    Helpers::OrvoEvents::Callback<Helpers::Ads::RewardedRequest> _onRewardedStarted;
+    Helpers::OrvoEvents::Callback<Helpers::Ads::AdResult, Helpers::Ads::InterstitialRequest> _onInterstitialResult;
+    Helpers::OrvoEvents::Callback<Helpers::Ads::AdResult, Helpers::Ads::RewardedRequest> _onRewardedResult;
 };
 
 }  // namespace Helpers::Audio

@@ -240,7 +240,7 @@ float OrvoCameraController::BlendTimeOf(const OrvoVirtualCam* previous, const Or
     brain->SetDefaultBlendTime(blendTime);
     if (shouldBlend && previous) {
         for (const Platform::CustomBlend& blend : brain->CustomBlends()) {
-            if (blend.from == previous->Name() && blend.to == next.Name()) {
+            if (blend.Matches(previous->Name(), next.Name())) {
                 blendTime = blend.time;
                 break;
             }

@@ -32,7 +32,7 @@ OrvoCoroutine* OrvoCoroutine::Current() {
     return IsLive(host) ? host : nullptr;
 }
 
-void OrvoCoroutine::Awake() { GetNode().DontDestroyOnLoad(); }
+void OrvoCoroutine::Awake() { GetNode().KeepAcrossScenes(); }
 
 void OrvoCoroutine::OnDestroy() { StopAllRoutines(); }
 

@@ -64,7 +64,7 @@ public:
     OrvoEvent(const OrvoEvent&) = delete;
     OrvoEvent& operator=(const OrvoEvent&) = delete;
     ~OrvoEvent() {
-        for (Invocation* running = running_; running; running = running->outer) running->eventGone = true;
+        for (Invocation* running = _running; running; running = running->outer) running->eventGone = true;
     }
 
     OrvoEvent& operator+=(const CallbackType& callback) {
@@ -79,13 +79,13 @@ public:
     }
 
     void SafeInvoke(Args... args) {
-        Invocation invocation{running_};
-        running_ = &invocation;
+        Invocation invocation{_running};
+        _running = &invocation;
         struct Restore {
             OrvoEvent* event;
             Invocation& invocation;
             ~Restore() {
-                if (!invocation.eventGone) event->running_ = invocation.outer;
+                if (!invocation.eventGone) event->_running = invocation.outer;
             }
         } restore{this, invocation};
 
@@ -145,7 +145,7 @@ private:
 
     List _action;
     List _invokeOnce;
-    Invocation* running_ = nullptr;
+    Invocation* _running = nullptr;
 
 public:
     SubscribeOnceHandler SubscribeOnce;

@@ -36,16 +36,16 @@ int32_t SimulationSteps(float duration, int framesPerSecond) {
 HapticManager::HapticManager(Platform::HapticsLibrary& library)
     // Until the manager is initialised the player's choice is whatever the library has now, so a
     // short block before then cannot leave vibrations off.
-    : library_(library), _lastHapticState(library.HapticsEnabled()) {}
+    : _library(library), _lastHapticState(library.HapticsEnabled()) {}
 
 void HapticManager::Start() { Initialize(); }
 
 void HapticManager::OnDisable() {
     // The block's routine ends with the manager's node; cut short, it would leave the switch off.
-    if (!blocking_) return;
-    blocking_ = false;
-    StopRoutine(shortBlock_);
-    library_.SetHapticsEnabled(_lastHapticState);
+    if (!_blocking) return;
+    _blocking = false;
+    StopRoutine(_shortBlock);
+    _library.SetHapticsEnabled(_lastHapticState);
 }
 
 void HapticManager::Initialize() {
@@ -64,7 +64,7 @@ void HapticManager::Initialize() {
     }
     _isInitialized = true;
     // While a block runs the switch is ours, not the player's.
-    if (!blocking_) _lastHapticState = library_.HapticsEnabled();
+    if (!_blocking) _lastHapticState = _library.HapticsEnabled();
 }
 
 bool HapticManager::IsInitialized() const {
@@ -78,7 +78,7 @@ void HapticManager::Play(HapticTypes type) {
     if (now - _lastHapticPlayTime < kMinTapSpacing || !AreVibrationsEnabled()) return;
     ++_currentHapticCount;
     _lastHapticPlayTime = now;
-    library_.PlayPreset(type);
+    _library.PlayPreset(type);
     StartShortBlock();
 }
 
@@ -96,8 +96,8 @@ void HapticManager::Play(const HapticEventData& data) {
     // The running simulation stays cancellable: a new continuous vibration replaces it, and
     // StopContinuous still reaches it after a tap in between.
     if (Approximately(data.Duration, 0.0f)) {
-        library_.PlayPreset(data.Type);
-        if (data.Next) ScheduleNext(data.Next, library_.PresetDuration(data.Type) + GetEngine().time().deltaTime);
+        _library.PlayPreset(data.Type);
+        if (data.Next) ScheduleNext(data.Next, _library.PresetDuration(data.Type) + GetEngine().time().deltaTime);
     } else {
         PlayContinuous(data);
     }
@@ -112,8 +112,8 @@ void HapticManager::PlayContinuous(const HapticEventData& data) {
     if (_isContinuousPlaying) StopContinuous();
     // Set first: a simulation too short for one step ends inside its start and clears it.
     _isContinuousPlaying = true;
-    if (library_.SupportsAmplitudeControl()) {
-        library_.PlayContinuous(data.Intensity, data.Sharpness, data.Duration, data.Type);
+    if (_library.SupportsAmplitudeControl()) {
+        _library.PlayContinuous(data.Intensity, data.Sharpness, data.Duration, data.Type);
         if (data.Next) ScheduleNext(data.Next, data.Duration);
     } else {
         _simulationCancellation = std::make_shared<bool>(false);
@@ -130,7 +130,7 @@ void HapticManager::Play(std::string_view name) {
         return;
     }
     const AndroidWaveForm waveForm = found->second->ReturnAndroidWaveForm();
-    library_.PlayAndroidWaveForm(*waveForm.pattern, *waveForm.amplitudes, -1, HapticTypes::None);
+    _library.PlayAndroidWaveForm(*waveForm.pattern, *waveForm.amplitudes, -1, HapticTypes::None);
     LogManager::Info("Playing " + std::string(name) + ".", kTag);
     StartShortBlock();
 }
@@ -143,17 +143,17 @@ void HapticManager::Play(CustomHapticType type) {
 
 void HapticManager::PlayTransient(float intensity, float sharpness) {
     if (!AreVibrationsEnabled()) return;
-    library_.PlayTransient(intensity, sharpness);
+    _library.PlayTransient(intensity, sharpness);
     StartShortBlock();
 }
 
 void HapticManager::SetHapticsActive(bool isActive) {
     _lastHapticState = isActive;
-    if (library_.HapticsEnabled() != isActive) library_.SetHapticsEnabled(isActive);
+    if (_library.HapticsEnabled() != isActive) _library.SetHapticsEnabled(isActive);
 }
 
 void HapticManager::StopContinuous() {
-    library_.StopContinuous();
+    _library.StopContinuous();
     _isContinuousPlaying = false;
     if (_nextHapticEvent) {
         StopRoutine(_nextHapticEvent);
@@ -165,7 +165,7 @@ void HapticManager::StopContinuous() {
     }
 }
 
-void HapticManager::StopAllHaptics() { library_.StopAllHaptics(); }
+void HapticManager::StopAllHaptics() { _library.StopAllHaptics(); }
 
 Platform::Routine HapticManager::InitializeEventDrivenHaptics(std::function<void()> completed) {
     return WaitUntilInitialized(HandleAs<HapticManager>(), std::move(completed));
@@ -178,16 +178,16 @@ Platform::Routine HapticManager::WaitUntilInitialized(Platform::Ref<HapticManage
 }
 
 void HapticManager::StartShortBlock() {
-    StopRoutine(shortBlock_);
-    blocking_ = true;
-    shortBlock_ = StartRoutine(ShortBlock());
+    StopRoutine(_shortBlock);
+    _blocking = true;
+    _shortBlock = StartRoutine(ShortBlock());
 }
 
 Platform::Routine HapticManager::ShortBlock() {
-    library_.SetHapticsEnabled(false);
+    _library.SetHapticsEnabled(false);
     for (int frame = 0; frame < kBlockFrames; ++frame) co_await Platform::NextFrame{};
-    blocking_ = false;
-    library_.SetHapticsEnabled(_lastHapticState);
+    _blocking = false;
+    _library.SetHapticsEnabled(_lastHapticState);
 }
 
 void HapticManager::ScheduleNext(std::shared_ptr<HapticEventData> next, double seconds) {
@@ -204,7 +204,7 @@ Platform::Routine HapticManager::SimulateContinuous(HapticTypes type, float dura
     const int framesPerSecond = GetEngine().time().targetFrameRate;
     const int32_t steps = SimulationSteps(duration, framesPerSecond);
     for (int32_t step = 0; step < steps; ++step) {
-        library_.PlayPreset(type);
+        _library.PlayPreset(type);
         co_await Platform::WaitSeconds{1.0 / framesPerSecond};
         if (*cancellation) co_return;
     }

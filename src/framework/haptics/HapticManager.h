@@ -58,7 +58,7 @@ public:
 
     // Logs an error line when it is false.
     bool IsInitialized() const;
-    bool AreVibrationsEnabled() const { return library_.HapticsEnabled(); }
+    bool AreVibrationsEnabled() const { return _library.HapticsEnabled(); }
     bool IsContinuousPlaying() const { return _isContinuousPlaying; }
     // A routine that ends once the manager is initialised, checking once per frame, and then calls
     // `completed` if it is set.
@@ -82,7 +82,7 @@ private:
                                          std::shared_ptr<HapticEventData> next, Cancellation cancellation);
     float GameTime() const;
 
-    Platform::HapticsLibrary& library_;
+    Platform::HapticsLibrary& _library;
 
     bool _isInitialized = false;
     bool _isContinuousPlaying = false;
@@ -98,8 +98,8 @@ private:
     float _lastHapticPlayTime = 0.0f;
     int32_t _currentHapticCount = 0;
 
-    Platform::RoutineHandle shortBlock_;
-    bool blocking_ = false;
+    Platform::RoutineHandle _shortBlock;
+    bool _blocking = false;
 };
 
 }  // namespace Helpers::Haptic

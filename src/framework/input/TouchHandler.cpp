@@ -9,18 +9,18 @@
 
 namespace Helpers::TouchSystem {
 
-TouchHandler* TouchHandler::_instance = nullptr;
+Platform::Ref<TouchHandler> TouchHandler::_instance;
 
 TouchHandler::TouchHandler(Platform::Engine& engine)
     : ScreenDpi(engine.input().Dpi()),
       ScreenSize(static_cast<int>(engine.input().ScreenSize().x), static_cast<int>(engine.input().ScreenSize().y)),
-      engine_(engine) {
+      _engine(engine) {
     auto& update = engine.CreateNode("TouchHandler").AddComponent<TouchHandlerUpdate>(*this);
     _update = update.HandleAs<TouchHandlerUpdate>();
 }
 
 TouchHandler::~TouchHandler() {
-    if (_instance == this) _instance = nullptr;
+    _life->alive = false;
     if (TouchHandlerUpdate* update = _update.Get()) {
         update->Release();
         update->GetNode().Destroy();
@@ -29,11 +29,11 @@ TouchHandler::~TouchHandler() {
 
 TouchHandler& TouchHandler::Instance(Platform::Engine& engine) {
     // A handler of an engine that is gone went with it; one of another engine is not ours.
-    if (_instance && &_instance->engine_ == &engine) return *_instance;
+    if (TouchHandler* handler = _instance.Get(); handler && &handler->_engine == &engine) return *handler;
     auto handler = std::make_unique<TouchHandler>(engine);
     TouchHandler& made = *handler;
     made._update->Adopt(std::move(handler));
-    _instance = &made;
+    _instance = made.Handle();
     return made;
 }
 
@@ -56,24 +56,24 @@ bool TouchHandler::TryGetTouchPosition(int index, glm::vec2& position) const {
 }
 
 void TouchHandler::SetTouches() {
-    _touches = engine_.input().Touches();
+    _touches = _engine.input().Touches();
     std::stable_sort(_touches.begin(), _touches.end(),
                      [](const Touch& a, const Touch& b) { return a.phase < b.phase; });
 }
 
 void TouchHandler::RefuseWhileDispatching() const {
     // The gesture list is being walked; changing it now would pull a gesture out from under the walk.
-    if (dispatching_) throw std::logic_error("gestures cannot be registered or unregistered while touches are dispatched");
+    if (_dispatching) throw std::logic_error("gestures cannot be registered or unregistered while touches are dispatched");
 }
 
 void TouchHandler::Dispatch() {
     SetTouches();
     if (_touches.empty()) return;
-    dispatching_ = true;
+    _dispatching = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
-    } done{dispatching_};
+    } done{_dispatching};
     for (const Touch& touch : _touches) {
         switch (touch.phase) {
             case TouchPhase::Began:

@@ -35,6 +35,8 @@ public:
 
     // The one handler of `engine`, made on first use; it lives as long as the engine.
     static TouchHandler& Instance(Platform::Engine& engine);
+    // Null once this handler is destroyed.
+    Platform::Ref<TouchHandler> Handle() { return {this, _life}; }
 
     int TouchCount() const override { return static_cast<int>(_touches.size()); }
     const std::vector<Touch>& Touches() const override { return _touches; }
@@ -86,7 +88,7 @@ protected:
     // Reads this frame's touches into `_touches`, ordered by phase.
     virtual void SetTouches();
 
-    Platform::Engine& engine_;
+    Platform::Engine& _engine;
     std::vector<Touch> _touches;
 
 private:
@@ -99,9 +101,10 @@ private:
     Platform::Ref<TouchHandlerUpdate> _update;
     std::unordered_map<std::type_index, GestureHandler*> _gestureDict;
     std::vector<std::unique_ptr<GestureHandler>> _gestureList;
-    bool dispatching_ = false;
+    bool _dispatching = false;
 
-    static TouchHandler* _instance;
+    static Platform::Ref<TouchHandler> _instance;
+    std::shared_ptr<Platform::Lifeline> _life = std::make_shared<Platform::Lifeline>();
 };
 
 }  // namespace Helpers::TouchSystem

@@ -12,7 +12,7 @@ void TouchHandlerUpdate::Adopt(std::unique_ptr<TouchHandler> handler) {
     owned_ = std::move(handler);
 }
 
-void TouchHandlerUpdate::Awake() { GetNode().DontDestroyOnLoad(); }
+void TouchHandlerUpdate::Awake() { GetNode().KeepAcrossScenes(); }
 
 void TouchHandlerUpdate::Update() {
     if (handler_) handler_->Dispatch();

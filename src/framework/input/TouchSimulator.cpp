@@ -7,7 +7,7 @@ namespace Helpers::TouchSystem {
 TouchSimulator::TouchSimulator(Platform::Engine& engine) : TouchHandler(engine) {}
 
 void TouchSimulator::SetTouches() {
-    const Platform::Input& input = engine_.input();
+    const Platform::Input& input = _engine.input();
     const Touch* touch = _activeTouch.Step(
         {input.MousePosition(), input.MouseButtonDown(), input.MouseButton(), input.MouseButtonUp()});
     _touches.clear();

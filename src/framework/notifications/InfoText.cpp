@@ -8,7 +8,7 @@
 
 namespace Helpers::Notifications {
 
-InfoText* InfoText::_instance = nullptr;
+Platform::Ref<InfoText> InfoText::_instance;
 
 std::string_view InfoText::TextOf(Type type) {
     switch (type) {
@@ -25,15 +25,11 @@ InfoText::InfoText(Platform::Text& text, Platform::UiRect& textRect, Platform::C
       _textRect(textRect.HandleAs<Platform::UiRect>()),
       _canvasGroup(canvasGroup.HandleAs<Platform::CanvasGroup>()) {}
 
-InfoText::~InfoText() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void InfoText::OnInject(Helpers::Haptic::HapticManager* hapticManager) {
-    _instance = this;
-    GetNode().DontDestroyOnLoad();
+    _instance = HandleAs<InfoText>();
+    GetNode().KeepAcrossScenes();
     GetNode().SetActive(false);
-    hapticManager_ = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
+    _hapticManager = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
                                    : Platform::Ref<Helpers::Haptic::HapticManager>();
 }
 
@@ -71,7 +67,7 @@ void InfoText::Show(Type type) {
     _anim = sequence;
 
     GetNode().SetActive(true);
-    if (auto* haptics = hapticManager_.Get()) haptics->Play(Platform::HapticTypes::Warning);
+    if (auto* haptics = _hapticManager.Get()) haptics->Play(Platform::HapticTypes::Warning);
 }
 
 }  // namespace Helpers::Notifications

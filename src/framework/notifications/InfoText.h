@@ -35,10 +35,8 @@ public:
 
     // The message's text, the rectangle that slides, and the group that fades the whole message.
     InfoText(Platform::Text& text, Platform::UiRect& textRect, Platform::CanvasGroup& canvasGroup);
-    ~InfoText() override;
-
     // The info text wired last, while it lives.
-    static InfoText* Instance() { return _instance; }
+    static InfoText* Instance() { return _instance.Get(); }
 
     // Becomes the instance, keeps its node across scene changes and hides it. The haptic manager,
     // if any, gives each message its warning vibration.
@@ -51,7 +49,7 @@ public:
     Type PrevType() const { return _prevType; }
 
 private:
-    static InfoText* _instance;
+    static Platform::Ref<InfoText> _instance;
 
     Platform::Ref<Platform::Text> _text;
     Platform::Ref<Platform::UiRect> _textRect;
@@ -59,7 +57,7 @@ private:
     Platform::TweenHandle _anim;
     Type _prevType = Type::NoRewarded;
 
-    Platform::Ref<Helpers::Haptic::HapticManager> hapticManager_;
+    Platform::Ref<Helpers::Haptic::HapticManager> _hapticManager;
 };
 
 }  // namespace Helpers::Notifications

@@ -40,7 +40,7 @@ void PoolManager::Awake() {
         return;
     _instance = HandleAs<PoolManager>();
     GetNode().SetParent(nullptr);
-    GetNode().DontDestroyOnLoad();
+    GetNode().KeepAcrossScenes();
     Initialize();
 }
 

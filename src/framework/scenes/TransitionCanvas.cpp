@@ -7,7 +7,7 @@
 namespace Helpers::OrvoScenes {
 
 void TransitionCanvas::OnInject() {
-    GetNode().DontDestroyOnLoad();
+    GetNode().KeepAcrossScenes();
     GetNode().SetActive(false);
     if (auto* image = GetNode().GetComponentInChildren<Platform::Image>(true))
         _image = image->HandleAs<Platform::Image>();

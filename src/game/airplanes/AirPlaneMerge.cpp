@@ -29,7 +29,7 @@ bool AirPlaneMerge::IsShownMerge() const {
     if (!_userDataManager) return false;
     const Helpers::User::UserProgress& progress = _userDataManager->Progress;
     // Without a map camera there is no centre of the view to fly to: the merge is quick.
-    return progress.MergeCameraChangedAmount < Game::Config::GameConstants::MergeCameraMaxChangedAmount &&
+    return progress.MergeCameraChangedAmount < Game::Config::GameConstants::values.MergeCameraMaxChangedAmount &&
            progress.CurrentMapID == 0 && CameraTarget() != nullptr;
 }
 

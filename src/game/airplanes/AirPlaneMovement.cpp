@@ -99,7 +99,7 @@ void AirPlaneMovement::SetMovementDuration() {
         return;
     }
     _movementDuration = FlightRules::MovementDuration(distance, _airPlane->Level,
-                                                      AirPlaneConstants::LevelIncreaseSpeedAmount, _movementType);
+                                                      AirPlaneConstants::values.LevelIncreaseSpeedAmount, _movementType);
 }
 
 void AirPlaneMovement::CalculatePath() {
@@ -189,9 +189,9 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     const float distance = CalculateDistance(*start, *end);
     const int32_t incomeLevel = _udm ? _udm->Progress.IncomeButtonLevel : 0;
     const float earning = FlightRules::FlightEarning(distance, _airPlane->Level, isLoop, incomeLevel,
-                                                     AirPlaneConstants::MultiplyCapacity,
-                                                     AirPlaneConstants::UnitDistanceRevenue,
-                                                     Game::Config::IncrementalConstants::IncomeIncreaseAmount);
+                                                     AirPlaneConstants::values.MultiplyCapacity,
+                                                     AirPlaneConstants::values.UnitDistanceRevenue,
+                                                     Game::Config::IncrementalConstants::values.IncomeIncreaseAmount);
     const int32_t paid = FlightRules::TruncateToInt32(earning);
     if (_udm) _udm->CoinEarnedAirPlane(paid);
 
@@ -200,7 +200,7 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     AirPlaneServices& services = _airPlane->Services();
     if (_isSpecialJet) {
         // The jet's multiplier shows on its panel only; the coins above were paid without it.
-        shown = shown * Game::Config::RewardedConstants::SpecialJetOfferIncomeMultiplier;
+        shown = shown * Game::Config::RewardedConstants::values.SpecialJetOfferIncomeMultiplier;
         if (services.specialJetEarned) services.specialJetEarned(FlightRules::TruncateToInt32(shown));
     }
     const int32_t shownAmount = FlightRules::TruncateToInt32(shown);
@@ -264,14 +264,14 @@ void AirPlaneMovement::SpeedIncrease() {
     if (!_airPlane) return;
     Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
     if (tweens.IsActive(_airPlane->TweenerMovement()))
-        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::MaxSpeedAmount);
+        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::values.MaxSpeedAmount);
 }
 
 void AirPlaneMovement::SpeedDecrease() {
     if (!_airPlane) return;
     Platform::TweenEngine& tweens = _airPlane->GetEngine().tweens();
     if (tweens.IsActive(_airPlane->TweenerMovement()))
-        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::MinSpeedAmount);
+        tweens.SetTimeScale(_airPlane->TweenerMovement(), AirPlaneConstants::values.MinSpeedAmount);
 }
 
 Platform::Routine AirPlaneMovement::SpecialJetInitialize() {

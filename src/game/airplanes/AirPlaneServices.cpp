@@ -5,8 +5,7 @@
 namespace Game::AirPlanes {
 
 Game::Map::MapManager* AirPlaneServices::Maps() const {
-    if (Game::Map::MapManager* manager = mapManager.Get()) return manager;
-    return Game::Map::MapManager::Instance();
+    return mapManager.Get();
 }
 
 }  // namespace Game::AirPlanes

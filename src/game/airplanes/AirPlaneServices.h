@@ -45,7 +45,7 @@ public:
     Helpers::User::UserDataManager* userDataManager = nullptr;
     Platform::Ref<ControlManager> controlManager;
     Platform::Ref<Helpers::Haptic::HapticManager> hapticManager;
-    // Unset: the scene's MapManager::Instance().
+    // The play scene's maps; unset, an airplane has nowhere else to fly.
     Platform::Ref<Game::Map::MapManager> mapManager;
     // The game manager's containers of route lines and of price texts.
     Platform::Ref<Platform::Node> trailEmptyPos;

@@ -12,7 +12,7 @@ using Helpers::TouchSystem::Touch;
 void ControlManager::OnInstaller(Helpers::TouchSystem::TouchHandler& touchHandler,
                                  Helpers::Haptic::HapticManager* hapticManager, Platform::EventSystem* eventSystem) {
     UnSubscribeEvent();
-    _touchHandler = &touchHandler;
+    _touchHandler = touchHandler.Handle();
     _hapticManager = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
                                    : Platform::Ref<Helpers::Haptic::HapticManager>();
     _eventSystem = eventSystem ? eventSystem->HandleAs<Platform::EventSystem>() : Platform::Ref<Platform::EventSystem>();

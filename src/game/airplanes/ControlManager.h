@@ -57,7 +57,7 @@ private:
     float _touchTimer = 0.0f;
     float _touchTimerLimit = kTouchTimerLimit;
 
-    Helpers::TouchSystem::TouchHandler* _touchHandler = nullptr;
+    Platform::Ref<Helpers::TouchSystem::TouchHandler> _touchHandler;
     Platform::Ref<Helpers::Haptic::HapticManager> _hapticManager;
     Platform::Ref<Platform::EventSystem> _eventSystem;
     bool _eventSystemLookedUp = false;

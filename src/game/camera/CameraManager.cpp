@@ -67,7 +67,7 @@ void CameraManager::ApplyCurrentMapLimits() {
 void CameraManager::Awake() {
     _instance = HandleAs<CameraManager>();
     _cameraType = CameraTypes::MainCam;
-    _touchHandler = &Helpers::TouchSystem::TouchHandler::Instance(GetEngine());
+    _touchHandler = Helpers::TouchSystem::TouchHandler::Instance(GetEngine()).Handle();
     SubscribeEvent();
     if (Platform::VirtualCamera* vcam = _vcam.Get()) OrthographicSize = vcam->OrthographicSize();
     ApplyCurrentMapLimits();

@@ -126,7 +126,7 @@ private:
     float _VerticalMax = 0.0f;
     float _zoomOutMin = 10.0f;
     float _zomOutMax = 20.0f;
-    Helpers::TouchSystem::TouchHandler* _touchHandler = nullptr;
+    Platform::Ref<Helpers::TouchSystem::TouchHandler> _touchHandler;
     glm::vec3 touchStart{0.0f};
     Helpers::User::UserDataManager* _udm = nullptr;
     bool isNewCam = false;

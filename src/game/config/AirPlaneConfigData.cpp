@@ -36,13 +36,13 @@ void AirPlaneConfigData::Read(Platform::JsonReader& in) {
 }
 
 void AirPlaneConfigData::SetConstants() const {
-    AirPlaneConstants::LevelIncreaseSpeedAmount = LevelIncreaseSpeedAmount;
-    AirPlaneConstants::MinSpeedAmount = FrameSpeed("minSpeedAmount", MinSpeedAmount);
-    AirPlaneConstants::MaxSpeedAmount = FrameSpeed("maxSpeedAmount", MaxSpeedAmount);
-    AirPlaneConstants::AutoClickMaxSpeedAmount = FrameSpeed("autoClickMaxSpeedAmount", AutoClickMaxSpeedAmount);
-    AirPlaneConstants::LimitPerDestination = LimitPerDestination;
-    AirPlaneConstants::MultiplyCapacity = MultiplyCapacity;
-    AirPlaneConstants::UnitDistanceRevenue = UnitDistanceRevenue;
+    AirPlaneConstants::values.LevelIncreaseSpeedAmount = LevelIncreaseSpeedAmount;
+    AirPlaneConstants::values.MinSpeedAmount = FrameSpeed("minSpeedAmount", MinSpeedAmount);
+    AirPlaneConstants::values.MaxSpeedAmount = FrameSpeed("maxSpeedAmount", MaxSpeedAmount);
+    AirPlaneConstants::values.AutoClickMaxSpeedAmount = FrameSpeed("autoClickMaxSpeedAmount", AutoClickMaxSpeedAmount);
+    AirPlaneConstants::values.LimitPerDestination = LimitPerDestination;
+    AirPlaneConstants::values.MultiplyCapacity = MultiplyCapacity;
+    AirPlaneConstants::values.UnitDistanceRevenue = UnitDistanceRevenue;
 }
 
 }  // namespace Game::Config

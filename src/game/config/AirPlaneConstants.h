@@ -8,19 +8,27 @@ namespace Game::Config {
 // values also change while a speed boost runs. 0 before loading.
 class AirPlaneConstants {
 public:
-    static inline float LevelIncreaseSpeedAmount = 0.0f;
-    static inline float MinSpeedAmount = 0.0f;
-    static inline float MaxSpeedAmount = 0.0f;
-    static inline float AutoClickMaxSpeedAmount = 0.0f;
-    static inline int32_t LimitPerDestination = 0;
-    static inline float MultiplyCapacity = 0.0f;
-    static inline float UnitDistanceRevenue = 0.0f;
+    struct Values {
+        float LevelIncreaseSpeedAmount = 0.0f;
+        float MinSpeedAmount = 0.0f;
+        float MaxSpeedAmount = 0.0f;
+        float AutoClickMaxSpeedAmount = 0.0f;
+        int32_t LimitPerDestination = 0;
+        float MultiplyCapacity = 0.0f;
+        float UnitDistanceRevenue = 0.0f;
+
+        bool operator==(const Values&) const = default;
+    };
+    static Values values;
 
     // Whether a map with `airPlaneCount` airplanes is full at destination-button level
     // `destinationLevel`: LimitPerDestination airplanes are allowed per level.
     static bool LimitPerDestinationControl(int32_t airPlaneCount, int32_t destinationLevel);
 
-    static void Reset();
+    static void Reset() { values = {}; }
 };
+
+// Defined after the class: the defaults of Values cannot be used before the class is complete.
+inline AirPlaneConstants::Values AirPlaneConstants::values;
 
 }  // namespace Game::Config

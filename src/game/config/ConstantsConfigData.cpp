@@ -13,10 +13,10 @@ void ConstantsConfigData::Read(Platform::JsonReader& in) {
 }
 
 void ConstantsConfigData::SetConstants() const {
-    GameConstants::LeaderBoardShowDestinationCount = LeaderBoardShowDestinationCount;
-    GameConstants::MergeCameraMaxChangedAmount = MergeCameraMaxChangedAmount;
-    GameConstants::RateUsShowPopupDestinationLevel = RateUsShowPopupDestinationLevel;
-    GameConstants::RewardedAfterInterTimeReset = RewardedAfterInterTimeReset;
+    GameConstants::values.LeaderBoardShowDestinationCount = LeaderBoardShowDestinationCount;
+    GameConstants::values.MergeCameraMaxChangedAmount = MergeCameraMaxChangedAmount;
+    GameConstants::values.RateUsShowPopupDestinationLevel = RateUsShowPopupDestinationLevel;
+    GameConstants::values.RewardedAfterInterTimeReset = RewardedAfterInterTimeReset;
 }
 
 }  // namespace Game::Config

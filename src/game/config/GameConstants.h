@@ -17,11 +17,16 @@ public:
     // How a node faces along its path: turned only about the axis perpendicular to the map.
     enum class PathOrientation { Sidescroller2D };
 
-    static inline int32_t LeaderBoardShowDestinationCount = 0;
-    static inline int32_t MergeCameraMaxChangedAmount = 0;
-    static inline int32_t RateUsShowPopupDestinationLevel = 0;
-    static inline bool RewardedAfterInterTimeReset = false;
-    static inline std::vector<Game::Config::MapZonePriceData> MapZonePriceData;
+    struct Values {
+        int32_t LeaderBoardShowDestinationCount = 0;
+        int32_t MergeCameraMaxChangedAmount = 0;
+        int32_t RateUsShowPopupDestinationLevel = 0;
+        bool RewardedAfterInterTimeReset = false;
+        std::vector<Game::Config::MapZonePriceData> MapZonePriceData;
+
+        bool operator==(const Values&) const = default;
+    };
+    static Values values;
 
     // The height of a curved path is its length divided by this.
     static constexpr float PathHeightDivide = 5.5f;
@@ -32,7 +37,10 @@ public:
     static constexpr float OrthographicSizeCurrent = 15.0f;
 
     // Puts the configured values back to what they are before any configuration is loaded.
-    static void Reset();
+    static void Reset() { values = {}; }
 };
+
+// Defined after the class: the defaults of Values cannot be used before the class is complete.
+inline GameConstants::Values GameConstants::values;
 
 }  // namespace Game::Config

@@ -23,20 +23,20 @@ void IncrementalConfigData::Read(Platform::JsonReader& in) {
 }
 
 void IncrementalConfigData::SetConstants() const {
-    IncrementalConstants::RewardedFirstLoginTimerLimit = RewardedFirstLoginTimerLimit;
-    IncrementalConstants::AirPlaneStartPrice = AirPlaneStartPrice;
-    IncrementalConstants::AirPlaneValue = AirPlaneValue;
-    IncrementalConstants::AirPlaneMultiply = AirPlaneMultiply;
-    IncrementalConstants::DestinationStartPrice = DestinationStartPrice;
-    IncrementalConstants::DestinationValue = DestinationValue;
-    IncrementalConstants::DestinationMultiply = DestinationMultiply;
-    IncrementalConstants::IncomeStartPrice = IncomeStartPrice;
-    IncrementalConstants::IncomeValue = IncomeValue;
-    IncrementalConstants::IncomeMultiply = IncomeMultiply;
-    IncrementalConstants::IncomeIncreaseAmount = IncomeIncreaseAmount;
-    IncrementalConstants::MergeStartPrice = MergeStartPrice;
-    IncrementalConstants::MergeValue = MergeValue;
-    IncrementalConstants::MergeMultiply = MergeMultiply;
+    IncrementalConstants::values.RewardedFirstLoginTimerLimit = RewardedFirstLoginTimerLimit;
+    IncrementalConstants::values.AirPlaneStartPrice = AirPlaneStartPrice;
+    IncrementalConstants::values.AirPlaneValue = AirPlaneValue;
+    IncrementalConstants::values.AirPlaneMultiply = AirPlaneMultiply;
+    IncrementalConstants::values.DestinationStartPrice = DestinationStartPrice;
+    IncrementalConstants::values.DestinationValue = DestinationValue;
+    IncrementalConstants::values.DestinationMultiply = DestinationMultiply;
+    IncrementalConstants::values.IncomeStartPrice = IncomeStartPrice;
+    IncrementalConstants::values.IncomeValue = IncomeValue;
+    IncrementalConstants::values.IncomeMultiply = IncomeMultiply;
+    IncrementalConstants::values.IncomeIncreaseAmount = IncomeIncreaseAmount;
+    IncrementalConstants::values.MergeStartPrice = MergeStartPrice;
+    IncrementalConstants::values.MergeValue = MergeValue;
+    IncrementalConstants::values.MergeMultiply = MergeMultiply;
 }
 
 }  // namespace Game::Config

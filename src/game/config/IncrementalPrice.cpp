@@ -43,23 +43,23 @@ int64_t IncrementalPrice::Of(int32_t startPrice, int32_t value, int32_t level, f
 }
 
 int64_t IncrementalPrice::AirPlane(int32_t airPlaneButtonLevel) {
-    return Of(IncrementalConstants::AirPlaneStartPrice, IncrementalConstants::AirPlaneValue, airPlaneButtonLevel,
-              IncrementalConstants::AirPlaneMultiply);
+    return Of(IncrementalConstants::values.AirPlaneStartPrice, IncrementalConstants::values.AirPlaneValue, airPlaneButtonLevel,
+              IncrementalConstants::values.AirPlaneMultiply);
 }
 
 int64_t IncrementalPrice::Destination(int32_t destinationButtonLevel) {
-    return Of(IncrementalConstants::DestinationStartPrice, IncrementalConstants::DestinationValue,
-              destinationButtonLevel, IncrementalConstants::DestinationMultiply, 1);
+    return Of(IncrementalConstants::values.DestinationStartPrice, IncrementalConstants::values.DestinationValue,
+              destinationButtonLevel, IncrementalConstants::values.DestinationMultiply, 1);
 }
 
 int64_t IncrementalPrice::Income(int32_t incomeButtonLevel) {
-    return Of(IncrementalConstants::IncomeStartPrice, IncrementalConstants::IncomeValue, incomeButtonLevel,
-              IncrementalConstants::IncomeMultiply);
+    return Of(IncrementalConstants::values.IncomeStartPrice, IncrementalConstants::values.IncomeValue, incomeButtonLevel,
+              IncrementalConstants::values.IncomeMultiply);
 }
 
 int64_t IncrementalPrice::Merge(int32_t mergeButtonLevel) {
-    return Of(IncrementalConstants::MergeStartPrice, IncrementalConstants::MergeValue, mergeButtonLevel,
-              IncrementalConstants::MergeMultiply);
+    return Of(IncrementalConstants::values.MergeStartPrice, IncrementalConstants::values.MergeValue, mergeButtonLevel,
+              IncrementalConstants::values.MergeMultiply);
 }
 
 }  // namespace Game::Config

@@ -16,6 +16,8 @@ struct MapZonePrice {
     int32_t requiredDestinationCount = 0;
 
     void Read(Platform::JsonReader& in);
+
+    bool operator==(const MapZonePrice&) const = default;
 };
 
 }  // namespace Game::Config

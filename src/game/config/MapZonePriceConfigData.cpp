@@ -10,6 +10,6 @@ void MapZonePriceConfigData::Read(Platform::JsonReader& in) {
                  [](Platform::JsonReader& map, MapZonePriceData& data) { data.Read(map); });
 }
 
-void MapZonePriceConfigData::SetConstants() const { GameConstants::MapZonePriceData = mapZonePriceData; }
+void MapZonePriceConfigData::SetConstants() const { GameConstants::values.MapZonePriceData = mapZonePriceData; }
 
 }  // namespace Game::Config

@@ -20,6 +20,8 @@ struct MapZonePriceData {
     std::vector<MapZonePrice> MapZonePrices;
 
     void Read(Platform::JsonReader& in);
+
+    bool operator==(const MapZonePriceData&) const = default;
 };
 
 }  // namespace Game::Config

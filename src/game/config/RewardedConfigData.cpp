@@ -40,18 +40,18 @@ void RewardedConfigData::Read(Platform::JsonReader& in) {
 }
 
 void RewardedConfigData::SetConstants() const {
-    if (IsAllOfferDelay) RewardedConstants::IsAllOfferDelay = *IsAllOfferDelay;
-    if (AllOfferDelayLimit) RewardedConstants::AllOfferDelayLimit = *AllOfferDelayLimit;
-    RewardedConstants::SpeedOfferFirstLoginWaitTimerLimit = SpeedOfferFirstLoginWaitTimerLimit;
-    RewardedConstants::SpeedOfferTimerLimit = SpeedOfferTimerLimit;
-    RewardedConstants::SpecialJetOfferFirstLoginTimerLimit = SpecialJetOfferFirstLoginTimerLimit;
-    RewardedConstants::SpecialJetOfferIncomeMultiplier = SpecialJetOfferIncomeMultiplier;
-    RewardedConstants::SpecialJetShowPopupDestinationLimit = SpecialJetShowPopupDestinationLimit;
-    RewardedConstants::IncomeOfferFirstLoginTimerLimit = IncomeOfferFirstLoginTimerLimit;
-    RewardedConstants::IncomeOfferTimerLimit = IncomeOfferTimerLimit;
-    RewardedConstants::AutoClickSpeedOfferFirstLoginTimerLimit = AutoClickSpeedOfferFirstLoginTimerLimit;
-    RewardedConstants::AutoClickSpeedOfferTimerLimit = AutoClickSpeedOfferTimerLimit;
-    RewardedConstants::AddMergeAfterNewPlaneButtonHide = AddMergeAfterNewPlaneButtonHide;
+    if (IsAllOfferDelay) RewardedConstants::values.IsAllOfferDelay = *IsAllOfferDelay;
+    if (AllOfferDelayLimit) RewardedConstants::values.AllOfferDelayLimit = *AllOfferDelayLimit;
+    RewardedConstants::values.SpeedOfferFirstLoginWaitTimerLimit = SpeedOfferFirstLoginWaitTimerLimit;
+    RewardedConstants::values.SpeedOfferTimerLimit = SpeedOfferTimerLimit;
+    RewardedConstants::values.SpecialJetOfferFirstLoginTimerLimit = SpecialJetOfferFirstLoginTimerLimit;
+    RewardedConstants::values.SpecialJetOfferIncomeMultiplier = SpecialJetOfferIncomeMultiplier;
+    RewardedConstants::values.SpecialJetShowPopupDestinationLimit = SpecialJetShowPopupDestinationLimit;
+    RewardedConstants::values.IncomeOfferFirstLoginTimerLimit = IncomeOfferFirstLoginTimerLimit;
+    RewardedConstants::values.IncomeOfferTimerLimit = IncomeOfferTimerLimit;
+    RewardedConstants::values.AutoClickSpeedOfferFirstLoginTimerLimit = AutoClickSpeedOfferFirstLoginTimerLimit;
+    RewardedConstants::values.AutoClickSpeedOfferTimerLimit = AutoClickSpeedOfferTimerLimit;
+    RewardedConstants::values.AddMergeAfterNewPlaneButtonHide = AddMergeAfterNewPlaneButtonHide;
 }
 
 }  // namespace Game::Config

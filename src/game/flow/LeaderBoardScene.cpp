@@ -21,6 +21,7 @@
 #include "game/map/content/MapContentLoader.h"
 #include "game/map/content/MapPaletteLoader.h"
 #include "game/ui/popups/PopupLook.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
@@ -39,8 +40,21 @@ using Helpers::Logging::LogManager;
 using Platform::Node;
 
 constexpr float kCameraDistance = 10.0f;
+constexpr const char* kRaceCameraName = "RaceCam";
 // The sea behind the maps reaches far past any view of them.
 constexpr float kOceanHalfSize = 400.0f;
+
+// The race world stands far from the player's maps: a blend either way would glide over empty
+// sea for a second, so the view cuts to the race and back.
+void CutToAndFromTheRace(Platform::Engine& engine) {
+    auto* brain = engine.FindComponent<Platform::CameraBrain>();
+    if (!brain) return;
+    auto& blends = brain->CustomBlends();
+    for (const Platform::CustomBlend& blend : blends)
+        if (blend.time == 0.0f && (blend.from == kRaceCameraName || blend.to == kRaceCameraName)) return;
+    // First in the list, so that no pair entry of the play scene's cameras comes before them.
+    blends.insert(blends.begin(), {{"", kRaceCameraName, 0.0f}, {kRaceCameraName, "", 0.0f}});
+}
 
 Platform::FilledPolygon& BuildOcean(Node& world) {
     Node& node = world.CreateChild("Ocean Background");
@@ -127,12 +141,13 @@ void LeaderBoardScene::Build(Platform::Engine& engine, Platform::Scene& /*scene*
     world.AddComponent<Game::LeaderBoard::LeaderB_Manager>(std::move(maps), Game::Map::MapDataNameCreator::Load(engine.resources()),
                                                             std::move(records));
 
-    Node& cameraNode = world.CreateChild("RaceCam");
+    Node& cameraNode = world.CreateChild(kRaceCameraName);
     const glm::vec2 start = view ? view->Start : glm::vec2(0.0f);
     cameraNode.SetLocalPosition({start.x, start.y, -kCameraDistance});
     auto& camera = cameraNode.AddComponent<Platform::VirtualCamera>();
     camera.SetPriority(kCameraPriority);
     camera.SetOrthographicSize(view ? view->StartZoom : 10.0f);
+    CutToAndFromTheRace(engine);
 
     auto& ui = world.AddComponent<Game::LeaderBoard::LeaderB_UI>();
     ui._oceanImg = ocean.HandleAs<Platform::Drawable>();

@@ -51,7 +51,6 @@ void InstallOffers(Helpers::OrvoScenes::Composition& composition) {
     composition.Wire([&engine, offers, &services = composition.services()] {
         auto* udm = services.Find<Helpers::User::UserDataManager>();
         auto* infoText = services.Find<Helpers::Notifications::InfoText>();
-        if (!infoText) infoText = Helpers::Notifications::InfoText::Instance();
 
         Game::UI::RewardedOfferButtonBase::Services reached;
         reached.adManager = services.Find<Helpers::Ads::AdManager>();

@@ -21,6 +21,7 @@
 #include "framework/scenes/ServiceContext.h"
 #include "framework/scenes/TransitionCanvas.h"
 #include "framework/ui/ButtonBase.h"
+#include "framework/ui/UiBuild.h"
 #include "game/config/GameConfigManager.h"
 #include "game/flow/AnalyticsStarter.h"
 #include "game/flow/BuildInfo.h"
@@ -44,6 +45,7 @@ using Helpers::OrvoScenes::Composition;
 using Helpers::OrvoScenes::ServiceContext;
 using Helpers::OrvoScenes::TransitionCanvas;
 using Platform::Node;
+using namespace Helpers::UI::UiBuild;
 
 namespace {
 
@@ -62,26 +64,11 @@ constexpr int kOpeningSortOrder = 0;
 // Seconds of game time between two looks at the device's connectivity.
 constexpr float kInternetCheckSeconds = 5.0f;
 
-Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto& rect = node.AddComponent<Platform::UiRect>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Platform::Image& AddImage(Node& node, const glm::vec4& color) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-Platform::Text& AddLabel(Node& parent, const char* name, std::string text, float size, const glm::vec4& color) {
+// A text over the whole of its parent, on a child of its own.
+Platform::Text& AddFullLabel(Node& parent, const char* name, std::string text, float size, const glm::vec4& color) {
     Node& node = parent.CreateChild(name);
     node.AddComponent<Platform::UiRect>().Stretch();
-    auto& label = node.AddComponent<Platform::Text>();
-    label.SetString(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
+    return AddLabel(node, std::move(text), size, color);
 }
 
 void InstallTransitionCanvas(Composition& composition) {
@@ -97,7 +84,7 @@ void InstallTransitionCanvas(Composition& composition) {
 
 void InstallInternetConnection(Composition& composition) {
     Node& node = composition.engine().CreateNode("InternetConnection");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     composition.services().AddComponent(node.AddComponent<Helpers::Ads::InternetConnection>(kInternetCheckSeconds));
 }
 
@@ -119,7 +106,7 @@ void InstallAnalytics(Composition& composition) {
                                                                               EnvironmentOf(engine));
     // Started on the run's first frame, from a node that lives as long as the services.
     Node& starter = engine.CreateNode("AnalyticsStarter");
-    starter.DontDestroyOnLoad();
+    starter.KeepAcrossScenes();
     starter.AddComponent<AnalyticsStarter>(helper);
 }
 
@@ -131,7 +118,7 @@ void InstallAdProvider(Composition& composition, GameOptions::AdProviderKind kin
         return;
     }
     Node& node = composition.engine().CreateNode("EditorAds");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     services.AddComponent(node.AddComponent<Helpers::Ads::EditorAds>(&mediation));
 }
 
@@ -186,7 +173,7 @@ void InstallSettings(Composition& composition) {
 
 void InstallHaptics(Composition& composition, Platform::HapticsLibrary& library) {
     Node& node = composition.engine().CreateNode("HapticManager");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     composition.services().AddComponent(node.AddComponent<Helpers::Haptic::HapticManager>(library));
 }
 
@@ -207,7 +194,7 @@ void OpeningScene::Build(Platform::Engine& engine, Platform::Scene& scene, const
     ServiceContext* project = ServiceContext::FindProject(engine);
     if (!project) {
         Node& node = engine.CreateNode("ProjectContext");
-        node.DontDestroyOnLoad();
+        node.KeepAcrossScenes();
         project = &node.AddComponent<ServiceContext>();
         Composition composition(engine, scene, project->Services());
         InstallProjectServices(composition, inputs);
@@ -264,7 +251,7 @@ OpeningView& OpeningScene::BuildScreen(Platform::Engine& engine) {
 
     Node& title = root.CreateChild("Title");
     Place(title, {0.5f, 0.62f}, {0.0f, 0.0f}, {1000.0f, 240.0f});
-    AddLabel(title, "Label", "Flyways", 150.0f, glm::vec4(1.0f));
+    AddFullLabel(title, "Label", "Flyways", 150.0f, glm::vec4(1.0f));
 
     Node& barBack = root.CreateChild("LoadingBarBack");
     Place(barBack, {0.5f, 0.22f}, {0.0f, 0.0f}, {800.0f, 48.0f});

@@ -6,7 +6,7 @@
 
 namespace Game::Flow {
 
-void SaveRetry::Start() { GetNode().DontDestroyOnLoad(); }
+void SaveRetry::Start() { GetNode().KeepAcrossScenes(); }
 
 void SaveRetry::Update() {
     if (!_user.SavePending()) {

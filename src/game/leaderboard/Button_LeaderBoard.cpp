@@ -33,7 +33,7 @@ void Button_LeaderBoard::OnDestroy() {
 void Button_LeaderBoard::ActiveControl() {
     const auto* udm = _services.udm;
     const bool shown = udm && (udm->Progress.CurrentMapID != 0 ||
-                               udm->Progress.DestinationButtonLevel >= Game::Config::GameConstants::LeaderBoardShowDestinationCount);
+                               udm->Progress.DestinationButtonLevel >= Game::Config::GameConstants::values.LeaderBoardShowDestinationCount);
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetInteractable(shown);

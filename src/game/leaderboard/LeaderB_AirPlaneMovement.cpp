@@ -74,7 +74,7 @@ void LeaderB_AirPlaneMovement::SetMovementDuration() {
         return;
     }
     _movementDuration = FlightRules::MovementDuration(distance, _airPlane->Level(),
-                                                      Game::Config::AirPlaneConstants::LevelIncreaseSpeedAmount,
+                                                      Game::Config::AirPlaneConstants::values.LevelIncreaseSpeedAmount,
                                                       _movementType);
 }
 

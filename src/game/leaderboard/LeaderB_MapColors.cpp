@@ -62,7 +62,7 @@ void LeaderB_MapColors::FillGroups() {
     static constexpr std::array<std::pair<std::string_view, MapPalette::Pair MapPalette::*>, 8> kKeys{{
         {"road", &MapPalette::Roads},
         {"outl", &MapPalette::Outline},
-        {"board", &MapPalette::Boarders},
+        {"board", &MapPalette::Borders},
         {"lakes", &MapPalette::Lakes},
         {"patter", &MapPalette::Patterns},
         {"park", &MapPalette::Parks},

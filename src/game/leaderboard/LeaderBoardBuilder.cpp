@@ -1,3 +1,4 @@
+#include "framework/ui/UiBuild.h"
 #include "game/leaderboard/LeaderBoardBuilder.h"
 
 #include <glm/vec2.hpp>
@@ -29,6 +30,7 @@ namespace {
 
 using Game::UI::PopupLook;
 using Platform::Node;
+using namespace Helpers::UI::UiBuild;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
@@ -51,30 +53,6 @@ constexpr float kListTop = 300.0f;
 constexpr glm::vec2 kRowSize{880.0f, 116.0f};
 constexpr float kRowHeight = 130.0f;
 constexpr float kVisibleRows = 9.0f;
-
-Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto& rect = node.AddComponent<Platform::UiRect>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
-Platform::Text& AddText(Node& parent, const std::string& name, std::string text, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, float fontSize, const glm::vec4& color) {
-    Node& node = parent.CreateChild(name);
-    Place(node, anchor, position, size);
-    auto& label = node.AddComponent<Platform::Text>();
-    label.SetString(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    return label;
-}
 
 LeaderB_FakeRankCreator LoadTable(Platform::Engine& engine) {
     const auto text = engine.resources().LoadText(LeaderBFakeDataJson::kResourcePath);

@@ -19,7 +19,7 @@ GameProgress::GameProgress(MapDataNameCreator mapNames, ZonePriceData zonePriceD
 void GameProgress::OnInject(Helpers::User::UserDataManager& udm) {
     _udm = &udm;
     _instance = HandleAs<GameProgress>();
-    ZonePricedata.FirstInitialize(Game::Config::GameConstants::MapZonePriceData);
+    ZonePricedata.FirstInitialize(Game::Config::GameConstants::values.MapZonePriceData);
 }
 
 const UserProgress& GameProgress::Progress() const {

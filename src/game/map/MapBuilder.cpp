@@ -26,7 +26,7 @@ Platform::Color StaticColor(const MapPalette& palette, std::string_view layer, b
     const std::array<std::pair<std::string_view, const MapPalette::Pair*>, 8> pairs{{
         {"roads", &palette.Roads},
         {"outlines", &palette.Outline},
-        {"boarders", &palette.Boarders},
+        {MapContent::kBordersLayer, &palette.Borders},
         {"lakes", &palette.Lakes},
         {"patterns", &palette.Patterns},
         {"parks", &palette.Parks},

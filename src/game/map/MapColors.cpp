@@ -47,7 +47,7 @@ void MapColors::ChangeColor() {
 void MapColors::ChangedOtherColors() {
     ColorListControl(_roads, _palette.Roads.Sun, _palette.Roads.Night);
     ColorListControl(_outlines, _palette.Outline.Sun, _palette.Outline.Night);
-    ColorListControl(_boarders, _palette.Boarders.Sun, _palette.Boarders.Night);
+    ColorListControl(_boarders, _palette.Borders.Sun, _palette.Borders.Night);
     ColorListControl(_lakes, _palette.Lakes.Sun, _palette.Lakes.Night);
     ColorListControl(_patterns, _palette.Patterns.Sun, _palette.Patterns.Night);
     ColorListControl(_parks, _palette.Parks.Sun, _palette.Parks.Night);

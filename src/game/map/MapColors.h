@@ -55,7 +55,7 @@ public:
 
     Sprites _roads;
     Sprites _outlines;
-    Sprites _boarders;
+    Sprites _boarders;  // a field of record, spelt as the record has it: the borders
     Sprites _lakes;
     Sprites _patterns;
     Sprites _parks;

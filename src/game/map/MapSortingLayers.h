@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/map/content/MapContent.h"
 #include "platform/render/SortingOrder.h"
 
 namespace Game::Map {
@@ -13,7 +14,7 @@ struct MapSortingLayers {
     static constexpr int kLandsGrey = 1;
     static constexpr int kDestinationAreas = 2;
     static constexpr int kLakes = 3;
-    static constexpr int kBoarders = 4;
+    static constexpr int kBorders = 4;
     static constexpr int kOutlines = 5;
     static constexpr int kZoneOverlays = 6;
     static constexpr int kZoneLockButtons = 7;
@@ -26,7 +27,7 @@ struct MapSortingLayers {
     static constexpr int ForLayer(std::string_view name) {
         if (name == "ocean") return kOcean;
         if (name == "lakes") return kLakes;
-        if (name == "boarders") return kBoarders;
+        if (name == MapContent::kBordersLayer) return kBorders;
         if (name == "outlines") return kOutlines;
         return kLandsGrey;
     }

@@ -21,7 +21,7 @@ void TapToSpeedTutorial::Awake() {
 void TapToSpeedTutorial::OnDestroy() { UnSubscribeEvent(); }
 
 void TapToSpeedTutorial::SubscribeEvent() {
-    _touchHandler = &Helpers::TouchSystem::TouchHandler::Instance(GetEngine());
+    _touchHandler = Helpers::TouchSystem::TouchHandler::Instance(GetEngine()).Handle();
     _touchHandler->OnTouchBeginEvent.SubscribeOnce += {this, &TapToSpeedTutorial::OnTouchBegin};
     _touchHandler->OnTouchEndedEvent.SubscribeOnce += {this, &TapToSpeedTutorial::OnTouchEnded};
 }
@@ -34,6 +34,9 @@ void TapToSpeedTutorial::UnSubscribeEvent() {
 }
 
 void TapToSpeedTutorial::OnTouchBegin(Helpers::TouchSystem::Touch /*touch*/) {
+    // Hiding restarts the count as showing does: a hint left up for 30 s would otherwise come straight
+    // back in this frame's LateUpdate, and the touch would not hide it at all.
+    if (_isShowTapToSpeedText) _tapToSpeedTextTimer = 0.0f;
     ShowTapText(false);
     _isShowTapToSpeedText = false;
 }

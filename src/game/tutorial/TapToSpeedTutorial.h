@@ -40,7 +40,7 @@ private:
 
     bool _isShowTapToSpeedText = false;
     float _tapToSpeedTextTimer = 0.0f;
-    Helpers::TouchSystem::TouchHandler* _touchHandler = nullptr;
+    Platform::Ref<Helpers::TouchSystem::TouchHandler> _touchHandler;
 };
 
 }  // namespace Game::Tutorial

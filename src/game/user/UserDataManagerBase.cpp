@@ -23,7 +23,7 @@ void UserDataManagerBase::Initialize() {
         // A start that cannot write still starts: the saves that follow try the disk again.
         RegisterNewUser();
     }
-    isUserDataLoaded_ = true;
+    _isUserDataLoaded = true;
     if (OnUserDataLoaded) OnUserDataLoaded();
 }
 
@@ -41,22 +41,22 @@ void UserDataManagerBase::SaveUserData() {
     std::string text;
     const Platform::StorageResult written = _prefsManager.Save(Progress, &text);
     if (!written) {
-        lastSaveProblem_ = written.reason;
-        if (++failedSaves_ == 1) {
+        _lastSaveProblem = written.reason;
+        if (++_failedSaves == 1) {
             LogManager::Error("The player's progress could not be saved; the previous save stays and the save is "
                               "tried again: " + written.reason);
             if (OnSaveFailed) OnSaveFailed(written.reason);
         } else {
-            LogManager::Info("The player's progress still cannot be saved (attempt " + std::to_string(failedSaves_) +
+            LogManager::Info("The player's progress still cannot be saved (attempt " + std::to_string(_failedSaves) +
                              "): " + written.reason);
         }
         return;
     }
-    if (failedSaves_ > 0)
-        LogManager::Warning("The player's progress is saved again, after " + std::to_string(failedSaves_) +
+    if (_failedSaves > 0)
+        LogManager::Warning("The player's progress is saved again, after " + std::to_string(_failedSaves) +
                             " failed attempt(s)");
-    failedSaves_ = 0;
-    lastSaveProblem_.clear();
+    _failedSaves = 0;
+    _lastSaveProblem.clear();
     LogManager::Info("User Data Saved => " + text);
 }
 

@@ -24,7 +24,7 @@ public:
 
     // Raised once the record is available.
     std::function<void()> OnUserDataLoaded;
-    bool IsUserDataLoaded() const { return isUserDataLoaded_; }
+    bool IsUserDataLoaded() const { return _isUserDataLoaded; }
     // Set instead when a save file exists that the disk would not give (no permission, an
     // input/output error): there is then no record, no new player and no save, and the game must
     // not go on. One line for the player.
@@ -54,9 +54,9 @@ public:
     // change, SavePending tells that the disk lags behind it, and the next save tries again.
     virtual void SaveUserData();
     // Whether the last save failed, so the file on the disk is older than the record.
-    bool SavePending() const { return failedSaves_ > 0; }
+    bool SavePending() const { return _failedSaves > 0; }
     // Why the last save failed; empty when it went through.
-    const std::string& LastSaveProblem() const { return lastSaveProblem_; }
+    const std::string& LastSaveProblem() const { return _lastSaveProblem; }
     // Deletes the save file and every entry of the key-value store; the record in memory stays.
     virtual void DeleteUserData();
 
@@ -67,10 +67,10 @@ protected:
     PrefsManager _prefsManager;
 
 private:
-    bool isUserDataLoaded_ = false;
+    bool _isUserDataLoaded = false;
     // Saves failed in a row.
-    int64_t failedSaves_ = 0;
-    std::string lastSaveProblem_;
+    int64_t _failedSaves = 0;
+    std::string _lastSaveProblem;
 };
 
 }  // namespace Helpers::UserData

@@ -17,10 +17,9 @@ float EaseInOut(float t) {
 
 }  // namespace
 
-float CameraBrain::BlendTime(const VirtualCamera* from, const VirtualCamera& to) const {
-    if (!from) return defaultBlendTime_;
+float CameraBrain::BlendTime(std::string_view from, const VirtualCamera& to) const {
     for (const CustomBlend& blend : customBlends_)
-        if (blend.from == from->GetNode().Name() && blend.to == to.GetNode().Name()) return blend.time;
+        if (blend.Matches(from, to.GetNode().Name())) return blend.time;
     return defaultBlendTime_;
 }
 
@@ -50,6 +49,7 @@ void CameraBrain::LateUpdate() {
     if (!best) {
         if (previous) previous->live_ = false;
         active_ = {};
+        activeName_.clear();
         blending_ = false;
         return;
     }
@@ -61,7 +61,8 @@ void CameraBrain::LateUpdate() {
         // destroyed) still left the view where it was, so the blend starts from what is shown.
         blendFrom_ = ShownView();
         blendElapsed_ = 0.0f;
-        blendDuration_ = hasPicked_ ? BlendTime(previous, *best) : 0.0f;
+        blendDuration_ = hasPicked_ ? BlendTime(activeName_, *best) : 0.0f;
+        activeName_ = best->GetNode().Name();
         hasPicked_ = true;
         blending_ = blendDuration_ > 0.0f;
         if (!blending_) {

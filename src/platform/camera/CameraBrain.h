@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/camera/CameraState.h"
@@ -11,11 +12,16 @@
 
 namespace Platform {
 
-// A blend time for one pair of virtual cameras, named by their nodes' names.
+// A blend time for one pair of virtual cameras, named by their nodes' names; an empty name stands
+// for any camera.
 struct CustomBlend {
     std::string from;
     std::string to;
     float time = 0.0f;
+
+    bool Matches(std::string_view fromName, std::string_view toName) const {
+        return (from.empty() || from == fromName) && (to.empty() || to == toName);
+    }
 };
 
 // Drives the `Camera` on its node from the virtual cameras. In LateUpdate it picks the live one:
@@ -30,8 +36,9 @@ public:
     // Searched in order; the first entry from the outgoing to the incoming camera's name wins.
     std::vector<CustomBlend>& CustomBlends() { return customBlends_; }
     const std::vector<CustomBlend>& CustomBlends() const { return customBlends_; }
-    // The blend time from one camera to another (`from` null: the default). The brain's first pick cuts.
-    float BlendTime(const VirtualCamera* from, const VirtualCamera& to) const;
+    // The blend time from the camera named `from` to `to`. The brain's first pick cuts. A camera that
+    // went away (its scene unloaded) is still known by its name here.
+    float BlendTime(std::string_view from, const VirtualCamera& to) const;
 
     // The live virtual camera, or an empty handle when no candidate exists.
     Ref<VirtualCamera> ActiveVirtualCamera() const { return active_; }
@@ -59,6 +66,7 @@ private:
     std::vector<CustomBlend> customBlends_;
 
     Ref<VirtualCamera> active_;
+    std::string activeName_;
     bool hasPicked_ = false;
     bool blending_ = false;
     float blendElapsed_ = 0.0f;

@@ -208,7 +208,7 @@ void Node::MarkDestroyed() {
     for (const auto& child : children_) child->MarkDestroyed();
 }
 
-void Node::DontDestroyOnLoad() {
+void Node::KeepAcrossScenes() {
     Node* root = this;
     while (root->parent_) root = root->parent_;
     if (!root->MayMove(nullptr)) return;

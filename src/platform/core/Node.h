@@ -129,7 +129,7 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     Ref<Node> Handle() const { return {const_cast<Node*>(this), life_}; }
     // Keeps this node's root alive across scene loads.
-    void DontDestroyOnLoad();
+    void KeepAcrossScenes();
 
 private:
     friend class SceneTree;

@@ -11,7 +11,7 @@ namespace Platform {
 
 SceneTree::SceneTree(Engine& engine) : engine_(engine) {
     auto persistent = std::make_unique<Scene>();
-    persistent->name = "DontDestroyOnLoad";
+    persistent->name = "KeptAcrossScenes";
     persistent->persistent = true;
     scenes_.push_back(std::move(persistent));
     auto first = std::make_unique<Scene>();

@@ -5,10 +5,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "framework/analytics/AnalyticsTestSupport.h"
-#include "game/config/AirPlaneConstants.h"
-#include "game/config/GameConstants.h"
-#include "game/config/IncrementalConstants.h"
-#include "game/config/RewardedConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/flow/GameApp.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -48,10 +45,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        Game::Config::GameConstants::Reset();
-        Game::Config::AirPlaneConstants::Reset();
-        Game::Config::IncrementalConstants::Reset();
-        Game::Config::RewardedConstants::Reset();
+        Game::Config::ResetAllHolders();
     }
 
     void Frames(int count) {

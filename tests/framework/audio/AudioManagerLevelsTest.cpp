@@ -147,4 +147,18 @@ TEST_F(AudioManagerLevelsTest, TheLevelsWhenOnAreTheMaximaAndAGoneManagerHearsNo
     EXPECT_EQ(Music(), -12.0f) << "nothing touched the output";
 }
 
+// Rewired to another facade (a later run's, made while the first still lives), the manager leaves the
+// first: its advertisements no longer silence the game.
+TEST_F(AudioManagerLevelsTest, RewiredToAnotherFacadeTheManagerNoLongerFollowsTheFirst) {
+    audio->Initialize(switches);
+    const size_t listeners = ads.OnRewardedStarted.ListenerCount();
+    Helpers::Ads::AdManager later(engine, nullptr);
+    ASSERT_EQ(Helpers::Ads::AdManager::Instance(), &later);
+    audio->OnInject({[this] { return switches; }, &later});
+    EXPECT_EQ(ads.OnRewardedStarted.ListenerCount(), listeners - 1);
+    ShowRewarded();
+    EXPECT_EQ(Music(), kFull) << "the first facade's advertisement left the sound alone";
+    ASSERT_TRUE(provider->Release());
+}
+
 }  // namespace

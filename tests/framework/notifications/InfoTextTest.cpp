@@ -48,10 +48,14 @@ protected:
     }
 };
 
-TEST_F(InfoTextTest, WiringMakesTheInstanceAndHidesItOnANodeKeptAcrossScenes) {
+TEST_F(InfoTextTest, WiringMakesTheInstanceTillItGoesAndHidesItOnANodeKeptAcrossScenes) {
     EXPECT_EQ(InfoText::Instance(), info);
     EXPECT_FALSE(info->IsShowing());
     EXPECT_EQ(info->GetNode().GetScene(), &engine.PersistentScene());
+
+    info->GetNode().Destroy();
+    Frames(1);
+    EXPECT_EQ(InfoText::Instance(), nullptr) << "a gone info text is no instance";
 }
 
 TEST_F(InfoTextTest, EachTypeShowsItsMessage) {

@@ -39,9 +39,9 @@ protected:
     // went rather than taken from the game.
     static int64_t Expected(const Landing& landing) {
         const double distance = glm::distance(landing.start, landing.end);
-        const double capacity = AirPlaneConstants::MultiplyCapacity * std::pow(AirPlaneConstants::MultiplyCapacity, landing.level);
+        const double capacity = AirPlaneConstants::values.MultiplyCapacity * std::pow(AirPlaneConstants::values.MultiplyCapacity, landing.level);
         const double legs = landing.type == MovementType::Loop ? 2.0 : 1.0;
-        return std::max<int64_t>(1, static_cast<int64_t>(distance * capacity * legs * AirPlaneConstants::UnitDistanceRevenue));
+        return std::max<int64_t>(1, static_cast<int64_t>(distance * capacity * legs * AirPlaneConstants::values.UnitDistanceRevenue));
     }
     int64_t Paid(size_t from) const {
         int64_t sum = 0;
@@ -99,7 +99,7 @@ TEST_F(AirPlaneEconomyScenarioTest, ANewPlayersAirplaneEarnsExactlyWhatItsFlight
 
     // Every flight of this player pays the same, so the minutes differ by the flights they fit,
     // which is the pace ratio give or take a flight at either end of each minute.
-    const double ratio = AirPlaneConstants::MaxSpeedAmount / AirPlaneConstants::MinSpeedAmount;
+    const double ratio = AirPlaneConstants::values.MaxSpeedAmount / AirPlaneConstants::values.MinSpeedAmount;
     ASSERT_GT(ratio, 1.0);
     const int64_t perFlight = landings.back().paid;
     EXPECT_NEAR(static_cast<double>(tapped), static_cast<double>(idle) * ratio, perFlight * (1.0 + ratio))

@@ -12,6 +12,7 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/airplanes/ControlManager.h"
 #include "game/config/AirPlaneConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
 #include "game/map/Destination.h"
@@ -39,21 +40,19 @@ protected:
 
     AirPlaneFixture() {
         using Game::Config::AirPlaneConstants;
-        AirPlaneConstants::LevelIncreaseSpeedAmount = 0.1f;
-        AirPlaneConstants::MinSpeedAmount = 1.0f;
-        AirPlaneConstants::MaxSpeedAmount = 2.5f;
-        AirPlaneConstants::MultiplyCapacity = 2.0f;
-        AirPlaneConstants::UnitDistanceRevenue = 0.5f;
-        AirPlaneConstants::LimitPerDestination = 3;
-        Game::Config::IncrementalConstants::IncomeIncreaseAmount = 0.1f;
-        Game::Config::RewardedConstants::SpecialJetOfferIncomeMultiplier = 3.0f;
+        AirPlaneConstants::values.LevelIncreaseSpeedAmount = 0.1f;
+        AirPlaneConstants::values.MinSpeedAmount = 1.0f;
+        AirPlaneConstants::values.MaxSpeedAmount = 2.5f;
+        AirPlaneConstants::values.MultiplyCapacity = 2.0f;
+        AirPlaneConstants::values.UnitDistanceRevenue = 0.5f;
+        AirPlaneConstants::values.LimitPerDestination = 3;
+        Game::Config::IncrementalConstants::values.IncomeIncreaseAmount = 0.1f;
+        Game::Config::RewardedConstants::values.SpecialJetOfferIncomeMultiplier = 3.0f;
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
-        Game::Config::AirPlaneConstants::Reset();
-        Game::Config::IncrementalConstants::Reset();
-        Game::Config::RewardedConstants::Reset();
+        Game::Config::ResetAllHolders();
     }
 
     // Destination i stands at places[i]; the record may be shaped (bought destinations, airplanes)

@@ -105,7 +105,7 @@ protected:
     // A merge bought with coins (shown or quick) and, while it plays, one more bought with an
     // advertisement; the map's airplanes per level once both are over.
     std::map<int32_t, int> MergeTwiceAtOnce(bool shown) {
-        GameConstants::MergeCameraMaxChangedAmount = shown ? 3 : 0;
+        GameConstants::values.MergeCameraMaxChangedAmount = shown ? 3 : 0;
         User().Progress.IncrementalRewardedFirstLogin = true;
         auto& ads = Service<Helpers::Ads::ScriptedAdProvider>();
         ads.SetRewardedAvailable(true);
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(AirPlaneMergeScenarioTest, TheFirstMergesOnTheFirstMapAreShownAndTheLaterOnesQuick) {
     BootToPlay();
-    GameConstants::MergeCameraMaxChangedAmount = 2;
+    GameConstants::values.MergeCameraMaxChangedAmount = 2;
     AddAirPlanes(11);  // twelve of level 0: four merges
     const Platform::Node* centre = Game::Camera::CameraManager::Instance()->Target();
     ASSERT_NE(centre, nullptr);
@@ -186,7 +186,7 @@ TEST_F(AirPlaneMergeScenarioTest, TheFirstMergesOnTheFirstMapAreShownAndTheLater
 
 TEST_F(AirPlaneMergeScenarioTest, AQuickMergeHoldsTheSurvivorAndBringsTheOthersToWhereItStoodInHalfASecond) {
     BootToPlay();
-    GameConstants::MergeCameraMaxChangedAmount = 0;
+    GameConstants::values.MergeCameraMaxChangedAmount = 0;
     AddAirPlanes(2);
     Merging merging = TapMerge();
     AirPlane& survivor = *merging.survivor;
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(ShownAndQuick, AirPlaneMergeAtOnceTest, ::testing::Bool
 
 TEST_F(AirPlaneMergeScenarioTest, ATapWhileTheSurvivorWaitsRaisesThePaceItFliesOnAt) {
     BootToPlay();
-    GameConstants::MergeCameraMaxChangedAmount = 0;
+    GameConstants::values.MergeCameraMaxChangedAmount = 0;
     AddAirPlanes(2);
     Seconds(1.0);  // the last tap-to-speed has long slowed down
     Merging merging = TapMerge();
@@ -272,7 +272,7 @@ TEST_F(AirPlaneMergeScenarioTest, ATapWhileTheSurvivorWaitsRaisesThePaceItFliesO
     Frames(2);
     const float raised = tweens.TimeScale(survivor.TweenerMovement());
     EXPECT_GT(raised, before);
-    EXPECT_FLOAT_EQ(raised, Game::Config::AirPlaneConstants::MaxSpeedAmount);
+    EXPECT_FLOAT_EQ(raised, Game::Config::AirPlaneConstants::values.MaxSpeedAmount);
     EXPECT_FALSE(tweens.IsPlaying(survivor.TweenerMovement())) << "still held";
     Seconds(0.5);
     ASSERT_EQ(survivor.Level, merging.level + 1);
@@ -291,7 +291,7 @@ TEST_F(AirPlaneMergeScenarioTest, EveryMergeOnTheSecondMapIsQuickAndARestartMidM
     BootToPlay();
     ASSERT_EQ(User().Progress.CurrentMapID, 1);
     ASSERT_EQ(User().Progress.MergeCameraChangedAmount, 0);
-    GameConstants::MergeCameraMaxChangedAmount = 3;
+    GameConstants::values.MergeCameraMaxChangedAmount = 3;
     AddAirPlanes(5);
     ASSERT_EQ(Planes().size(), 6u);
 

@@ -108,7 +108,7 @@ TEST_F(AirPlaneMovementTest, TapSpeedSticksToTheNextFlightsAndTheRouteLineDrawsA
     Build(kPair, Record(1, {0}));
     Control().SetEnabled(false);  // no idle slow-down in between
     AirPlane& airPlane = OnlyAirPlane();
-    Game::Config::AirPlaneConstants::MaxSpeedAmount = 5.0f;
+    Game::Config::AirPlaneConstants::values.MaxSpeedAmount = 5.0f;
     Control().MovementSpeedIncrease.SafeInvoke();
     EXPECT_FLOAT_EQ(Rate(airPlane), 5.0f);
     UntilFlights(2);

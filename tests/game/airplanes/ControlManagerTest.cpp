@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,21 @@ TEST_F(ControlManagerTest, WithNobodyListeningTheEventsAreHarmlessAndDestruction
     EXPECT_EQ(touches.OnTouchBeginEvent.ListenerCount(), listeners - 1);
     Tap(onMap);  // reaches only the fixture's control now
     EXPECT_FALSE(increases.empty());
+}
+
+// A handler that goes first (a scene's, a test's) is let go of, not reached through a dangling pointer.
+TEST_F(ControlManagerTest, AControlThatOutlivesItsTouchHandlerGoesQuietly) {
+    auto handler = std::make_unique<Helpers::TouchSystem::TouchHandler>(engine);
+    ControlManager& outliving = engine.CreateNode("Outliving").AddComponent<ControlManager>();
+    outliving.OnInstaller(*handler, nullptr);
+    EXPECT_EQ(handler->OnTouchBeginEvent.ListenerCount(), 1u);
+    handler.reset();
+    Frames(1);
+    outliving.OnInstaller(touches, nullptr);  // lets go of the old handler first
+    outliving.GetNode().Destroy();
+    Frames(1);
+    Tap(onMap);
+    EXPECT_FALSE(increases.empty()) << "the fixture's control still hears the shared handler";
 }
 
 }  // namespace

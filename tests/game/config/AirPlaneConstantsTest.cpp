@@ -29,7 +29,7 @@ TEST(AirPlaneConstantsTest, LimitPerDestinationControl) {
         {2, 0, 0, true},
     };
     for (const auto& c : cases) {
-        AirPlaneConstants::LimitPerDestination = c.limit;
+        AirPlaneConstants::values.LimitPerDestination = c.limit;
         EXPECT_EQ(AirPlaneConstants::LimitPerDestinationControl(c.airPlanes, c.destinationLevel), c.full)
             << c.airPlanes << " airplanes at level " << c.destinationLevel << ", limit " << c.limit;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "framework/config/RemoteConfigFile.h"
 #include "game/config/AirPlaneConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/config/GameConfigManager.h"
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
@@ -20,13 +22,6 @@ namespace {
 
 using namespace Game::Config;
 using Helpers::Config::RemoteConfigFile;
-
-void ResetConstants() {
-    GameConstants::Reset();
-    AirPlaneConstants::Reset();
-    IncrementalConstants::Reset();
-    RewardedConstants::Reset();
-}
 
 // An engine whose assets folder is empty, so each test supplies exactly the local texts it names.
 class GameConfigManagerTest : public ::testing::Test {
@@ -51,7 +46,7 @@ protected:
         Platform::Log::SetSink(previousSink);
         manager.reset();
         engine.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
     }
 
     // A fresh engine with the local texts below, but for the one at `missing`; the constants as
@@ -59,7 +54,7 @@ protected:
     void MakeEngine(std::string_view missing = {}) {
         manager.reset();
         engine.reset();
-        ResetConstants();
+        Game::Config::ResetAllHolders();
         Platform::EngineOptions options;
         options.assetsFolder = assets.path();
         options.dataFolder = assets.path() / "data";
@@ -115,22 +110,40 @@ TEST_F(GameConfigManagerTest, WithoutRemoteValuesEverySectionIsLocal) {
     EXPECT_EQ(config.NotificationDatas[0].Body, "B");
 
     // Each section reached its constants.
-    EXPECT_EQ(GameConstants::LeaderBoardShowDestinationCount, 4);
-    EXPECT_EQ(GameConstants::RateUsShowPopupDestinationLevel, 6);
-    EXPECT_TRUE(GameConstants::RewardedAfterInterTimeReset);
-    EXPECT_EQ(IncrementalConstants::AirPlaneStartPrice, 100);
-    EXPECT_EQ(IncrementalConstants::IncomeIncreaseAmount, 0.1f);
-    EXPECT_EQ(IncrementalConstants::MergeStartPrice, 0);  // missing members read as 0
-    EXPECT_EQ(RewardedConstants::SpeedOfferTimerLimit, 60.0f);
-    EXPECT_EQ(RewardedConstants::IncomeOfferTimerLimit, 45.0f);
-    EXPECT_TRUE(RewardedConstants::IsAllOfferDelay);
-    ASSERT_EQ(GameConstants::MapZonePriceData.size(), 2u);
-    ASSERT_EQ(GameConstants::MapZonePriceData[0].MapZonePrices.size(), 2u);
-    EXPECT_EQ(GameConstants::MapZonePriceData[0].MapZonePrices[1].ZonePrice, 2500);
-    EXPECT_EQ(GameConstants::MapZonePriceData[1].MapPrice, 900000);
-    EXPECT_TRUE(GameConstants::MapZonePriceData[1].MapZonePrices.empty());
-    EXPECT_EQ(AirPlaneConstants::MultiplyCapacity, 2.0f);
-    EXPECT_EQ(AirPlaneConstants::LimitPerDestination, 3);
+    EXPECT_EQ(GameConstants::values.LeaderBoardShowDestinationCount, 4);
+    EXPECT_EQ(GameConstants::values.RateUsShowPopupDestinationLevel, 6);
+    EXPECT_TRUE(GameConstants::values.RewardedAfterInterTimeReset);
+    EXPECT_EQ(IncrementalConstants::values.AirPlaneStartPrice, 100);
+    EXPECT_EQ(IncrementalConstants::values.IncomeIncreaseAmount, 0.1f);
+    EXPECT_EQ(IncrementalConstants::values.MergeStartPrice, 0);  // missing members read as 0
+    EXPECT_EQ(RewardedConstants::values.SpeedOfferTimerLimit, 60.0f);
+    EXPECT_EQ(RewardedConstants::values.IncomeOfferTimerLimit, 45.0f);
+    EXPECT_TRUE(RewardedConstants::values.IsAllOfferDelay);
+    ASSERT_EQ(GameConstants::values.MapZonePriceData.size(), 2u);
+    ASSERT_EQ(GameConstants::values.MapZonePriceData[0].MapZonePrices.size(), 2u);
+    EXPECT_EQ(GameConstants::values.MapZonePriceData[0].MapZonePrices[1].ZonePrice, 2500);
+    EXPECT_EQ(GameConstants::values.MapZonePriceData[1].MapPrice, 900000);
+    EXPECT_TRUE(GameConstants::values.MapZonePriceData[1].MapZonePrices.empty());
+    EXPECT_EQ(AirPlaneConstants::values.MultiplyCapacity, 2.0f);
+    EXPECT_EQ(AirPlaneConstants::values.LimitPerDestination, 3);
+}
+
+// A later game of the same process (the runner's, a test's) must start from nothing loaded: one
+// call puts every holder back, whichever of its values the loading reached.
+TEST_F(GameConfigManagerTest, ResettingAllHoldersUndoesTheLoadingOfEachOfThem) {
+    ASSERT_TRUE(Load());
+    const struct {
+        const char* holder;
+        std::function<bool()> asBeforeLoading;
+    } holders[] = {
+        {"GameConstants", [] { return GameConstants::values == GameConstants::Values{}; }},
+        {"AirPlaneConstants", [] { return AirPlaneConstants::values == AirPlaneConstants::Values{}; }},
+        {"IncrementalConstants", [] { return IncrementalConstants::values == IncrementalConstants::Values{}; }},
+        {"RewardedConstants", [] { return RewardedConstants::values == RewardedConstants::Values{}; }},
+    };
+    for (const auto& h : holders) EXPECT_FALSE(h.asBeforeLoading()) << h.holder << " was not loaded";
+    ResetAllHolders();
+    for (const auto& h : holders) EXPECT_TRUE(h.asBeforeLoading()) << h.holder << " kept a loaded value";
 }
 
 TEST_F(GameConfigManagerTest, InterTimerAndMultiplierFromRemote) {
@@ -173,9 +186,9 @@ TEST_F(GameConfigManagerTest, RemoteSectionTextsReplaceLocalOnesOnlyWhenReadable
     for (const auto& c : cases) {
         const std::string remoteJson = std::string(R"({"game_airplane_config":)") + c.remoteSection + "}";
         ASSERT_TRUE(Load(remoteJson)) << remoteJson;
-        EXPECT_EQ(AirPlaneConstants::MultiplyCapacity, c.multiplyCapacity) << remoteJson;
+        EXPECT_EQ(AirPlaneConstants::values.MultiplyCapacity, c.multiplyCapacity) << remoteJson;
         // The other sections are untouched by it.
-        EXPECT_EQ(IncrementalConstants::AirPlaneStartPrice, 100) << remoteJson;
+        EXPECT_EQ(IncrementalConstants::values.AirPlaneStartPrice, 100) << remoteJson;
     }
 }
 
@@ -206,23 +219,23 @@ TEST_F(GameConfigManagerTest, MissingOrBrokenLocalTextsLeaveTheConfigurationInco
         // An incomplete configuration always says why.
         EXPECT_EQ(errorLines == 0, c.initialized);
         if (!c.initialized) {
-            EXPECT_EQ(AirPlaneConstants::LimitPerDestination, 0);  // nothing half-set
+            EXPECT_EQ(AirPlaneConstants::values.LimitPerDestination, 0);  // nothing half-set
         }
     }
 }
 
 TEST_F(GameConfigManagerTest, RewardedTextWithoutSharedValuesLeavesThemAsTheyWere) {
-    RewardedConstants::IsAllOfferDelay = true;
-    RewardedConstants::AllOfferDelayLimit = 120.0f;
+    RewardedConstants::values.IsAllOfferDelay = true;
+    RewardedConstants::values.AllOfferDelayLimit = 120.0f;
     ASSERT_TRUE(Load(R"({"game_rewarded_config":{"speedOfferTimerLimit":30}})"));
-    EXPECT_TRUE(RewardedConstants::IsAllOfferDelay);
-    EXPECT_EQ(RewardedConstants::AllOfferDelayLimit, 120.0f);
-    EXPECT_EQ(RewardedConstants::SpeedOfferTimerLimit, 30.0f);
+    EXPECT_TRUE(RewardedConstants::values.IsAllOfferDelay);
+    EXPECT_EQ(RewardedConstants::values.AllOfferDelayLimit, 120.0f);
+    EXPECT_EQ(RewardedConstants::values.SpeedOfferTimerLimit, 30.0f);
 
     ASSERT_TRUE(Load(R"({"game_rewarded_config":{"isAllOfferDelay":false,"allOfferDelayLimit":15}})"));
-    EXPECT_FALSE(RewardedConstants::IsAllOfferDelay);
-    EXPECT_EQ(RewardedConstants::AllOfferDelayLimit, 15.0f);
-    EXPECT_EQ(RewardedConstants::SpeedOfferTimerLimit, 0.0f);
+    EXPECT_FALSE(RewardedConstants::values.IsAllOfferDelay);
+    EXPECT_EQ(RewardedConstants::values.AllOfferDelayLimit, 15.0f);
+    EXPECT_EQ(RewardedConstants::values.SpeedOfferTimerLimit, 0.0f);
 }
 
 TEST_F(GameConfigManagerTest, TheShippedConfigurationIsComplete) {
@@ -234,14 +247,14 @@ TEST_F(GameConfigManagerTest, TheShippedConfigurationIsComplete) {
     logLines.clear();
     ASSERT_TRUE(Load());
     EXPECT_TRUE(logLines.size() == 1 && logLines[0] == " Local Config Loaded!");
-    EXPECT_GT(IncrementalConstants::AirPlaneStartPrice, 0);
-    EXPECT_GT(IncrementalConstants::DestinationStartPrice, 0);
-    EXPECT_GT(AirPlaneConstants::LimitPerDestination, 0);
-    EXPECT_GT(AirPlaneConstants::MaxSpeedAmount, AirPlaneConstants::MinSpeedAmount);
-    EXPECT_GT(AirPlaneConstants::AutoClickMaxSpeedAmount, AirPlaneConstants::MaxSpeedAmount);
-    ASSERT_FALSE(GameConstants::MapZonePriceData.empty());
-    for (size_t i = 0; i < GameConstants::MapZonePriceData.size(); ++i)
-        EXPECT_EQ(GameConstants::MapZonePriceData[i].MapID, static_cast<int32_t>(i));
+    EXPECT_GT(IncrementalConstants::values.AirPlaneStartPrice, 0);
+    EXPECT_GT(IncrementalConstants::values.DestinationStartPrice, 0);
+    EXPECT_GT(AirPlaneConstants::values.LimitPerDestination, 0);
+    EXPECT_GT(AirPlaneConstants::values.MaxSpeedAmount, AirPlaneConstants::values.MinSpeedAmount);
+    EXPECT_GT(AirPlaneConstants::values.AutoClickMaxSpeedAmount, AirPlaneConstants::values.MaxSpeedAmount);
+    ASSERT_FALSE(GameConstants::values.MapZonePriceData.empty());
+    for (size_t i = 0; i < GameConstants::values.MapZonePriceData.size(); ++i)
+        EXPECT_EQ(GameConstants::values.MapZonePriceData[i].MapID, static_cast<int32_t>(i));
 }
 
 }  // namespace

@@ -63,18 +63,18 @@ TEST(IncrementalPriceTest, PriceRule) {
 
 TEST(IncrementalPriceTest, ButtonsReadTheirConstantsAndLevels) {
     IncrementalConstants::Reset();
-    IncrementalConstants::AirPlaneStartPrice = 100;
-    IncrementalConstants::AirPlaneValue = 50;
-    IncrementalConstants::AirPlaneMultiply = 10.0f;
-    IncrementalConstants::DestinationStartPrice = 1000;
-    IncrementalConstants::DestinationValue = 100;
-    IncrementalConstants::DestinationMultiply = 10.0f;
-    IncrementalConstants::IncomeStartPrice = 7;
-    IncrementalConstants::IncomeValue = 1;
-    IncrementalConstants::IncomeMultiply = 1.0f;
-    IncrementalConstants::MergeStartPrice = 300;
-    IncrementalConstants::MergeValue = 3;
-    IncrementalConstants::MergeMultiply = 0.5f;
+    IncrementalConstants::values.AirPlaneStartPrice = 100;
+    IncrementalConstants::values.AirPlaneValue = 50;
+    IncrementalConstants::values.AirPlaneMultiply = 10.0f;
+    IncrementalConstants::values.DestinationStartPrice = 1000;
+    IncrementalConstants::values.DestinationValue = 100;
+    IncrementalConstants::values.DestinationMultiply = 10.0f;
+    IncrementalConstants::values.IncomeStartPrice = 7;
+    IncrementalConstants::values.IncomeValue = 1;
+    IncrementalConstants::values.IncomeMultiply = 1.0f;
+    IncrementalConstants::values.MergeStartPrice = 300;
+    IncrementalConstants::values.MergeValue = 3;
+    IncrementalConstants::values.MergeMultiply = 0.5f;
 
     EXPECT_EQ(IncrementalPrice::AirPlane(2), 230);
     EXPECT_EQ(IncrementalPrice::Destination(1), 1000);

@@ -55,7 +55,7 @@ protected:
     // A player one destination short of the leaderboard, with coins for the next one.
     void BootShortOfTheLeaderBoard() {
         BootWith([](Helpers::User::UserProgress& progress) {
-            progress.DestinationButtonLevel = Game::Config::GameConstants::LeaderBoardShowDestinationCount - 1;
+            progress.DestinationButtonLevel = Game::Config::GameConstants::values.LeaderBoardShowDestinationCount - 1;
             progress.MapSaveDatas[0].PurchasedDestinationCount = progress.DestinationButtonLevel;
             progress.AirPlaneButtonLevel = 2;
         });
@@ -168,7 +168,7 @@ TEST_F(LeaderBoardScenarioTest, APlayerReachesVisitsAndRenamesOnTheLeaderBoard) 
 
 TEST_F(LeaderBoardScenarioTest, AnEmptyNameGivesTheSavedOneBackAndNoAdvertisementMeansNoChange) {
     BootWith([](Helpers::User::UserProgress& progress) {
-        progress.DestinationButtonLevel = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
+        progress.DestinationButtonLevel = Game::Config::GameConstants::values.LeaderBoardShowDestinationCount;
         progress.LeaderBoardTutorial = 2;
     });
     Tap("button.leaderboard");

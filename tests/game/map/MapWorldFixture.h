@@ -48,6 +48,7 @@ protected:
         airPlanes = Game::AirPlanes::InstallAirplanes(engine);
         airPlanes->userDataManager = &udm;
         world = Game::Map::InstallMaps(composition);
+        airPlanes->mapManager = world.manager->HandleAs<Game::Map::MapManager>();
         Game::Camera::InstallCamera(composition);
         composition.RunWiring();
         engine.EndBuild();

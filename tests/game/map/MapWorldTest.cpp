@@ -248,7 +248,7 @@ TEST_F(MapWorldTest, ColourModesRepaintEveryMap) {
     const auto& palette = Palette();
     const std::vector<std::pair<const MapColors::Sprites*, const Game::Map::MapPalette::Pair*>> lists{
         {&world.colors->_ocean, &palette.Ocean},       {&world.colors->_landsGrey, &palette.LandsGrey},
-        {&world.colors->_lakes, &palette.Lakes},       {&world.colors->_boarders, &palette.Boarders},
+        {&world.colors->_lakes, &palette.Lakes},       {&world.colors->_boarders, &palette.Borders},
         {&world.colors->_outlines, &palette.Outline},
     };
     for (const bool dark : {true, false}) {

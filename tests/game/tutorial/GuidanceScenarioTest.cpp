@@ -113,6 +113,17 @@ TEST_F(GuidanceScenarioTest, TheTapToSpeedHintComesThirtySecondsAfterTheLastFini
     for (int frame = 0; frame < 30 * 60 + 10; ++frame) Finger(TouchPhase::Stationary);
     EXPECT_TRUE(Hint().IsShowing());
     Finger(TouchPhase::Ended);
+
+    // A hint left up longer than the wait still goes at the next tap and stays away its 30 s.
+    Seconds(45);
+    ASSERT_TRUE(Hint().IsShowing());
+    Finger(TouchPhase::Began);
+    EXPECT_FALSE(Hint().IsShowing()) << "hidden by the touch that began";
+    Finger(TouchPhase::Ended);
+    Seconds(29.9);
+    EXPECT_FALSE(Hint().IsShowing());
+    Seconds(0.12);
+    EXPECT_TRUE(Hint().IsShowing());
 }
 
 TEST_F(GuidanceScenarioTest, EachPieceOfGuidanceEndsWithTheProgressThatEndsItAndStaysEndedAfterARestart) {
@@ -146,7 +157,7 @@ TEST_F(GuidanceScenarioTest, EachPieceOfGuidanceEndsWithTheProgressThatEndsItAnd
     EXPECT_FALSE(ArrowShown<Game::UI::Button_Merge>());
 
     // The first minutes without advertisement badges end with their saved flag.
-    Seconds(Game::Config::IncrementalConstants::RewardedFirstLoginTimerLimit);
+    Seconds(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit);
     EXPECT_TRUE(User().Progress.IncrementalRewardedFirstLogin);
     User().SaveUserData();
 

@@ -103,6 +103,27 @@ TEST_F(CameraBrainTest, DeactivatingTheLiveCameraBlendsBackAndACutEndsABlendAtOn
     EXPECT_EQ(mainNode.Position().x, 20.0f);
 }
 
+TEST_F(CameraBrainTest, AnEmptyNameInABlendIsAnyCameraAndACameraDestroyedStillNamesTheBlendBack) {
+    brain.SetDefaultBlendTime(1.0f);
+    MakeCamera("MainCam", {0.0f, 0.0f, -10.0f}, 10.0f, 10);
+    Frames(1);
+    brain.CustomBlends() = {{"", "Far", 0.0f}, {"Far", "", 0.0f}};
+    VirtualCamera& far = MakeCamera("Far", {500.0f, 0.0f, -10.0f}, 10.0f, 20);
+    Frames(1);
+    EXPECT_FALSE(brain.IsBlending()) << "any camera to Far cuts";
+    EXPECT_EQ(mainNode.Position().x, 500.0f);
+
+    // Its scene unloaded: the camera is gone, and the way back still cuts.
+    far.GetNode().Destroy();
+    Frames(2);
+    EXPECT_FALSE(brain.IsBlending()) << "Far to any camera cuts";
+    EXPECT_EQ(mainNode.Position().x, 0.0f);
+
+    MakeCamera("Near", {5.0f, 0.0f, -10.0f}, 10.0f, 20);
+    Frames(1);
+    EXPECT_TRUE(brain.IsBlending()) << "other pairs keep the default";
+}
+
 TEST_F(CameraBrainTest, FollowLandsOnActivationThenLagsWithDamping) {
     Node& target = engine.CreateNode("PanTarget");
     VirtualCamera& vcam = MakeCamera("MainCam", {0.0f, 0.0f, 0.0f}, 10.0f, 10);

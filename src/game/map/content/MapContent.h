@@ -55,8 +55,11 @@ struct MapContent {
         float StartZoom = 10.0f;
     };
 
+    // The borders' layer keeps the name the map files store, which the colour lists' "board" key
+    // also finds its sprites by.
+    static constexpr std::string_view kBordersLayer = "boarders";
     // The names of the map colours' sprite lists, the only layer names a map may use.
-    static constexpr std::array<std::string_view, 8> kLayerNames{"roads", "outlines", "boarders", "lakes",
+    static constexpr std::array<std::string_view, 8> kLayerNames{"roads", "outlines", kBordersLayer, "lakes",
                                                                  "patterns", "parks", "ocean", "landsGrey"};
 
     int32_t MapID = 0;

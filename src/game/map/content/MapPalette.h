@@ -21,7 +21,7 @@ struct MapPalette {
     Pair ZoneLock;           // the overlay of a locked zone
     Pair Roads;
     Pair Outline;
-    Pair Boarders;
+    Pair Borders;
     Pair Lakes;
     Pair Patterns;
     Pair Parks;
@@ -43,7 +43,7 @@ struct MapPalette {
         {"zoneLockColor", &MapPalette::ZoneLock},
         {"roadsColor", &MapPalette::Roads},
         {"outlineColor", &MapPalette::Outline},
-        {"boardersColor", &MapPalette::Boarders},
+        {"boardersColor", &MapPalette::Borders},  // the palette file's key, spelt as it stores it
         {"lakesColor", &MapPalette::Lakes},
         {"patternsColor", &MapPalette::Patterns},
         {"parksColor", &MapPalette::Parks},

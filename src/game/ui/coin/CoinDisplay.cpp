@@ -35,12 +35,12 @@ void CoinDisplay::OnInject(Helpers::User::UserDataManager& userDataManager) {
 void CoinDisplay::Start() {
     if (!_observeChanges || !_userDataManager) return;
     _userDataManager->CoinAmountChanged += {this, &CoinDisplay::CoinAmountChanged};
-    subscribed_ = true;
+    _subscribed = true;
     CoinAmountChanged(_userDataManager->Progress.CoinAmount);
 }
 
 void CoinDisplay::OnDestroy() {
-    if (subscribed_ && _userDataManager) _userDataManager->CoinAmountChanged -= {this, &CoinDisplay::CoinAmountChanged};
+    if (_subscribed && _userDataManager) _userDataManager->CoinAmountChanged -= {this, &CoinDisplay::CoinAmountChanged};
     if (_instance.Get() == this) _instance = nullptr;
 }
 

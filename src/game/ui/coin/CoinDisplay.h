@@ -51,7 +51,7 @@ private:
 
     Helpers::User::UserDataManager* _userDataManager = nullptr;
     int64_t _currentAmount = 0;
-    bool subscribed_ = false;
+    bool _subscribed = false;
 };
 
 }  // namespace Game::UI

@@ -1,3 +1,4 @@
+#include "framework/ui/UiBuild.h"
 #include "game/ui/hud/HudBuilder.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ namespace Game::UI {
 namespace {
 
 using Platform::Node;
+using namespace Helpers::UI::UiBuild;
 using Helpers::UI::ButtonLook;
 
 const glm::vec4 kWhite{1.0f};
@@ -44,20 +46,6 @@ constexpr float kButtonSpacing = 260.0f;
 constexpr float kCardRadius = 26.0f;
 constexpr float kPlateRadius = 16.0f;
 
-Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto& rect = node.AddComponent<Platform::UiRect>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}, float cornerRadius = 0.0f) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(std::move(sprite));
-    image.SetCornerRadius(cornerRadius);
-    return image;
-}
-
 // An icon of the shipped set, tinted, taking no taps (the button under it does).
 Platform::Image& AddIcon(Node& parent, std::string name, const std::string& icon, glm::vec2 anchor, glm::vec2 position,
                          float size, const glm::vec4& color) {
@@ -68,14 +56,10 @@ Platform::Image& AddIcon(Node& parent, std::string name, const std::string& icon
     return image;
 }
 
-Platform::Text& AddText(Node& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
-                        float fontSize) {
-    Node& node = parent.CreateChild(std::move(name));
-    Place(node, kCentre, position, size);
-    auto& label = node.AddComponent<Platform::Text>();
-    label.SetString(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(kWhite);
+// A card's white text, centred on its position and shrunk to fit its box.
+Platform::Text& AddCardText(Node& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
+                            float fontSize) {
+    Platform::Text& label = AddText(parent, std::move(name), std::move(text), kCentre, position, size, fontSize, kWhite);
     label.SetFitToBox(true);
     return label;
 }
@@ -112,7 +96,7 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     restFill.SetFillAmount(0.0f);
     look.restFill = restFill.HandleAs<Platform::Image>();
 
-    Platform::Text& titleText = AddText(node, "Title", title, {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f);
+    Platform::Text& titleText = AddCardText(node, "Title", title, {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f);
     button._titleText = titleText.HandleAs<Platform::Text>();
     look.title = button._titleText;
     Platform::Image& iconImage = AddIcon(node, "Icon", button._activeIconBg, kCentre, {0.0f, 42.0f}, 96.0f, colors.icon);
@@ -123,7 +107,7 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     button._priceBgImg = plate.HandleAs<Platform::Image>();
     look.plate = button._priceBgImg;
     button._priceText =
-        AddText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
+        AddCardText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
     look.label = button._priceText;
 
     // Inside the card, between the icon and the price, so it covers neither while it pulses.
@@ -131,7 +115,7 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     Place(badge, kCentre, {0.0f, -38.0f}, {132.0f, 52.0f});
     AddImage(badge, HudColors::kBadge, {}, 26.0f);
     AddIcon(badge, "Icon", "ad", {0.0f, 0.5f}, {30.0f, 0.0f}, 36.0f, HudColors::kBadgeInk);
-    Platform::Text& free = AddText(badge, "Label", "Free", {26.0f, 0.0f}, {72.0f, 44.0f}, 26.0f);
+    Platform::Text& free = AddCardText(badge, "Label", "Free", {26.0f, 0.0f}, {72.0f, 44.0f}, 26.0f);
     free.SetColor(HudColors::kBadgeInk);
     button._rewardedObj = badge.Handle();
     button._rewardButton = badge.AddComponent<Helpers::UI::ButtonBase>().template HandleAs<Helpers::UI::ButtonBase>();
@@ -155,8 +139,8 @@ Platform::Text& AddCounter(Node& parent, const std::string& name, const std::str
     Node& panel = parent.CreateChild(name + ".panel");
     Place(panel, kTop, {x, -260.0f}, {260.0f, 110.0f});
     AddImage(panel, HudColors::kPanel, {}, 22.0f).SetRaycastTarget(false);
-    AddText(panel, "Caption", caption, {0.0f, 28.0f}, {240.0f, 40.0f}, 30.0f).SetColor(HudColors::kCaption);
-    return AddText(panel, name, "0", {0.0f, -20.0f}, {240.0f, 56.0f}, 46.0f);
+    AddCardText(panel, "Caption", caption, {0.0f, 28.0f}, {240.0f, 40.0f}, 30.0f).SetColor(HudColors::kCaption);
+    return AddCardText(panel, name, "0", {0.0f, -20.0f}, {240.0f, 56.0f}, 46.0f);
 }
 
 // The zone offer takes the destination card's slot, which that card leaves while the zone waits.
@@ -176,13 +160,13 @@ Button_UnlockZoneButton& AddUnlockZoneButton(Node& root) {
     offer._buttonParent = node.Handle();
     auto& look = node.AddComponent<ButtonLook>();
     offer._look = look.HandleAs<ButtonLook>();
-    look.title = AddText(node, "Title", "Unlock Zone", {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f).HandleAs<Platform::Text>();
+    look.title = AddCardText(node, "Title", "Unlock Zone", {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f).HandleAs<Platform::Text>();
     look.icon = AddIcon(node, "Icon", "unlock-zone", kCentre, {0.0f, 30.0f}, 110.0f, colors.icon).HandleAs<Platform::Image>();
     Platform::Image& plate = AddPlate(node, {0.0f, 42.0f}, {220.0f, 64.0f}, colors.plate);
     offer._priceBG = plate.HandleAs<Platform::Image>();
     look.plate = offer._priceBG;
     offer._priceText =
-        AddText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
+        AddCardText(plate.GetNode(), "Price", "", {0.0f, 0.0f}, {206.0f, 56.0f}, 36.0f).HandleAs<Platform::Text>();
     look.label = offer._priceText;
     return offer;
 }
@@ -193,7 +177,7 @@ NewMapButton& AddNewMapButton(Node& root) {
     Node& next = root.CreateChild("button.nextmap");
     Place(next, kTop, kNewMapPosition, kNewMapSize);
     AddImage(next, HudColors::kPanel, {}, 22.0f).SetRaycastTarget(false);
-    AddText(next, "Label", "Coming soon", {0.0f, 0.0f}, {240.0f, 60.0f}, 32.0f);
+    AddCardText(next, "Label", "Coming soon", {0.0f, 0.0f}, {240.0f, 60.0f}, 32.0f);
     next.SetActive(false);
 
     Node& node = root.CreateChild("button.newmap");
@@ -209,12 +193,12 @@ NewMapButton& AddNewMapButton(Node& root) {
     button._europaButton = next.Handle();
     button._look = look.HandleAs<ButtonLook>();
     look.icon = AddIcon(node, "Icon", "new-map", kCentre, {-86.0f, 40.0f}, 60.0f, colors.icon).HandleAs<Platform::Image>();
-    look.title = AddText(node, "Title", "New Map", {30.0f, 40.0f}, {170.0f, 50.0f}, 34.0f).HandleAs<Platform::Text>();
+    look.title = AddCardText(node, "Title", "New Map", {30.0f, 40.0f}, {170.0f, 50.0f}, 34.0f).HandleAs<Platform::Text>();
     Platform::Image& plate = AddPlate(node, {0.0f, 18.0f}, {236.0f, 62.0f}, colors.plate);
     look.plate = plate.HandleAs<Platform::Image>();
     // The lock stands at the plate's left, beside the price, while the current map is unfinished.
     button._mapPriceText =
-        AddText(plate.GetNode(), "Price", "", {22.0f, 0.0f}, {180.0f, 54.0f}, 34.0f).HandleAs<Platform::Text>();
+        AddCardText(plate.GetNode(), "Price", "", {22.0f, 0.0f}, {180.0f, 54.0f}, 34.0f).HandleAs<Platform::Text>();
     look.label = button._mapPriceText;
     Platform::Image& lock = AddIcon(plate.GetNode(), "LockIcon", "lock", {0.0f, 0.5f}, {30.0f, 0.0f}, 38.0f, HudColors::kLock);
     button._lockIcon = lock.GetNode().Handle();
@@ -230,7 +214,7 @@ Helpers::UI::ButtonBase& AddSettingsButton(Node& root) {
     Place(node, {0.0f, 1.0f}, kSettingsPosition, kSettingsSize);
     AddImage(node, HudColors::kPanel, {}, 22.0f);
     AddIcon(node, "Icon", "settings", kCentre, {0.0f, 16.0f}, 56.0f, kWhite);
-    AddText(node, "Label", "Settings", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).SetColor(HudColors::kCaption);
+    AddCardText(node, "Label", "Settings", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f).SetColor(HudColors::kCaption);
     auto& button = node.AddComponent<Helpers::UI::ButtonBase>();
     button.SetPressPunch(0.1f, 0.2f);
     return button;
@@ -251,7 +235,7 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
     button._lightModeBg = HudColors::Icon("light");
     button._darkModeBg = HudColors::Icon("dark");
     button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
-    auto& caption = AddText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f);
+    auto& caption = AddCardText(node, "Label", "Day", {0.0f, -34.0f}, {140.0f, 34.0f}, 26.0f);
     caption.SetColor(HudColors::kCaption);
     button._caption = caption.HandleAs<Platform::Text>();
     return button;
@@ -288,7 +272,7 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
     AddIcon(coinPanel, "Icon", "coin", {0.0f, 0.5f}, {56.0f, 0.0f}, 64.0f, HudColors::kCoin);
     hud.coins = &coinPanel.AddComponent<CoinDisplay>();
     hud.coins->_observeChanges = true;
-    hud.coins->_coinText = AddText(coinPanel, "hud.coins", "$0", {40.0f, 0.0f}, {310.0f, 90.0f}, 64.0f)
+    hud.coins->_coinText = AddCardText(coinPanel, "hud.coins", "$0", {40.0f, 0.0f}, {310.0f, 90.0f}, 64.0f)
                                .HandleAs<Platform::Text>();
 
     hud.info = &root.AddComponent<IncrementalInfo>();
@@ -307,7 +291,7 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
                                                    left + 2.0f * kButtonSpacing, IncrementalType::income, false);
     // It rises over the map, so it carries a halo.
     Platform::Text& rising =
-        AddText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
+        AddCardText(hud.income->GetNode(), "button.income.rise", "+Income", {0.0f, 200.0f}, {230.0f, 60.0f}, 40.0f);
     rising.SetMaterial(HudColors::OverMapMaterial());
     hud.income->_animationText = rising.GetNode().Handle();
     hud.merge = &AddPurchaseButton<Button_Merge>(bottom, "button.merge", "Merge", "merge", left + 3.0f * kButtonSpacing,

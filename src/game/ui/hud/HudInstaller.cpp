@@ -21,7 +21,6 @@ Hud InstallHud(Helpers::OrvoScenes::Composition& composition) {
         reached.analytics = services.Find<Helpers::Analytics::AnalyticsManager>();
         reached.haptics = services.Find<Helpers::Haptic::HapticManager>();
         reached.infoText = services.Find<Helpers::Notifications::InfoText>();
-        if (!reached.infoText) reached.infoText = Helpers::Notifications::InfoText::Instance();
         reached.maps = services.Find<Game::Map::MapManager>();
         reached.progress = services.Find<Game::Map::GameProgress>();
         HudBuilder::Wire(hud, reached);

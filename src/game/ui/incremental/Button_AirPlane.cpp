@@ -31,8 +31,8 @@ void Button_AirPlane::NewMapPriceControl() {
 
 void Button_AirPlane::PriceBaseControl() {
     if (!Udm()) return;
-    PriceControl(IncrementalConstants::AirPlaneStartPrice, IncrementalConstants::AirPlaneValue,
-                 Udm()->Progress.AirPlaneButtonLevel, IncrementalConstants::AirPlaneMultiply);
+    PriceControl(IncrementalConstants::values.AirPlaneStartPrice, IncrementalConstants::values.AirPlaneValue,
+                 Udm()->Progress.AirPlaneButtonLevel, IncrementalConstants::values.AirPlaneMultiply);
 }
 
 void Button_AirPlane::MaxCapacityControl() {

@@ -67,8 +67,8 @@ void Button_Destination::ReadMaxDestinationCount() {
 
 void Button_Destination::PriceBaseControl() {
     if (!Udm()) return;
-    PriceControl(IncrementalConstants::DestinationStartPrice, IncrementalConstants::DestinationValue,
-                 Udm()->Progress.DestinationButtonLevel, IncrementalConstants::DestinationMultiply, 1);
+    PriceControl(IncrementalConstants::values.DestinationStartPrice, IncrementalConstants::values.DestinationValue,
+                 Udm()->Progress.DestinationButtonLevel, IncrementalConstants::values.DestinationMultiply, 1);
 }
 
 void Button_Destination::MaxCapacityControl() {
@@ -121,15 +121,15 @@ void Button_Destination::RewardCompleted() {
 void Button_Destination::DestinationLevelControl() {
     const int32_t level = Udm()->Progress.DestinationButtonLevel;
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
-    if (firstMap && level == Game::Config::GameConstants::RateUsShowPopupDestinationLevel) {
+    if (firstMap && level == Game::Config::GameConstants::values.RateUsShowPopupDestinationLevel) {
         Helpers::Logging::LogManager::Debug("Rate Us");
         if (AskForRating) AskForRating();
         else Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
     }
-    if (firstMap && level == Game::Config::RewardedConstants::SpecialJetShowPopupDestinationLimit)
+    if (firstMap && level == Game::Config::RewardedConstants::values.SpecialJetShowPopupDestinationLimit)
         if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())
             StartRoutine(specialJet->ShowPopup(kSpecialJetPopupDelay));
-    const int32_t leaderBoardFrom = Game::Config::GameConstants::LeaderBoardShowDestinationCount;
+    const int32_t leaderBoardFrom = Game::Config::GameConstants::values.LeaderBoardShowDestinationCount;
     if (firstMap && level == leaderBoardFrom) {
         if (auto* animation = Game::Views::LevelViewUIAnimation::Instance()) animation->ChangeCoinDisplayMovement();
         if (auto* button = Game::LeaderBoard::Button_LeaderBoard::Instance()) button->ActiveControl();

@@ -31,8 +31,8 @@ void Button_Income::NewMapPriceControl() {
 
 void Button_Income::PriceBaseControl() {
     if (!Udm()) return;
-    PriceControl(IncrementalConstants::IncomeStartPrice, IncrementalConstants::IncomeValue,
-                 Udm()->Progress.IncomeButtonLevel, IncrementalConstants::IncomeMultiply);
+    PriceControl(IncrementalConstants::values.IncomeStartPrice, IncrementalConstants::values.IncomeValue,
+                 Udm()->Progress.IncomeButtonLevel, IncrementalConstants::values.IncomeMultiply);
 }
 
 void Button_Income::MaxCapacityControl() {

@@ -36,8 +36,8 @@ void Button_Merge::NewMapPriceControl() {
 
 void Button_Merge::PriceBaseControl() {
     if (!Udm()) return;
-    PriceControl(IncrementalConstants::MergeStartPrice, IncrementalConstants::MergeValue,
-                 Udm()->Progress.MergeButtonLevel, IncrementalConstants::MergeMultiply);
+    PriceControl(IncrementalConstants::values.MergeStartPrice, IncrementalConstants::values.MergeValue,
+                 Udm()->Progress.MergeButtonLevel, IncrementalConstants::values.MergeMultiply);
 }
 
 void Button_Merge::MaxCapacityControl() {
@@ -123,7 +123,7 @@ void Button_Merge::Merge() {
     // The first merge of the game is never followed by the offer.
     if (udm->Progress.MergeButtonLevel > 1) MergeAfterOfferControl();
     if (udm->Progress.CurrentMapID == 0 &&
-        udm->Progress.MergeCameraChangedAmount < Game::Config::GameConstants::MergeCameraMaxChangedAmount &&
+        udm->Progress.MergeCameraChangedAmount < Game::Config::GameConstants::values.MergeCameraMaxChangedAmount &&
         MergePanelAnimation)
         MergePanelAnimation(true);
 }
@@ -182,7 +182,7 @@ void Button_Merge::MergeAfterOfferIsNoThanks() {
 bool Button_Merge::ArrowWanted() const { return static_cast<float>(_buttonPrice) <= _tutorialMaxPrice; }
 
 void Button_Merge::TutorialPriceControl() {
-    _tutorialMaxPrice = static_cast<float>(IncrementalConstants::MergeStartPrice);
+    _tutorialMaxPrice = static_cast<float>(IncrementalConstants::values.MergeStartPrice);
     if (!ArrowWanted()) return;
     _isTutorialControl = true;
     if (Platform::Node* arrow = _tutorialArrow.Get()) TutorialArrow::Show(GetEngine(), *arrow, kArrowBobY);

@@ -38,19 +38,19 @@ IncrementalButtonBase::~IncrementalButtonBase() = default;
 void IncrementalButtonBase::OnInject(const Services& services) {
     _udm = services.udm;
     _adManager = services.adManager;
-    analytics_ = services.analytics;
-    haptics_ = services.haptics ? services.haptics->HandleAs<Helpers::Haptic::HapticManager>()
+    _analytics = services.analytics;
+    _haptics = services.haptics ? services.haptics->HandleAs<Helpers::Haptic::HapticManager>()
                                 : Platform::Ref<Helpers::Haptic::HapticManager>{};
-    infoText_ = services.infoText ? services.infoText->HandleAs<Helpers::Notifications::InfoText>()
+    _infoText = services.infoText ? services.infoText->HandleAs<Helpers::Notifications::InfoText>()
                                   : Platform::Ref<Helpers::Notifications::InfoText>{};
-    maps_ = services.maps ? services.maps->HandleAs<Game::Map::MapManager>() : Platform::Ref<Game::Map::MapManager>{};
-    progress_ = services.progress ? services.progress->HandleAs<Game::Map::GameProgress>()
+    _maps = services.maps ? services.maps->HandleAs<Game::Map::MapManager>() : Platform::Ref<Game::Map::MapManager>{};
+    _progress = services.progress ? services.progress->HandleAs<Game::Map::GameProgress>()
                                   : Platform::Ref<Game::Map::GameProgress>{};
 }
 
-Game::Map::MapManager* IncrementalButtonBase::Maps() const { return maps_.Get(); }
+Game::Map::MapManager* IncrementalButtonBase::Maps() const { return _maps.Get(); }
 
-Game::Map::GameProgress* IncrementalButtonBase::Progress() const { return progress_.Get(); }
+Game::Map::GameProgress* IncrementalButtonBase::Progress() const { return _progress.Get(); }
 
 bool IncrementalButtonBase::AdAlternativeWithheld() const {
     return _udm && !_udm->Progress.IncrementalRewardedFirstLogin;
@@ -190,7 +190,7 @@ void IncrementalButtonBase::InActiveButton(bool isAlphaZero, bool isRewarded) {
 }
 
 void IncrementalButtonBase::ButtonAnimation() {
-    if (auto* haptics = haptics_.Get()) haptics->Play(Platform::HapticTypes::MediumImpact);
+    if (auto* haptics = _haptics.Get()) haptics->Play(Platform::HapticTypes::MediumImpact);
     auto* button = _button.Get();
     Platform::Node& node = button ? button->GetNode() : GetNode();
     auto& tweens = GetEngine().tweens();
@@ -203,7 +203,7 @@ void IncrementalButtonBase::RewardControl() {
     if (!_udm || IsAffordable() || !_udm->Progress.IncrementalRewardedFirstLogin) return;
     ButtonAnimation();
     if (!_adManager || !_adManager->IsRewardedReady()) {
-        if (auto* info = infoText_.Get()) info->Show(Helpers::Notifications::InfoText::Type::NoRewarded);
+        if (auto* info = _infoText.Get()) info->Show(Helpers::Notifications::InfoText::Type::NoRewarded);
         return;
     }
     SetButtonsSwitchedOn(false);
@@ -219,11 +219,11 @@ void IncrementalButtonBase::OnRewardedResult(Helpers::Ads::AdResult result) {
     const std::string name = IncrementalTypeName(_incrementalType);
     if (result == Helpers::Ads::AdResult::Completed) {
         RewardCompleted();
-        if (analytics_) analytics_->Event(name + "_rw_button_claimed");
+        if (_analytics) _analytics->Event(name + "_rw_button_claimed");
         return;
     }
     SetButtonsSwitchedOn(true);
-    if (analytics_) analytics_->Event(name + "_rw_button_skipped");
+    if (_analytics) _analytics->Event(name + "_rw_button_skipped");
 }
 
 void IncrementalButtonBase::SetButtonsSwitchedOn(bool on) {
@@ -234,7 +234,7 @@ void IncrementalButtonBase::SetButtonsSwitchedOn(bool on) {
 void IncrementalButtonBase::RewardedTimerControl() {
     if (!_udm || _udm->Progress.IncrementalRewardedFirstLogin) return;
     _firstLoginRewardedTimer += GetEngine().time().deltaTime;
-    if (_firstLoginRewardedTimer >= static_cast<float>(Game::Config::IncrementalConstants::RewardedFirstLoginTimerLimit)) {
+    if (_firstLoginRewardedTimer >= static_cast<float>(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit)) {
         _udm->Progress.IncrementalRewardedFirstLogin = true;
         _firstLoginRewardedTimer = 0.0f;
     }

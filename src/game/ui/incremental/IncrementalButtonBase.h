@@ -123,7 +123,7 @@ protected:
     Helpers::User::UserDataManager* Udm() const { return _udm; }
     Game::Map::MapManager* Maps() const;
     Game::Map::GameProgress* Progress() const;
-    Helpers::Analytics::AnalyticsManager* Analytics() const { return analytics_; }
+    Helpers::Analytics::AnalyticsManager* Analytics() const { return _analytics; }
 
     int64_t _buttonPrice = 0;
     bool _isMax = false;
@@ -149,11 +149,11 @@ private:
     void SetButtonsSwitchedOn(bool on);
     void SetLook(const std::string& iconBg, const std::string& buttonBg, const std::string& priceBg);
 
-    Helpers::Analytics::AnalyticsManager* analytics_ = nullptr;
-    Platform::Ref<Helpers::Haptic::HapticManager> haptics_;
-    Platform::Ref<Helpers::Notifications::InfoText> infoText_;
-    Platform::Ref<Game::Map::MapManager> maps_;
-    Platform::Ref<Game::Map::GameProgress> progress_;
+    Helpers::Analytics::AnalyticsManager* _analytics = nullptr;
+    Platform::Ref<Helpers::Haptic::HapticManager> _haptics;
+    Platform::Ref<Helpers::Notifications::InfoText> _infoText;
+    Platform::Ref<Game::Map::MapManager> _maps;
+    Platform::Ref<Game::Map::GameProgress> _progress;
     Look _look = Look::Active;
     bool _lookChosen = false;
 };

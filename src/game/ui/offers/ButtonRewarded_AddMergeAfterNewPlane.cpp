@@ -30,7 +30,7 @@ void ButtonRewarded_AddMergeAfterNewPlane::CreationValues() {
 
 bool ButtonRewarded_AddMergeAfterNewPlane::Wanted() const {
     const bool noThanks = Udm() && Udm()->Progress.IsMergeAfterNoThanks;
-    return noThanks || !Game::Config::RewardedConstants::AddMergeAfterNewPlaneButtonHide;
+    return noThanks || !Game::Config::RewardedConstants::values.AddMergeAfterNewPlaneButtonHide;
 }
 
 void ButtonRewarded_AddMergeAfterNewPlane::UsedOffer() {

@@ -17,14 +17,14 @@ void ButtonRewarded_AutoClickSpeed::Awake() {
 }
 
 void ButtonRewarded_AutoClickSpeed::CreationValues() {
-    _timerLimit = Game::Config::RewardedConstants::AutoClickSpeedOfferTimerLimit;
+    _timerLimit = Game::Config::RewardedConstants::values.AutoClickSpeedOfferTimerLimit;
     _timer = _timerLimit;
-    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::AutoClickSpeedOfferFirstLoginTimerLimit;
+    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::values.AutoClickSpeedOfferFirstLoginTimerLimit;
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.AutoClickSpeedOfferFirstLoginShowPopup;
 }
 
 RewardedOfferButtonBase* ButtonRewarded_AutoClickSpeed::OtherSpeedOffer() const { return ButtonRewarded_SpeedOffer::Instance(); }
 
-float ButtonRewarded_AutoClickSpeed::BoostedMaxSpeed() const { return AirPlaneConstants::AutoClickMaxSpeedAmount; }
+float ButtonRewarded_AutoClickSpeed::BoostedMaxSpeed() const { return AirPlaneConstants::values.AutoClickMaxSpeedAmount; }
 
 }  // namespace Game::UI

@@ -7,9 +7,9 @@
 namespace Game::UI {
 
 void ButtonRewarded_IncomeOffer::CreationValues() {
-    _timerLimit = Game::Config::RewardedConstants::IncomeOfferTimerLimit;
+    _timerLimit = Game::Config::RewardedConstants::values.IncomeOfferTimerLimit;
     _timer = _timerLimit;
-    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::IncomeOfferFirstLoginTimerLimit;
+    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::values.IncomeOfferFirstLoginTimerLimit;
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.IncomeOfferFirstLoginShowPopup;
 }
 

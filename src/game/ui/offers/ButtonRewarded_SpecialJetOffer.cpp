@@ -38,7 +38,7 @@ void ButtonRewarded_SpecialJetOffer::Awake() {
 void ButtonRewarded_SpecialJetOffer::CreationValues() {
     _timerLimit = 1.0f;
     _timer = _timerLimit;
-    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::SpecialJetOfferFirstLoginTimerLimit;
+    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::values.SpecialJetOfferFirstLoginTimerLimit;
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.SpecialJetOfferFirstLoginShowPopup;
 }
 

@@ -17,14 +17,14 @@ void ButtonRewarded_SpeedOffer::Awake() {
 }
 
 void ButtonRewarded_SpeedOffer::CreationValues() {
-    _timerLimit = Game::Config::RewardedConstants::SpeedOfferTimerLimit;
+    _timerLimit = Game::Config::RewardedConstants::values.SpeedOfferTimerLimit;
     _timer = _timerLimit;
-    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::SpeedOfferFirstLoginWaitTimerLimit;
+    _showPopupFirstLoginTimer = Game::Config::RewardedConstants::values.SpeedOfferFirstLoginWaitTimerLimit;
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.SpeedOfferFirstLoginShowPopup;
 }
 
 RewardedOfferButtonBase* ButtonRewarded_SpeedOffer::OtherSpeedOffer() const { return ButtonRewarded_AutoClickSpeed::Instance(); }
 
-float ButtonRewarded_SpeedOffer::BoostedMaxSpeed() const { return AirPlaneConstants::MaxSpeedAmount * 2.0f; }
+float ButtonRewarded_SpeedOffer::BoostedMaxSpeed() const { return AirPlaneConstants::values.MaxSpeedAmount * 2.0f; }
 
 }  // namespace Game::UI

@@ -50,10 +50,7 @@ void RewardedOfferButtonBase::OnInstaller(const Services& services) {
 
 RewardedOfferTimer* RewardedOfferButtonBase::Timer() const { return _rewardedOfferTimer.Get(); }
 
-Game::Map::MapManager* RewardedOfferButtonBase::Maps() const {
-    if (auto* maps = _maps.Get()) return maps;
-    return Game::Map::MapManager::Instance();
-}
+Game::Map::MapManager* RewardedOfferButtonBase::Maps() const { return _maps.Get(); }
 
 IRewardedOfferPopup* RewardedOfferButtonBase::OfferPopup() const {
     return dynamic_cast<IRewardedOfferPopup*>(_offerPopup.Get());
@@ -190,8 +187,8 @@ void RewardedOfferButtonBase::StartPopupControl(float time) {
 Platform::Routine RewardedOfferButtonBase::ActiveButtonPopupControl(float time, bool isShowRewardButton) {
     if (isShowRewardButton) {
         ShowRewardButtonObject(true);
-        if (!RewardedConstants::IsAllOfferDelay) co_return;
-        co_await Platform::WaitSeconds{time + RewardedConstants::AllOfferDelayLimit};
+        if (!RewardedConstants::values.IsAllOfferDelay) co_return;
+        co_await Platform::WaitSeconds{time + RewardedConstants::values.AllOfferDelayLimit};
     } else {
         ShowRewardButtonObject(false);
         co_await Platform::WaitSeconds{time};
@@ -227,7 +224,7 @@ void RewardedOfferButtonBase::ShowPopup() {
                 break;
             case OfferType::SpecialJetOffer: {
                 const int32_t level = _udm ? _udm->Progress.DestinationButtonLevel : 0;
-                if (level < RewardedConstants::SpecialJetShowPopupDestinationLimit) return;
+                if (level < RewardedConstants::values.SpecialJetShowPopupDestinationLimit) return;
                 proposed = asked = AskPopup();
                 _showPopupFirstLoginTimer = kSpecialJetRepeatWait;
                 r = 1.0f;

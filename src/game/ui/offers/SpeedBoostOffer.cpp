@@ -7,8 +7,8 @@ namespace Game::UI {
 using Game::Config::AirPlaneConstants;
 
 void SpeedBoostOffer::Awake() {
-    _tempMinSpeedValue = AirPlaneConstants::MinSpeedAmount;
-    _tempMaxSpeedValue = AirPlaneConstants::MaxSpeedAmount;
+    _tempMinSpeedValue = AirPlaneConstants::values.MinSpeedAmount;
+    _tempMaxSpeedValue = AirPlaneConstants::values.MaxSpeedAmount;
     RewardedOfferButtonBase::Awake();
 }
 
@@ -21,8 +21,8 @@ void SpeedBoostOffer::UsedOffer() {
     RewardedOfferButtonBase::UsedOffer();
     if (auto* other = OtherSpeedOffer()) other->SetDimmed(true);
     const float boosted = BoostedMaxSpeed();
-    AirPlaneConstants::MinSpeedAmount = AirPlaneConstants::MaxSpeedAmount;
-    AirPlaneConstants::MaxSpeedAmount = boosted;
+    AirPlaneConstants::values.MinSpeedAmount = AirPlaneConstants::values.MaxSpeedAmount;
+    AirPlaneConstants::values.MaxSpeedAmount = boosted;
 }
 
 void SpeedBoostOffer::NotUsedOffer() {
@@ -37,8 +37,8 @@ void SpeedBoostOffer::OnDestroy() {
 }
 
 void SpeedBoostOffer::RestoreSpeeds() const {
-    AirPlaneConstants::MinSpeedAmount = _tempMinSpeedValue;
-    AirPlaneConstants::MaxSpeedAmount = _tempMaxSpeedValue;
+    AirPlaneConstants::values.MinSpeedAmount = _tempMinSpeedValue;
+    AirPlaneConstants::values.MaxSpeedAmount = _tempMaxSpeedValue;
 }
 
 }  // namespace Game::UI

@@ -1,3 +1,4 @@
+#include "framework/ui/UiBuild.h"
 #include "game/ui/popups/PopupLook.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace Game::UI {
 namespace {
 
 using Platform::Node;
+using namespace Helpers::UI::UiBuild;
 
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kPrimaryColor{0.12f, 0.48f, 0.24f, 1.0f};
@@ -23,27 +25,6 @@ constexpr glm::vec4 kCloseColor{0.30f, 0.33f, 0.38f, 1.0f};
 constexpr float kButtonFontSize = 52.0f;
 constexpr float kSwitchCaptionSize = 50.0f;
 constexpr float kCardMargin = 70.0f;
-
-Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto& rect = node.AddComponent<Platform::UiRect>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
-Platform::Text& AddLabel(Node& node, std::string text, float fontSize, const glm::vec4& color) {
-    auto& label = node.AddComponent<Platform::Text>();
-    label.SetString(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    return label;
-}
 
 }  // namespace
 

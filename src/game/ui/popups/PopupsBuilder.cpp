@@ -1,3 +1,4 @@
+#include "framework/ui/UiBuild.h"
 #include "game/ui/popups/PopupsBuilder.h"
 
 #include "framework/ui/ButtonBase.h"
@@ -17,12 +18,8 @@ namespace Game::UI {
 namespace {
 
 using Platform::Node;
+using Helpers::UI::UiBuild::RefOf;
 using Style = PopupLook::ButtonStyle;
-
-template <class T>
-Platform::Ref<T> RefOf(T& component) {
-    return component.template HandleAs<T>();
-}
 
 Game::PopupSystem::SettingsPopup& BuildSettings(Node& root) {
     Node& card = PopupLook::Card(root, "popup.settings", {900.0f, 1300.0f});

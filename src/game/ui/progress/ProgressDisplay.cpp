@@ -59,7 +59,7 @@ Platform::Routine ProgressDisplay::Animate(int32_t initial, int32_t final) {
     SetText(final);
     SetMask(final);
     if (final == 100 && !_seperator.expired())
-        GetEngine().tweens().Fade(_seperator, 0.0f, kSeperatorFadeSeconds).SetRealTime();
+        GetEngine().tweens().Fade(_seperator, 0.0f, kSeparatorFadeSeconds).SetRealTime();
 }
 
 void ProgressDisplay::Show(const Game::Flow::LevelData&) {}

@@ -34,12 +34,13 @@ public:
     Platform::Ref<Platform::Node> _spriteMask;
     Platform::Ref<Platform::Node> _maskParticle;
     Platform::Ref<Platform::Node> _shine;
-    // The line on the fill's edge; it fades out once the bar is full.
+    // The line on the fill's edge; it fades out once the bar is full. A field of record: its
+    // spelling is the record's.
     Platform::Ref<Platform::Image> _seperator;
     float _duration = 1.0f;        // seconds of an Animate
     float _progressHeight = 0.0f;  // the mask's height at 100 %, canvas units
 
-    static constexpr float kSeperatorFadeSeconds = 0.3f;
+    static constexpr float kSeparatorFadeSeconds = 0.3f;
 
     // Without a manager the bar fills silently.
     void OnInject(Helpers::Haptic::HapticManager* hapticManager);

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "framework/ui/UiBuild.h"
 #include "game/ui/progress/ProgressDisplay.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Image.h"
@@ -21,15 +22,13 @@ const glm::vec4 kFilledColor{0.30f, 0.80f, 0.35f, 1.0f};
 const glm::vec4 kShineColor{1.0f, 1.0f, 1.0f, 0.25f};
 const glm::vec4 kWhite{1.0f};
 
-constexpr float kSeperatorThickness = 6.0f;
+constexpr float kSeparatorThickness = 6.0f;
 constexpr float kCaptionHeight = 60.0f;
 constexpr float kGap = 20.0f;
 
 // Decoration: taps go through to the view's buttons.
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(std::move(sprite));
+Platform::Image& AddDecoration(Node& node, const glm::vec4& color, std::string_view sprite) {
+    Platform::Image& image = Helpers::UI::UiBuild::AddImage(node, color, sprite);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -50,7 +49,7 @@ ProgressDisplay& ProgressDisplayBuilder::Build(Node& parent) {
     display._parent = bar.Handle();
     Node& empty = bar.CreateChild("Empty");
     empty.AddComponent<Platform::UiRect>().Stretch();
-    display._emptyImage = AddImage(empty, kEmptyColor, "success/progress_empty").HandleAs<Platform::Image>();
+    display._emptyImage = AddDecoration(empty, kEmptyColor, "success/progress_empty").HandleAs<Platform::Image>();
 
     // Along the bar's bottom edge, as wide as the bar and as high as the progress; empty at first.
     Node& mask = bar.CreateChild("Mask");
@@ -64,23 +63,23 @@ ProgressDisplay& ProgressDisplayBuilder::Build(Node& parent) {
 
     Node& filled = mask.CreateChild("Filled");
     filled.AddComponent<Platform::UiRect>().Stretch();
-    display._filledImage = AddImage(filled, kFilledColor, "success/progress_filled").HandleAs<Platform::Image>();
+    display._filledImage = AddDecoration(filled, kFilledColor, "success/progress_filled").HandleAs<Platform::Image>();
 
     Node& shine = mask.CreateChild("Shine");
     shine.AddComponent<Platform::UiRect>().Stretch({kBarWidth * 0.6f, 0.0f}, {kBarWidth * 0.15f, 0.0f});
-    AddImage(shine, kShineColor, "success/progress_shine");
+    AddDecoration(shine, kShineColor, "success/progress_shine");
     display._shine = shine.Handle();
 
     // Both ride the fill's top edge.
-    Node& seperator = mask.CreateChild("Seperator");
-    auto& seperatorRect = seperator.AddComponent<Platform::UiRect>();
-    seperatorRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    seperatorRect.SetSizeDelta({0.0f, kSeperatorThickness});
-    display._seperator = AddImage(seperator, kWhite, "success/progress_seperator").HandleAs<Platform::Image>();
+    Node& separator = mask.CreateChild("Separator");
+    auto& separatorRect = separator.AddComponent<Platform::UiRect>();
+    separatorRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    separatorRect.SetSizeDelta({0.0f, kSeparatorThickness});
+    display._seperator = AddDecoration(separator, kWhite, "success/progress_separator").HandleAs<Platform::Image>();
 
     Node& particle = mask.CreateChild("MaskParticle");
     particle.AddComponent<Platform::UiRect>().Place({0.5f, 1.0f}, {0.0f, 0.0f}, {kBarWidth + 40.0f, 80.0f});
-    AddImage(particle, kWhite, "success/progress_glow");
+    AddDecoration(particle, kWhite, "success/progress_glow");
     particle.SetActive(false);
     display._maskParticle = particle.Handle();
 

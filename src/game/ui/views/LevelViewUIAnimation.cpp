@@ -23,7 +23,7 @@ void LevelViewUIAnimation::OnInject(Helpers::User::UserDataManager& udm) {
     _instance = HandleAs<LevelViewUIAnimation>();
     const auto& progress = udm.Progress;
     if (progress.CurrentMapID == 0 &&
-        progress.DestinationButtonLevel < Game::Config::GameConstants::LeaderBoardShowDestinationCount)
+        progress.DestinationButtonLevel < Game::Config::GameConstants::values.LeaderBoardShowDestinationCount)
         if (Platform::UiRect* rect = _coinDisplayRect.Get())
             rect->SetAnchoredPosition({_coinDisplayTargetPos, rect->AnchoredPosition().y});
 }

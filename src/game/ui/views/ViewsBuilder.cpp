@@ -1,3 +1,4 @@
+#include "framework/ui/UiBuild.h"
 #include "game/ui/views/ViewsBuilder.h"
 
 #include <glm/vec2.hpp>
@@ -28,6 +29,7 @@ namespace {
 
 using Game::UI::PopupLook;
 using Platform::Node;
+using namespace Helpers::UI::UiBuild;
 using Style = PopupLook::ButtonStyle;
 
 constexpr glm::vec4 kBackdrop{0.07f, 0.10f, 0.18f, 0.92f};
@@ -37,33 +39,10 @@ constexpr glm::vec4 kPlaneColor{0.95f, 0.96f, 0.98f, 1.0f};
 constexpr glm::vec4 kConfettiColors[] = {
     {0.95f, 0.33f, 0.30f, 1.0f}, {1.0f, 0.78f, 0.20f, 1.0f}, {0.30f, 0.75f, 0.45f, 1.0f}, {0.35f, 0.60f, 0.95f, 1.0f}};
 
-template <class T>
-Platform::Ref<T> RefOf(T& component) {
-    return component.template HandleAs<T>();
-}
-
-Platform::UiRect& Place(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto& rect = node.AddComponent<Platform::UiRect>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-Platform::Image& AddImage(Node& node, const glm::vec4& color, std::string sprite = {}) {
-    auto& image = node.AddComponent<Platform::Image>();
-    image.SetColor(color);
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
-Platform::Text& AddText(Node& parent, const std::string& name, std::string text, glm::vec2 position, glm::vec2 size,
-                        float fontSize, const glm::vec4& color = kWhite) {
-    Node& node = parent.CreateChild(name);
-    Place(node, {0.5f, 0.5f}, position, size);
-    auto& label = node.AddComponent<Platform::Text>();
-    label.SetString(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    return label;
+// A text centred on its position, white unless told.
+Platform::Text& AddCentredText(Node& parent, const std::string& name, std::string text, glm::vec2 position, glm::vec2 size,
+                               float fontSize, const glm::vec4& color = kWhite) {
+    return AddText(parent, name, std::move(text), {0.5f, 0.5f}, position, size, fontSize, color);
 }
 
 // A full-screen canvas, hidden until its state comes.
@@ -109,7 +88,7 @@ MergeAnimation& BuildMergePanel(Platform::Engine& engine, Node*& panelOut) {
     Node& merged = AddPlane(root, "Merged", {0.0f, 0.0f}, 420.0f);
     merged.SetActive(false);
     animation._merged = merged.Handle();
-    animation._caption = RefOf(AddText(root, "Caption", "Merged!", {0.0f, -380.0f}, {900.0f, 140.0f}, 96.0f, kGold));
+    animation._caption = RefOf(AddCentredText(root, "Caption", "Merged!", {0.0f, -380.0f}, {900.0f, 140.0f}, 96.0f, kGold));
     animation._caption.Get()->SetBold(true);
     root.SetActive(false);
     panelOut = &root;
@@ -124,13 +103,13 @@ GameView& BuildGameView(Platform::Engine& engine) {
     tap.AddComponent<Platform::UiRect>().Stretch();
     AddImage(tap, glm::vec4(0.0f));
     view.tapToStartButton = RefOf(tap.AddComponent<Helpers::UI::ButtonBase>());
-    view.levelText = RefOf(AddText(root, "game.level", "Level 1", {0.0f, 300.0f}, {900.0f, 160.0f}, 110.0f));
+    view.levelText = RefOf(AddCentredText(root, "game.level", "Level 1", {0.0f, 300.0f}, {900.0f, 160.0f}, 110.0f));
     view.levelText.Get()->SetBold(true);
-    AddText(root, "game.hint", "Tap to start", {0.0f, -300.0f}, {900.0f, 100.0f}, 64.0f);
+    AddCentredText(root, "game.hint", "Tap to start", {0.0f, -300.0f}, {900.0f, 100.0f}, 64.0f);
     Node& settings = root.CreateChild("button.settings");
     Place(settings, {0.0f, 1.0f}, {100.0f, -110.0f}, {150.0f, 110.0f});
     AddImage(settings, {0.10f, 0.40f, 0.75f, 1.0f}, "icons/settings");
-    AddText(settings, "Label", "Settings", {0.0f, 0.0f}, {140.0f, 60.0f}, 30.0f);
+    AddCentredText(settings, "Label", "Settings", {0.0f, 0.0f}, {140.0f, 60.0f}, 30.0f);
     view.settingsButton = RefOf(settings.AddComponent<Helpers::UI::ButtonBase>());
     return view;
 }
@@ -149,19 +128,19 @@ SuccessView& BuildSuccessView(Platform::Engine& engine) {
     }
     view.confetti = confetti.Handle();
 
-    AddText(root, "success.title", "Level complete!", {0.0f, 760.0f}, {1000.0f, 140.0f}, 90.0f, kGold).SetBold(true);
+    AddCentredText(root, "success.title", "Level complete!", {0.0f, 760.0f}, {1000.0f, 140.0f}, 90.0f, kGold).SetBold(true);
     view.progressDisplay = RefOf(Game::UI::ProgressDisplayBuilder::Build(root));
 
     Node& coins = root.CreateChild("success.coins.panel");
     Place(coins, {0.5f, 0.5f}, {0.0f, 60.0f}, {520.0f, 120.0f});
     AddImage(coins, {0.0f, 0.0f, 0.0f, 0.45f}).SetRaycastTarget(false);
     auto& display = coins.AddComponent<Game::UI::CoinDisplay>();
-    display._coinText = RefOf(AddText(coins, "success.coins", "$0", {0.0f, 0.0f}, {500.0f, 100.0f}, 70.0f));
+    display._coinText = RefOf(AddCentredText(coins, "success.coins", "$0", {0.0f, 0.0f}, {500.0f, 100.0f}, 70.0f));
     view.coinDisplay = RefOf(display);
 
-    AddText(root, "success.earnings.caption", "You earned", {0.0f, -110.0f}, {900.0f, 80.0f}, 52.0f);
+    AddCentredText(root, "success.earnings.caption", "You earned", {0.0f, -110.0f}, {900.0f, 80.0f}, 52.0f);
     view.earningText =
-        RefOf(AddText(root, "success.earnings", "0", {0.0f, -200.0f}, {900.0f, 110.0f}, 84.0f, kGold));
+        RefOf(AddCentredText(root, "success.earnings", "0", {0.0f, -200.0f}, {900.0f, 110.0f}, 84.0f, kGold));
     view.earningText.Get()->SetBold(true);
     view.claimButton = RefOf(
         PopupLook::Button(root, "button.claim", "Claim x3 (ad)", {0.0f, -420.0f}, {640.0f, 150.0f}, Style::Primary));
@@ -174,7 +153,7 @@ SuccessView& BuildSuccessView(Platform::Engine& engine) {
 FailView& BuildFailView(Platform::Engine& engine) {
     Node& root = ViewCanvas(engine, "view.fail", ViewsBuilder::kViewSortOrder, true);
     auto& view = root.AddComponent<FailView>();
-    AddText(root, "fail.title", "Level failed", {0.0f, 300.0f}, {900.0f, 140.0f}, 96.0f).SetBold(true);
+    AddCentredText(root, "fail.title", "Level failed", {0.0f, 300.0f}, {900.0f, 140.0f}, 96.0f).SetBold(true);
     view.retryButton =
         RefOf(PopupLook::Button(root, "button.retry", "Retry", {0.0f, -200.0f}, {560.0f, 150.0f}, Style::Primary));
     return view;

@@ -104,7 +104,7 @@ TEST_F(HudScenarioTest, AFullMapShowsMaxUntilADestinationIsBoughtAndTheDestinati
     ASSERT_GT(Game::Map::MapManager::Instance()->DestinationCap(), 2) << "the shipped first zone sells two destinations";
     SetCoins(100'000'000);
     Seconds(1.2);
-    const int32_t limit = Game::Config::AirPlaneConstants::LimitPerDestination;
+    const int32_t limit = Game::Config::AirPlaneConstants::values.LimitPerDestination;
     ASSERT_GT(limit, 1);
     for (int32_t count = 1; count < limit; ++count) Tap("button.airplane");
     Frames(1);

@@ -8,6 +8,7 @@
 #include "framework/ui/ButtonLook.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/IncrementalConstants.h"
+#include "game/config/ConstantHolders.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
 #include "game/user/MoneyText.h"
@@ -35,20 +36,19 @@ protected:
 
     void SetUp() override {
         // StartPrice 100, Value 50, Multiply 10 for every purchase: 100, 160, 230, 310, 400, ...
-        IncrementalConstants::AirPlaneStartPrice = IncrementalConstants::IncomeStartPrice =
-            IncrementalConstants::MergeStartPrice = 100;
-        IncrementalConstants::AirPlaneValue = IncrementalConstants::IncomeValue = IncrementalConstants::MergeValue = 50;
-        IncrementalConstants::AirPlaneMultiply = IncrementalConstants::IncomeMultiply =
-            IncrementalConstants::MergeMultiply = 10.0f;
-        IncrementalConstants::RewardedFirstLoginTimerLimit = 120;
-        AirPlaneConstants::LimitPerDestination = 3;
+        IncrementalConstants::values.AirPlaneStartPrice = IncrementalConstants::values.IncomeStartPrice =
+            IncrementalConstants::values.MergeStartPrice = 100;
+        IncrementalConstants::values.AirPlaneValue = IncrementalConstants::values.IncomeValue = IncrementalConstants::values.MergeValue = 50;
+        IncrementalConstants::values.AirPlaneMultiply = IncrementalConstants::values.IncomeMultiply =
+            IncrementalConstants::values.MergeMultiply = 10.0f;
+        IncrementalConstants::values.RewardedFirstLoginTimerLimit = 120;
+        AirPlaneConstants::values.LimitPerDestination = 3;
         udm = std::make_unique<Helpers::User::UserDataManager>(engine);
         udm->Initialize();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        IncrementalConstants::Reset();
-        AirPlaneConstants::Reset();
+        Game::Config::ResetAllHolders();
     }
     // The HUD is made and wired in one build, so its components wake wired.
     void BuildHud() {
@@ -179,7 +179,7 @@ TEST_F(IncrementalButtonTest, TheMergeButtonWaitsStrictlyMoreThanASecondAfterThe
 }
 
 TEST_F(IncrementalButtonTest, TheAdvertisementBadgeAppearsOnlyAfterTheFirstPlayTime) {
-    IncrementalConstants::RewardedFirstLoginTimerLimit = 2;
+    IncrementalConstants::values.RewardedFirstLoginTimerLimit = 2;
     BuildHud();
     SetCoins(0);
     Frames(1);

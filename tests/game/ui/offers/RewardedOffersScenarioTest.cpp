@@ -101,13 +101,13 @@ TEST_F(RewardedOffersScenarioTest, TheTwoSpeedOffersNeverRunTogether) {
     auto& speed = Find<Game::UI::ButtonRewarded_SpeedOffer>();
     auto& autoClick = Find<Game::UI::ButtonRewarded_AutoClickSpeed>();
     ASSERT_TRUE(speed.IsShown() && autoClick.IsShown());
-    ASSERT_EQ(AirPlaneConstants::MinSpeedAmount, 1.0f);
-    ASSERT_EQ(AirPlaneConstants::MaxSpeedAmount, 2.5f);
+    ASSERT_EQ(AirPlaneConstants::values.MinSpeedAmount, 1.0f);
+    ASSERT_EQ(AirPlaneConstants::values.MaxSpeedAmount, 2.5f);
 
     Tap("offer.speed");
     ASSERT_TRUE(speed.IsRewarded());
-    EXPECT_EQ(AirPlaneConstants::MinSpeedAmount, 2.5f) << "idle airplanes fly at the old tapping speed";
-    EXPECT_EQ(AirPlaneConstants::MaxSpeedAmount, 5.0f) << "and tapping doubles it";
+    EXPECT_EQ(AirPlaneConstants::values.MinSpeedAmount, 2.5f) << "idle airplanes fly at the old tapping speed";
+    EXPECT_EQ(AirPlaneConstants::values.MaxSpeedAmount, 5.0f) << "and tapping doubles it";
     EXPECT_TRUE(autoClick.IsDimmed());
     EXPECT_TRUE(Journaled("X2SpeedOffer_claimed"));
 
@@ -122,20 +122,20 @@ TEST_F(RewardedOffersScenarioTest, TheTwoSpeedOffersNeverRunTogether) {
     // The countdown runs down on the button and the boost ends by itself.
     Seconds(0.5);
     EXPECT_EQ(TextOf("offer.speed.timer"), "00:59");
-    Seconds(RewardedConstants::SpeedOfferTimerLimit);
+    Seconds(RewardedConstants::values.SpeedOfferTimerLimit);
     EXPECT_FALSE(speed.IsRewarded());
-    EXPECT_EQ(AirPlaneConstants::MinSpeedAmount, 1.0f);
-    EXPECT_EQ(AirPlaneConstants::MaxSpeedAmount, 2.5f);
+    EXPECT_EQ(AirPlaneConstants::values.MinSpeedAmount, 1.0f);
+    EXPECT_EQ(AirPlaneConstants::values.MaxSpeedAmount, 2.5f);
     EXPECT_FALSE(autoClick.IsDimmed());
 
     Tap("offer.autoclick");
     ASSERT_TRUE(autoClick.IsRewarded());
-    EXPECT_EQ(AirPlaneConstants::MinSpeedAmount, 2.5f);
-    EXPECT_EQ(AirPlaneConstants::MaxSpeedAmount, AirPlaneConstants::AutoClickMaxSpeedAmount);
+    EXPECT_EQ(AirPlaneConstants::values.MinSpeedAmount, 2.5f);
+    EXPECT_EQ(AirPlaneConstants::values.MaxSpeedAmount, AirPlaneConstants::values.AutoClickMaxSpeedAmount);
     EXPECT_TRUE(speed.IsDimmed());
     Tap("offer.speed");
     EXPECT_FALSE(speed.IsRewarded());
-    EXPECT_EQ(AirPlaneConstants::MaxSpeedAmount, AirPlaneConstants::AutoClickMaxSpeedAmount);
+    EXPECT_EQ(AirPlaneConstants::values.MaxSpeedAmount, AirPlaneConstants::values.AutoClickMaxSpeedAmount);
 }
 
 TEST_F(RewardedOffersScenarioTest, WithoutTheRepeatDelayASeenOfferNeverPopsUpAgain) {
@@ -151,7 +151,7 @@ TEST_F(RewardedOffersScenarioTest, WithoutTheRepeatDelayASeenOfferNeverPopsUpAga
     // A new player meets each popup once, at its wait, and declines it.
     Boot(std::nullopt, noRepeat);
     ASSERT_TRUE(RunUntilPlayScene());
-    ASSERT_FALSE(RewardedConstants::IsAllOfferDelay);
+    ASSERT_FALSE(RewardedConstants::values.IsAllOfferDelay);
     std::map<OfferType, std::vector<int>> openedAt;
     for (int second = 0; second < 600; ++second) {
         Seconds(1.0);
@@ -214,7 +214,7 @@ TEST_F(RewardedOffersScenarioTest, DoubleIncomeDoublesThePayAndPriceTextOfEveryF
     Tap("offer.income");
     ASSERT_TRUE(income.Income2X());
     EXPECT_EQ(goldPins(), 2) << "every bought destination wears its gold pin";
-    flyFor(RewardedConstants::IncomeOfferTimerLimit - 1.0, 2);
+    flyFor(RewardedConstants::values.IncomeOfferTimerLimit - 1.0, 2);
     EXPECT_EQ(TextOf("offer.income.timer"), "00:00");
     Seconds(1.1);
     EXPECT_FALSE(income.Income2X());
@@ -230,7 +230,7 @@ TEST_F(RewardedOffersScenarioTest, TwoAddAPlaneCompletionsInARowEachAddOneAirpla
         progress.IsMergeAfterNoThanks = true;
     });
     auto& addMerge = Find<Game::UI::ButtonRewarded_AddMergeAfterNewPlane>();
-    ASSERT_TRUE(RewardedConstants::AddMergeAfterNewPlaneButtonHide);
+    ASSERT_TRUE(RewardedConstants::values.AddMergeAfterNewPlaneButtonHide);
     ASSERT_TRUE(addMerge.IsShown()) << "the player declined the merge's free airplane";
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -300,7 +300,7 @@ TEST_F(RewardedOffersScenarioTest, ARunningBoostIsNotSavedAndEndsAtARestartWithT
     BootSeen();
     Tap("offer.speed");
     Tap("offer.income");
-    ASSERT_EQ(AirPlaneConstants::MaxSpeedAmount, 5.0f);
+    ASSERT_EQ(AirPlaneConstants::values.MaxSpeedAmount, 5.0f);
     User().Save();
     Boot();
     ASSERT_TRUE(RunUntilPlayScene());
@@ -308,8 +308,8 @@ TEST_F(RewardedOffersScenarioTest, ARunningBoostIsNotSavedAndEndsAtARestartWithT
     EXPECT_FALSE(Find<Game::UI::ButtonRewarded_SpeedOffer>().IsRewarded());
     EXPECT_FALSE(Find<Game::UI::ButtonRewarded_IncomeOffer>().Income2X());
     EXPECT_FALSE(User().Income2X());
-    EXPECT_EQ(AirPlaneConstants::MinSpeedAmount, 1.0f);
-    EXPECT_EQ(AirPlaneConstants::MaxSpeedAmount, 2.5f);
+    EXPECT_EQ(AirPlaneConstants::values.MinSpeedAmount, 1.0f);
+    EXPECT_EQ(AirPlaneConstants::values.MaxSpeedAmount, 2.5f);
     EXPECT_TRUE(Find<Game::UI::ButtonRewarded_SpeedOffer>().IsShown()) << "what was saved is the first popup";
 }
 
@@ -379,7 +379,7 @@ TEST_F(RewardedOffersScenarioTest, TheSpecialJetToursOnceWithItsPanelAndIsPropos
         progress.DestinationButtonLevel = limit - 1;
         progress.MapSaveDatas[0].PurchasedDestinationCount = limit - 1;
     });
-    ASSERT_EQ(RewardedConstants::SpecialJetShowPopupDestinationLimit, limit);
+    ASSERT_EQ(RewardedConstants::values.SpecialJetShowPopupDestinationLimit, limit);
     auto& jet = Find<Game::UI::ButtonRewarded_SpecialJetOffer>();
     auto& panel = *Game::UI::SpecialJetOfferEarnedPanel::Instance();
     EXPECT_FALSE(jet.IsShown()) << "not proposed yet";
@@ -464,7 +464,7 @@ TEST_F(RewardedOffersScenarioTest, TheDesktopAdvertisementAnswersTheOffers) {
     auto* ads = engine().FindComponent<Helpers::Ads::EditorAds>();
     ASSERT_NE(ads, nullptr);
     auto& speed = Find<Game::UI::ButtonRewarded_SpeedOffer>();
-    Seconds(RewardedConstants::SpeedOfferFirstLoginWaitTimerLimit);
+    Seconds(RewardedConstants::values.SpeedOfferFirstLoginWaitTimerLimit);
     ASSERT_TRUE(Popup().IsOpen());
     // The play screen's interstitial of the same minute and a half comes first.
     if (ads->IsShowingInterstitial()) Tap("Complete");
@@ -476,7 +476,7 @@ TEST_F(RewardedOffersScenarioTest, TheDesktopAdvertisementAnswersTheOffers) {
     EXPECT_TRUE(speed.IsRewarded());
     EXPECT_FALSE(Popup().IsOpen());
 
-    Seconds(RewardedConstants::SpeedOfferTimerLimit + 0.5);
+    Seconds(RewardedConstants::values.SpeedOfferTimerLimit + 0.5);
     ASSERT_FALSE(speed.IsRewarded());
     // The double income's popup has come meanwhile; declined, it leaves the buttons free.
     ASSERT_TRUE(Popup().IsOpen());

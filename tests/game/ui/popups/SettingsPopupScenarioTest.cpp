@@ -139,10 +139,10 @@ TEST_F(DestinationMilestonesTest, TheConfiguredDestinationAsksForARatingOnceAndT
     if (auto* offers = engine().FindComponent<Game::UI::RewardedOfferPopup>()) offers->SetHeld(true);
     const auto* coins = Element("hud.coins.panel")->GetComponent<Platform::UiRect>();
     const float centred = coins->AnchoredPosition().x;
-    BuyDestinationsUpTo(Game::Config::GameConstants::LeaderBoardShowDestinationCount);
+    BuyDestinationsUpTo(Game::Config::GameConstants::values.LeaderBoardShowDestinationCount);
     EXPECT_LT(coins->AnchoredPosition().x, centred) << "the coin display makes room for the leaderboard's button";
     EXPECT_EQ(Prompts(), 0);
-    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel);
+    BuyDestinationsUpTo(Game::Config::GameConstants::values.RateUsShowPopupDestinationLevel);
     Frames(30);
     EXPECT_EQ(engine().FindComponent<PopupController>()->CurrentType(), PopupType::RateUs)
         << "the configured destination asks for a rating";
@@ -152,7 +152,7 @@ TEST_F(DestinationMilestonesTest, TheConfiguredDestinationAsksForARatingOnceAndT
     Tap("rateus.later");
     Frames(40);
     EXPECT_FALSE(engine().FindComponent<PopupController>()->IsPopupOpen());
-    BuyDestinationsUpTo(Game::Config::GameConstants::RateUsShowPopupDestinationLevel + 1);
+    BuyDestinationsUpTo(Game::Config::GameConstants::values.RateUsShowPopupDestinationLevel + 1);
     Frames(30);
     EXPECT_FALSE(engine().FindComponent<PopupController>()->IsPopupOpen()) << "once only";
 }

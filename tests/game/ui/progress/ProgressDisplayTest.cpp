@@ -45,7 +45,7 @@ protected:
 
     std::string Caption() const { return display._progressText->String(); }
     float MaskTop() const { return OffsetMax(mask).y; }
-    float SeperatorAlpha() const { return display._seperator->Color().a; }
+    float SeparatorAlpha() const { return display._seperator->Color().a; }
 };
 
 TEST_F(ProgressDisplayTest, CaptionShowsTheWholePercentage) {
@@ -90,10 +90,10 @@ TEST_F(ProgressDisplayTest, MaskMovesOnlyItsTopEdge) {
 
 // Fills from 20 %, a step a frame, caption and mask together; once the last step is written the
 // game's clock is stopped, so only a fade in real time can still move the separator.
-TEST_F(ProgressDisplayTest, AnimateStepsUpAndFadesTheSeperatorOnlyWhenFull) {
+TEST_F(ProgressDisplayTest, AnimateStepsUpAndFadesTheSeparatorOnlyWhenFull) {
     const struct {
         int32_t final;
-        float seperatorAlpha;
+        float separatorAlpha;
     } cases[] = {{100, 0.0f}, {99, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.final);
@@ -128,8 +128,8 @@ TEST_F(ProgressDisplayTest, AnimateStepsUpAndFadesTheSeperatorOnlyWhenFull) {
         EXPECT_NEAR(shown[30], 20 + (c.final - 20) / 2, 2);
 
         engine.SetTimeScale(0.0f);
-        Seconds(ProgressDisplay::kSeperatorFadeSeconds + 0.05);
-        EXPECT_FLOAT_EQ(SeperatorAlpha(), c.seperatorAlpha);
+        Seconds(ProgressDisplay::kSeparatorFadeSeconds + 0.05);
+        EXPECT_FLOAT_EQ(SeparatorAlpha(), c.separatorAlpha);
         EXPECT_EQ(Caption(), last);
     }
 }

@@ -14,7 +14,7 @@ RatingHelper& RatingHelper::Instance(Platform::Engine& engine) {
     // A helper of an engine that has gone is gone with it.
     if (RatingHelper* helper = _instance.Get(); helper && &helper->GetEngine() == &engine) return *helper;
     Platform::Node& node = engine.CreateNode("RatingHelper");
-    node.DontDestroyOnLoad();
+    node.KeepAcrossScenes();
     RatingHelper& helper = node.AddComponent<RatingHelper>();
     _instance = helper.HandleAs<RatingHelper>();
     return helper;
