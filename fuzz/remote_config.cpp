@@ -25,11 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "game_map_config", "game_airplane_config", "inter_timer"}) {
         const auto text = remote.GetStringValue(key);
         if (!text) continue;
-        ConfigText::Read<ConstantsConfigData>(*text);
-        ConfigText::Read<IncrementalConfigData>(*text);
-        ConfigText::Read<RewardedConfigData>(*text);
-        ConfigText::Read<MapZonePriceConfigData>(*text);
-        ConfigText::Read<AirPlaneConfigData>(*text);
+        // Any section may come under any key: the text is read as each, and only a crash counts.
+        [[maybe_unused]] const bool read[] = {
+            ConfigText::Read<ConstantsConfigData>(*text).has_value(),
+            ConfigText::Read<IncrementalConfigData>(*text).has_value(),
+            ConfigText::Read<RewardedConfigData>(*text).has_value(),
+            ConfigText::Read<MapZonePriceConfigData>(*text).has_value(),
+            ConfigText::Read<AirPlaneConfigData>(*text).has_value(),
+        };
     }
     return 0;
 }

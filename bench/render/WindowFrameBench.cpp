@@ -20,6 +20,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ private:
         for (int level = 0; level < 10; ++level) record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
         record.MapTotalAirPlanesCount = airPlanes;
         progress.AirPlaneButtonLevel = airPlanes;
-        Helpers::UserData::PrefsManager(engine().storage()).Save(progress);
+        if (const auto saved = Helpers::UserData::PrefsManager(engine().storage()).Save(progress); !saved)
+            throw std::runtime_error("the bench's save was not written: " + saved.reason);
         app_.reset();
         backend_.reset();
         Game::Config::ResetAllHolders();

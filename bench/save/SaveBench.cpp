@@ -89,7 +89,10 @@ void Load(benchmark::State& state) {
     Folder folder;
     Platform::Storage storage(folder.path);
     PrefsManager prefs(storage);
-    prefs.Save(TypicalRecord());
+    if (!prefs.Save(TypicalRecord())) {
+        state.SkipWithError("the first save failed");
+        return;
+    }
     for (auto _ : state) {
         auto record = prefs.Load();
         if (!record) state.SkipWithError("the load failed");

@@ -39,7 +39,7 @@ struct CommandLine {
     // Without --headless: the window's own arguments.
     WindowArguments window;
 
-    static std::optional<CommandLine> Parse(int argc, char** argv);
+    [[nodiscard]] static std::optional<CommandLine> Parse(int argc, char** argv);
     static const char* Usage();
 };
 

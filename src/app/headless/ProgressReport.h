@@ -45,7 +45,7 @@ public:
     std::string Text() const;
     std::string Csv() const;
     // Writes the CSV; false (after a message) when it cannot.
-    bool WriteCsv(const std::filesystem::path& path) const;
+    [[nodiscard]] bool WriteCsv(const std::filesystem::path& path) const;
 
 private:
     std::vector<Purchase> _purchases;

@@ -19,11 +19,11 @@ public:
 
     // Writes the chart to `png`; the labels use the fonts under `assetsFolder`/fonts (without
     // them the chart is drawn unlabelled, with a warning). False with `error` set when it cannot.
-    static bool Write(const ProgressReport& report, const std::filesystem::path& png,
-                      const std::filesystem::path& assetsFolder, std::string& error);
+    [[nodiscard]] static bool Write(const ProgressReport& report, const std::filesystem::path& png,
+                                    const std::filesystem::path& assetsFolder, std::string& error);
     // `report.png` beside the report's CSV; false, with the failure told on stderr, when it cannot.
-    static bool WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
-                            const std::filesystem::path& assetsFolder);
+    [[nodiscard]] static bool WriteBeside(const ProgressReport& report, const std::filesystem::path& csvPath,
+                                          const std::filesystem::path& assetsFolder);
     // The bot run's chart step: `WriteBeside` with these fonts.
     static ReportChart Beside(std::filesystem::path assetsFolder);
     // What the chart shows of a report.

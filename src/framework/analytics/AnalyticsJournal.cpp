@@ -42,10 +42,7 @@ void AnalyticsJournal::Send(const AnalyticsRecord& record) {
     if (!out_) Fail("cannot write " + file_.string() + ": " + std::strerror(errno));
 }
 
-std::string AnalyticsJournal::CheckDependencies() {
-    Open();
-    return problem_;
-}
+std::string AnalyticsJournal::CheckDependencies() { return Open() ? std::string() : problem_; }
 
 bool AnalyticsJournal::Open() {
     if (opened_) return true;

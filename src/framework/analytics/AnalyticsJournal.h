@@ -35,7 +35,7 @@ public:
     std::string Line(const AnalyticsRecord& record) const;
 
 private:
-    bool Open();
+    [[nodiscard]] bool Open();
     void Fail(const std::string& why);
 
     std::filesystem::path file_;

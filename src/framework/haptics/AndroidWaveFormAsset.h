@@ -22,7 +22,8 @@ public:
     // Reads a stored asset. A text that is no such object, or a wave form that the Android interface
     // would refuse (arrays of different lengths, negative lengths, amplitudes outside 0..255), gives
     // nothing and says why in `problem`.
-    static std::optional<AndroidWaveFormAsset> FromJson(std::string name, std::string_view text, std::string& problem);
+    [[nodiscard]] static std::optional<AndroidWaveFormAsset> FromJson(std::string name, std::string_view text,
+                                                                      std::string& problem);
 };
 
 }  // namespace Helpers::Haptic

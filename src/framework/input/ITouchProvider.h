@@ -18,7 +18,7 @@ public:
     virtual const std::vector<Touch>& Touches() const = 0;
     // True and the touch at `index` when the index is below the count; false and an all-zero touch
     // otherwise. A negative index throws std::out_of_range.
-    virtual bool TryGetTouch(int index, Touch& touch) const = 0;
+    [[nodiscard]] virtual bool TryGetTouch(int index, Touch& touch) const = 0;
 };
 
 }  // namespace Helpers::TouchSystem

@@ -40,9 +40,9 @@ public:
 
     int TouchCount() const override { return static_cast<int>(_touches.size()); }
     const std::vector<Touch>& Touches() const override { return _touches; }
-    bool TryGetTouch(int index, Touch& touch) const override;
+    [[nodiscard]] bool TryGetTouch(int index, Touch& touch) const override;
     // True and the position of the touch at `index` when there is one; false and (0, 0) otherwise.
-    bool TryGetTouchPosition(int index, glm::vec2& position) const;
+    [[nodiscard]] bool TryGetTouchPosition(int index, glm::vec2& position) const;
 
     // The gesture of class T, made and bound to this handler when there is none yet.
     template <class T>

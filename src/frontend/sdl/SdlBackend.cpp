@@ -375,8 +375,8 @@ void SdlBackend::Capture() {
         SDL_RenderSetViewport(renderer_, nullptr);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
             error = std::string("could not read the window: ") + SDL_GetError();
-        else
-            SdlPngFile::Write(surface, file, error);
+        else if (!SdlPngFile::Write(surface, file, error) && error.empty())
+            error = "could not write " + file.string();
         SDL_FreeSurface(surface);
         SDL_RenderSetLogicalSize(renderer_, screen_.x, screen_.y);
     }

@@ -71,7 +71,7 @@ public:
     void Render(Platform::Engine& engine) override;
 
     // Writes the last frame drawn, at canvas size, as a PNG.
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
     // Writes the next frame as the window shows it (output pixels, letterbox included) as a PNG;
     // the outcome is `LastCaptureError()` after that frame (empty when it worked).
     void CaptureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
@@ -92,7 +92,7 @@ public:
 
 private:
     explicit SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {}
-    bool Open(std::string& error);
+    [[nodiscard]] bool Open(std::string& error);
     void Handle(Platform::Engine& engine, const SDL_Event& event);
     void HandleWindowEvent(Platform::Engine& engine, const SDL_WindowEvent& event);
     void SetFocus(Platform::Engine& engine, bool focused);

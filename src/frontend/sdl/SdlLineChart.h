@@ -46,8 +46,8 @@ public:
 
     // The labels use DejaVuSans(-Bold).ttf under `fontsFolder`; without them the chart is drawn
     // unlabelled, with a warning. False with `error` set when it cannot be written.
-    static bool WritePng(const LineChart& chart, const std::filesystem::path& png,
-                         const std::filesystem::path& fontsFolder, std::string& error);
+    [[nodiscard]] static bool WritePng(const LineChart& chart, const std::filesystem::path& png,
+                                       const std::filesystem::path& fontsFolder, std::string& error);
 };
 
 }  // namespace Frontend::Sdl

@@ -24,7 +24,7 @@ public:
 
     // The pixel at (x, y), counted from the top left.
     Platform::Color PixelAt(int x, int y) const;
-    bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file, std::string& error) const;
 
 private:
     SdlOffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}

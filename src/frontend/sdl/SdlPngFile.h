@@ -12,7 +12,7 @@ namespace Frontend::Sdl {
 // cut picture.
 class SdlPngFile {
 public:
-    static bool Write(SDL_Surface* surface, const std::filesystem::path& file, std::string& error);
+    [[nodiscard]] static bool Write(SDL_Surface* surface, const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace Frontend::Sdl

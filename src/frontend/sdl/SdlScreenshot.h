@@ -14,7 +14,7 @@ namespace Frontend::Sdl {
 // back end, the headless one included. False with `error` set when it could not.
 class SdlScreenshot {
 public:
-    static bool Save(Platform::Engine& engine, const std::filesystem::path& file, std::string& error);
+    [[nodiscard]] static bool Save(Platform::Engine& engine, const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace Frontend::Sdl

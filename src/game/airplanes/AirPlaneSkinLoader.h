@@ -21,8 +21,9 @@ public:
     static constexpr size_t kMaxParts = 32;
     static constexpr size_t kMaxPointsPerPart = 256;
 
-    static std::optional<AirPlaneSkinSet> Parse(std::string_view text, std::string* problem = nullptr);
-    static std::optional<AirPlaneSkinSet> Load(const Platform::Resources& resources, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<AirPlaneSkinSet> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<AirPlaneSkinSet> Load(const Platform::Resources& resources,
+                                                             std::string* problem = nullptr);
     // The asset, else (with an error logged) the plain looks.
     static AirPlaneSkinSet LoadOrFallback(const Platform::Resources& resources);
 

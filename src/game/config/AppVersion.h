@@ -14,7 +14,7 @@ namespace Game::Config {
 class AppVersion {
 public:
     // Nothing for a text that is no such version (empty, letters, "1..2", a sign, an exponent).
-    static std::optional<AppVersion> Parse(std::string_view text);
+    [[nodiscard]] static std::optional<AppVersion> Parse(std::string_view text);
 
     const std::vector<uint32_t>& Parts() const { return parts_; }
 

@@ -16,7 +16,7 @@ namespace Game::Config {
 class ConfigText {
 public:
     template <class Record>
-    static std::optional<Record> Read(std::string_view text, std::string* problem = nullptr) {
+    [[nodiscard]] static std::optional<Record> Read(std::string_view text, std::string* problem = nullptr) {
         std::string why;
         const std::optional<nlohmann::ordered_json> value = Platform::JsonText::Parse(text, &why);
         if (!value || !value->is_object()) {

@@ -41,7 +41,7 @@ public:
 private:
     // The section under its key: the remote text when there is a readable one, else the local text.
     template <class Section>
-    std::optional<Section> LoadConfig(std::string_view key);
+    [[nodiscard]] std::optional<Section> LoadConfig(std::string_view key);
 
     Platform::Engine& _engine;
     const Helpers::Config::IRemoteConfig& _remoteConfig;

@@ -28,7 +28,7 @@ public:
     // text is an error of the build: it is logged and the configuration stays incomplete.
     virtual void OnInitialize();
     // Reads "Config/config" into a new record; nothing (after an error line) when it cannot.
-    virtual std::optional<ConfigData> LoadLocalConfig();
+    [[nodiscard]] virtual std::optional<ConfigData> LoadLocalConfig();
     // Takes the loaded record: keeps it, marks the configuration complete and raises OnConfigLoaded.
     virtual void ConfigLoaded(ConfigData data);
 
@@ -42,7 +42,7 @@ protected:
     // The text resource at a path, read with `ConfigText`; nothing (after an error line) when it is
     // missing or no valid text for the record.
     template <class Record>
-    std::optional<Record> LoadLocalText(std::string_view path) {
+    [[nodiscard]] std::optional<Record> LoadLocalText(std::string_view path) {
         // LoadText writes its own error line for a missing resource.
         const std::optional<std::string> text = _resources.LoadText(path);
         if (!text) return std::nullopt;

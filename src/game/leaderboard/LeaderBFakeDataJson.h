@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view kResourcePath = "LeaderBoard/LeaderBFakeData";
 
     static std::string ToText(const LeaderB_FakeRankCreator& table);
-    static std::optional<LeaderB_FakeRankCreator> FromText(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<LeaderB_FakeRankCreator> FromText(std::string_view text,
+                                                                         std::string* problem = nullptr);
 };
 
 }  // namespace Game::LeaderBoard

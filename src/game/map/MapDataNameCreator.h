@@ -26,7 +26,7 @@ public:
 
     // Reads the table tolerantly (unknown members ignored, missing ones empty); nothing for a text
     // that is not a JSON object. Nothing here throws.
-    static std::optional<MapDataNameCreator> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<MapDataNameCreator> Parse(std::string_view text, std::string* problem = nullptr);
     // The shipped table; an empty one (every label empty) with the problem logged when it is unreadable.
     static MapDataNameCreator Load(const Platform::Resources& resources);
 };

@@ -39,7 +39,7 @@ public:
     int32_t GetMapPrice(int32_t mapID) const;
 
     // Reads the table tolerantly; nothing for a text that is not a JSON object. Nothing here throws.
-    static std::optional<ZonePriceData> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<ZonePriceData> Parse(std::string_view text, std::string* problem = nullptr);
     // The shipped table; an empty one (every price and count 0) with the problem logged when it is
     // unreadable.
     static ZonePriceData Load(const Platform::Resources& resources);

@@ -32,7 +32,7 @@ public:
     explicit PrefsManager(Platform::Storage& storage);
 
     // The record of the save file, else of its backup, else nothing.
-    std::optional<Helpers::User::UserProgress> Load();
+    [[nodiscard]] std::optional<Helpers::User::UserProgress> Load();
     // Set by Load when a save file exists that the disk would not give: why, in one line.
     const std::optional<std::string>& ReadFailure() const { return readFailure_; }
     // Writes the record; on success `jsonText` (when given) holds the text written.

@@ -15,9 +15,11 @@ class SaveFileCodec {
 public:
     // The file's bytes and, when asked, the JSON text inside them; nothing only for a record too
     // large for the format.
-    static std::optional<std::string> Encode(const Helpers::User::UserProgress& progress, std::string* jsonText = nullptr);
+    [[nodiscard]] static std::optional<std::string> Encode(const Helpers::User::UserProgress& progress,
+                                                           std::string* jsonText = nullptr);
     // The record, or nothing with the reason in one line.
-    static std::optional<Helpers::User::UserProgress> Decode(std::string_view bytes, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<Helpers::User::UserProgress> Decode(std::string_view bytes,
+                                                                           std::string* problem = nullptr);
 };
 
 }  // namespace Helpers::UserData

@@ -17,7 +17,7 @@ struct SettingsData {
     std::string ToJson() const;
     // Reads a stored text: members in any order, unknown ones ignored, a missing or mistyped one
     // stays on. Nothing for an empty text or one that is no JSON object.
-    static std::optional<SettingsData> FromJson(std::string_view text);
+    [[nodiscard]] static std::optional<SettingsData> FromJson(std::string_view text);
 
     friend bool operator==(const SettingsData&, const SettingsData&) = default;
 };

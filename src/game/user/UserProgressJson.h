@@ -17,7 +17,7 @@ namespace Helpers::User {
 class UserProgressJson {
 public:
     static std::string ToText(const UserProgress& progress);
-    static std::optional<UserProgress> FromText(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<UserProgress> FromText(std::string_view text, std::string* problem = nullptr);
 };
 
 }  // namespace Helpers::User

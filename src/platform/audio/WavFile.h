@@ -24,7 +24,7 @@ public:
     static std::vector<uint8_t> FromSamples(std::span<const int16_t> samples, int sampleRate);
     // What a file's bytes hold, or nothing when they are no PCM WAV file (8 or 16 bits, 1 or 2
     // channels) with all of its sound present.
-    static std::optional<Format> Describe(std::span<const uint8_t> bytes);
+    [[nodiscard]] static std::optional<Format> Describe(std::span<const uint8_t> bytes);
 };
 
 }  // namespace Platform

@@ -21,7 +21,7 @@ public:
     static void SetStandardErrorLevel(LogLevel level);
     static LogLevel StandardErrorLevel();
     // A level by its name ("log", "warning", "error", "exception").
-    static std::optional<LogLevel> LevelNamed(std::string_view name);
+    [[nodiscard]] static std::optional<LogLevel> LevelNamed(std::string_view name);
     // Installs a sink and returns the previous one, so a test can put it back.
     static Sink SetSink(Sink sink);
     static std::string_view LevelName(LogLevel level);

@@ -49,7 +49,7 @@ public:
 
 private:
     std::string MakeIdentifier() const;
-    std::optional<std::string> ReadStoredIdentifier() const;
+    [[nodiscard]] std::optional<std::string> ReadStoredIdentifier() const;
     void StoreIdentifier(const std::string& identifier) const;
 
     Engine& engine_;

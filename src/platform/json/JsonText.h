@@ -16,7 +16,8 @@ public:
     static constexpr int kMaxDepth = 64;
 
     // Parses one JSON value. On failure returns nothing and, when asked, says why in one line.
-    static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<nlohmann::ordered_json> Parse(std::string_view text,
+                                                                     std::string* problem = nullptr);
     // The compact text of a value.
     static std::string Dump(const nlohmann::ordered_json& value);
 

@@ -56,9 +56,9 @@ public:
 
     // --- text assets
     // The text at a resource path; nullopt (with an error logged) when there is none.
-    std::optional<std::string> LoadText(std::string_view path) const;
+    [[nodiscard]] std::optional<std::string> LoadText(std::string_view path) const;
     // The same without the error line, for callers that have a fallback of their own.
-    std::optional<std::string> TryLoadText(std::string_view path) const;
+    [[nodiscard]] std::optional<std::string> TryLoadText(std::string_view path) const;
     // Every text asset under a folder ("CustomHaptics/Android/"), subfolders included, ordered by path.
     std::vector<TextAsset> LoadAllText(std::string_view folder) const;
     // Starts a text load that completes on the next frame.

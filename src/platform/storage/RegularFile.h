@@ -12,7 +12,7 @@ namespace Platform {
 // What reading a file whole gave: its bytes, or why not. A file that is missing, no regular file
 // (a folder, a FIFO, a device) or larger than the reader allows is told apart from a failure of the
 // disk or of the permissions, which says nothing about the bytes.
-struct FileRead {
+struct [[nodiscard]] FileRead {
     enum class Outcome { Read, Missing, NotAFile, TooLarge, Failed };
 
     Outcome outcome = Outcome::Failed;
@@ -35,8 +35,9 @@ public:
     static FileRead Read(const std::filesystem::path& path, uintmax_t maxBytes = kDefaultMaxBytes,
                          const StorageFaults& faults = {});
     // The bytes, or nothing with the reason in `reason` when asked.
-    static std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* reason = nullptr,
-                                               uintmax_t maxBytes = kDefaultMaxBytes);
+    [[nodiscard]] static std::optional<std::string> ReadText(const std::filesystem::path& path,
+                                                             std::string* reason = nullptr,
+                                                             uintmax_t maxBytes = kDefaultMaxBytes);
 };
 
 }  // namespace Platform

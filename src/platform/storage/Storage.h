@@ -13,7 +13,7 @@
 namespace Platform {
 
 // What became of a change to the disk: success, or failure with the reason in one line.
-struct StorageResult {
+struct [[nodiscard]] StorageResult {
     bool ok = true;
     std::string reason;
 
@@ -44,11 +44,11 @@ public:
     // --- files
     bool Exists(std::string_view name);
     // The size of a file in bytes, or nothing when it is not there or cannot be examined.
-    std::optional<uintmax_t> FileSize(std::string_view name);
+    [[nodiscard]] std::optional<uintmax_t> FileSize(std::string_view name);
     // The whole content of a file, or nothing (with the reason, when asked) if it cannot be read.
     // Only regular files of at most `maxBytes` are read.
-    std::optional<std::string> ReadBytes(std::string_view name, std::string* reason = nullptr,
-                                         uintmax_t maxBytes = RegularFile::kDefaultMaxBytes);
+    [[nodiscard]] std::optional<std::string> ReadBytes(std::string_view name, std::string* reason = nullptr,
+                                                       uintmax_t maxBytes = RegularFile::kDefaultMaxBytes);
     // The same, telling a missing or damaged file from a disk that fails.
     FileRead ReadFile(std::string_view name, uintmax_t maxBytes = RegularFile::kDefaultMaxBytes);
     // Removes a file; a file that is not there counts as removed.
@@ -66,7 +66,7 @@ public:
     StorageResult ReplaceAtomically(std::string_view name, std::string_view bytes);
     // Moves a file that cannot be read out of the way, to "<name>.unreadable-<UTC time>", so that
     // nothing written later replaces it. Returns the new name, or nothing when the move failed.
-    std::optional<std::string> SetAside(std::string_view name, std::string* reason = nullptr);
+    [[nodiscard]] std::optional<std::string> SetAside(std::string_view name, std::string* reason = nullptr);
 
     // The test seam for failing disks (see StorageFaults).
     void SetFaults(StorageFaults faults) { faults_ = std::move(faults); }

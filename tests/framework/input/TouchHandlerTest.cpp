@@ -150,8 +150,8 @@ TEST_F(TouchHandlerTest, TryGetTouchAnswersWithinTheCount) {
     EXPECT_EQ(static_cast<int>(touch.phase), 0);
     EXPECT_FALSE(handler.TryGetTouchPosition(2, position));
     EXPECT_EQ(position, glm::vec2(0.0f));
-    EXPECT_THROW(handler.TryGetTouch(-1, touch), std::out_of_range);
-    EXPECT_THROW(handler.TryGetTouchPosition(-1, position), std::out_of_range);
+    EXPECT_THROW(EXPECT_FALSE(handler.TryGetTouch(-1, touch)), std::out_of_range);
+    EXPECT_THROW(EXPECT_FALSE(handler.TryGetTouchPosition(-1, position)), std::out_of_range);
 }
 
 TEST_F(TouchHandlerTest, ScreenFactsAreReadWhenTheHandlerIsMade) {

@@ -75,7 +75,7 @@ TEST_F(SettingsManagerTest, StoredTextsAreReadTolerantly) {
         {"\xff\xfe{", {true, true, true, true}},
     };
     for (const auto& c : cases) {
-        storage->SetString("settings", c.stored);
+        ASSERT_TRUE(storage->SetString("settings", c.stored));
         EXPECT_EQ(MakeManager()->Settings(), c.read) << c.stored;
     }
 }
@@ -107,7 +107,7 @@ TEST_F(SettingsManagerTest, StoredSwitchesReachTheirServicesAtBoot) {
         {"", true, {true}, 0, 0},  // no permission was ever asked for
     };
     for (const auto& c : cases) {
-        storage->SetString("settings", c.stored);
+        ASSERT_TRUE(storage->SetString("settings", c.stored));
         const auto manager = MakeManager(c.iphone);
         EXPECT_EQ(atBoot.hapticSwitches, c.hapticSwitches) << c.stored;
         EXPECT_EQ(atBoot.enables, c.enables) << c.stored << " iphone " << c.iphone;

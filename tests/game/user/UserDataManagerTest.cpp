@@ -386,7 +386,7 @@ TEST_F(UserDataManagerTest, ADamagedCurrentMapIndexIsNoCrash) {
 TEST_F(UserDataManagerTest, DeletingTheDataLeavesTheRecordInMemory) {
     udm.Initialize();
     udm.Save();  // makes a backup too
-    engine->storage().SetString("settings", "{}");
+    ASSERT_TRUE(engine->storage().SetString("settings", "{}"));
     udm.DeleteUserData();
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     EXPECT_FALSE(std::filesystem::exists(DataPath(PrefsManager::kBackupFile)));

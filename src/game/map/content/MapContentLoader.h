@@ -22,9 +22,9 @@ public:
     // The text asset path of a map ("maps/Map0").
     static std::string ResourcePath(int32_t mapID);
 
-    static std::optional<MapContent> Parse(std::string_view text, std::string* problem = nullptr);
-    static std::optional<MapContent> Load(const Platform::Resources& resources, int32_t mapID,
-                                          std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<MapContent> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<MapContent> Load(const Platform::Resources& resources, int32_t mapID,
+                                                        std::string* problem = nullptr);
 };
 
 }  // namespace Game::Map

@@ -21,11 +21,12 @@ class MapPaletteLoader {
 public:
     static constexpr std::string_view kResourcePath = "palettes/MapColors";
 
-    static std::optional<MapPalette> Parse(std::string_view text, std::string* problem = nullptr);
-    static std::optional<MapPalette> Load(const Platform::Resources& resources, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<MapPalette> Parse(std::string_view text, std::string* problem = nullptr);
+    [[nodiscard]] static std::optional<MapPalette> Load(const Platform::Resources& resources,
+                                                        std::string* problem = nullptr);
 
     // "#RRGGBB" (opaque) or "#RRGGBBAA", either case; nothing for anything else.
-    static std::optional<Platform::Color> ParseColor(std::string_view text);
+    [[nodiscard]] static std::optional<Platform::Color> ParseColor(std::string_view text);
 };
 
 }  // namespace Game::Map
