@@ -2,15 +2,16 @@
 // first six destinations, levels 0 to 9 mixed: nanoseconds per airplane per frame (the frame minus
 // the same map with no airplane, the baseline, divided by the airplanes) and heap allocations per
 // frame, split into those of frames in which flights landed and started again and the others.
-// Build Release to measure.
+// Times are the thread's CPU time, so that a shared machine's other work does not count (it still
+// shares the caches). Build Release to measure.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +32,12 @@ namespace {
 
 // Counts every allocation through operator new; the bench runs on one thread.
 size_t allocations = 0;
+
+double CpuNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 constexpr int kWarmUpFrames = 1200;  // 20 s: every first flight (at most 0.75 s per unit) has landed
 constexpr int kFrames = 600;
@@ -91,12 +98,12 @@ public:
         for (int i = 0; i < frames; ++i) {
             const size_t flightsBefore = flights_;
             const size_t before = allocations;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = CpuNanos();
             engine_->Step();
-            const auto end = std::chrono::steady_clock::now();
+            const double end = CpuNanos();
             const size_t made = allocations - before;
             const size_t landed = flights_ - flightsBefore;
-            nanos += std::chrono::duration<double, std::nano>(end - start).count();
+            nanos += end - start;
             allAllocations += made;
             allFlights += landed;
             if (landed == 0) {

@@ -137,11 +137,28 @@ void FlightSystem::Record(Trail& trail, const glm::vec2& head, double now) {
     ++trail.count;
 }
 
+namespace {
+
+// How many airplanes ahead of the one being stepped its node is fetched: the loop mostly waits on
+// the nodes, which lie wherever they were made.
+constexpr uint32_t kNodeAhead = 8;
+
+// The node's transform and flags, which the step reads and writes, span its first cache lines.
+void PrefetchNode(const Platform::Node* node) {
+    if (!node) return;
+    const char* bytes = reinterpret_cast<const char*>(node);
+    for (size_t offset = 0; offset < sizeof(Platform::Node); offset += 64) __builtin_prefetch(bytes + offset, 1);
+}
+
+}  // namespace
+
 void FlightSystem::Step(double now, std::optional<float> zoom) {
     // The scale only moves with the zoom; while the zoom rests there is nothing to write.
     const bool rezoom = zoom != zoom_;
     zoom_ = zoom;
     for (uint32_t slot = 0; slot < used_; ++slot) {
+        if (const uint32_t ahead = slot + kNodeAhead; ahead < used_)
+            PrefetchNode(blocks_[ahead >> kShift]->nodes[ahead & kMask]);
         Block& block = *blocks_[slot >> kShift];
         const uint32_t i = slot & kMask;
         Platform::Node* node = block.nodes[i];

@@ -24,7 +24,6 @@ struct TweenEngine::State {
         TweenRun* run;
     };
     std::vector<Root> roots;
-    bool rootsDirty = false;
 };
 
 TweenEngine::TweenEngine() : state_(std::make_unique<State>()) {}
@@ -41,6 +40,9 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
+// How many tweens ahead of the one being stepped its run, then its lifelines, are fetched.
+constexpr size_t kRunAhead = 16;
+constexpr size_t kLifeAhead = 8;
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -205,7 +207,6 @@ void TweenEngine::AddChild(TweenHandle sequence, Placement placement, double tim
                                                         : time;
     RunOf(*slot).Set(TweenRun::kNested, true);
     slot->parent = sequence;
-    state_->rootsDirty = true;
     const auto at = std::upper_bound(seq->entries.begin(), seq->entries.end(), start,
                                      [](double s, const SequenceEntry& e) { return s < e.start; });
     seq->entries.insert(at, SequenceEntry{child.index, start, span});
@@ -347,7 +348,6 @@ void TweenEngine::End(TweenSlot& root, bool complete) {
 void TweenEngine::Free(TweenSlot& root) {
     for (const SequenceEntry& entry : root.entries) Free(state_->storage.At(entry.child));
     state_->storage.Release(root.index);
-    state_->rootsDirty = true;
 }
 
 void TweenEngine::Finish(TweenSlot& root, double from) {
@@ -373,55 +373,78 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
 // ---------------------------------------------------------------- stepping
 
 void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
+    std::vector<State::Root>& roots = state_->roots;
     // Tweens made by callbacks during this pass are appended and start on the next step.
-    const size_t count = state_->roots.size();
+    const size_t count = roots.size();
+    // Ended and nested tweens leave the list in this same pass: the ones still running move down
+    // to `kept`, in order, and the place each leaves is cleared at once, so that a callback
+    // walking the list meanwhile meets every tween once.
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const TweenHandle handle = state_->roots[i].handle;
-        TweenRun& run = *state_->roots[i].run;
+        // A step mostly waits on memory: the run of a tween a little ahead, then the lifelines it
+        // checks, are fetched while this one is worked on.
+        if (i + kRunAhead < count) __builtin_prefetch(roots[i + kRunAhead].run);
+        if (i + kLifeAhead < count) {
+            const TweenRun& ahead = *roots[i + kLifeAhead].run;
+            if (ahead.life) __builtin_prefetch(ahead.life);
+            if (ahead.Has(TweenRun::kHasLink)) {
+                if (const TweenSlot* slot = state_->storage.Resolve(roots[i + kLifeAhead].handle))
+                    __builtin_prefetch(slot->link.get());
+            }
+        }
+        const TweenHandle handle = roots[i].handle;
+        TweenRun& run = *roots[i].run;
         if (run.generation != handle.generation ||
             (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
             continue;
-        TweenSlot& slot = state_->storage.At(handle.index);
-        if (!TweenValueWriter::TargetAlive(run, slot)) {
-            state_->paths.Flush();  // dropping its callbacks runs destructors of whatever they hold
-            Free(slot);      // quietly: a tween of something gone just stops
+        StepOne(handle, run, deltaTime, unscaledDeltaTime);
+        if (run.generation != handle.generation ||
+            (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
             continue;
+        if (kept != i) {
+            roots[kept] = roots[i];
+            roots[i].handle = {};
         }
-        if (!run.Has(TweenRun::kPlaying)) continue;
-        const float delta = std::max(run.Has(TweenRun::kRealTime) ? unscaledDeltaTime : deltaTime, 0.0f);
-        // The short road: inside its pass, a node tween touches only its run and its node.
-        const double progress = run.progress + static_cast<double>(delta) * run.rate;
-        if (progress < run.limit) {
-            run.progress = progress;
-            const float fraction = static_cast<float>(run.Has(TweenRun::kBackward) ? 1.0 - progress : progress);
-            if (run.kind == TweenKind::Path && !run.Has(TweenRun::kHasUpdate)) {
-                state_->paths.Add(run, slot, fraction);
-                continue;
-            }
-            if (run.kind != TweenKind::Value && !run.Has(TweenRun::kHasUpdate)) {
-                TweenValueWriter::WriteLive(run, slot, fraction);
-                continue;
-            }
-            // A setter or OnUpdate is the game's code, which may kill tweens (this one too) or
-            // take away what a gathered path writes to.
-            state_->paths.Flush();
-            slot.busy = true;
-            TweenValueWriter::WriteLive(run, slot, fraction);
-            if (run.Has(TweenRun::kHasUpdate)) Invoke(slot.onUpdate);
-            slot.busy = false;
-            if (slot.endRequested) Settle(slot, Position(slot), false);
-            continue;
-        }
-        state_->paths.Flush();
-        StepRoot(slot, run, delta);
+        ++kept;
     }
     state_->paths.Flush();
-    if (state_->rootsDirty) {
-        state_->rootsDirty = false;
-        std::erase_if(state_->roots, [this](const State::Root& root) {
-            return !state_->storage.Valid(root.handle) || root.run->Has(TweenRun::kNested);
-        });
+    roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(kept), roots.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TweenEngine::StepOne(TweenHandle handle, TweenRun& run, float deltaTime, float unscaledDeltaTime) {
+    TweenSlot& slot = state_->storage.At(handle.index);
+    if (!TweenValueWriter::TargetAlive(run, slot)) {
+        state_->paths.Flush();  // dropping its callbacks runs destructors of whatever they hold
+        Free(slot);             // quietly: a tween of something gone just stops
+        return;
     }
+    if (!run.Has(TweenRun::kPlaying)) return;
+    const float delta = std::max(run.Has(TweenRun::kRealTime) ? unscaledDeltaTime : deltaTime, 0.0f);
+    // The short road: inside its pass, a node tween touches only its run and its node.
+    const double progress = run.progress + static_cast<double>(delta) * run.rate;
+    if (progress < run.limit) {
+        run.progress = progress;
+        const float fraction = static_cast<float>(run.Has(TweenRun::kBackward) ? 1.0 - progress : progress);
+        if (run.kind == TweenKind::Path && !run.Has(TweenRun::kHasUpdate)) {
+            state_->paths.Add(run, slot, fraction);
+            return;
+        }
+        if (run.kind != TweenKind::Value && !run.Has(TweenRun::kHasUpdate)) {
+            TweenValueWriter::WriteLive(run, slot, fraction);
+            return;
+        }
+        // A setter or OnUpdate is the game's code, which may kill tweens (this one too) or
+        // take away what a gathered path writes to.
+        state_->paths.Flush();
+        slot.busy = true;
+        TweenValueWriter::WriteLive(run, slot, fraction);
+        if (run.Has(TweenRun::kHasUpdate)) Invoke(slot.onUpdate);
+        slot.busy = false;
+        if (slot.endRequested) Settle(slot, Position(slot), false);
+        return;
+    }
+    state_->paths.Flush();
+    StepRoot(slot, run, delta);
 }
 
 void TweenEngine::StepRoot(TweenSlot& root, TweenRun& run, float delta) {

@@ -191,6 +191,7 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
+    void StepOne(TweenHandle handle, TweenRun& run, float deltaTime, float unscaledDeltaTime);
     void StepRoot(TweenSlot& root, TweenRun& run, float delta);
     void FindPass(TweenSlot& root, TweenRun& run);
     bool Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet);
