@@ -170,8 +170,8 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     const SDL_Color haloColor =
         halo > 0 ? SDL_Color{ToByte(run.outline.r), ToByte(run.outline.g), ToByte(run.outline.b), ToByte(haloAlpha)}
                  : SDL_Color{0, 0, 0, 0};
-    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    const KeyView seek{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
+    if (auto it = texts_.find(seek); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -210,6 +210,7 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
         Release(oldest->second);
         texts_.erase(oldest);
     }
+    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
     return &texts_.emplace(std::move(key), text).first->second;
 }
 

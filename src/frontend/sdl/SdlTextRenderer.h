@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
     };
     // text, bold, pixels, wrap width, alignment, face colour, halo colour, halo pixels
     using Key = std::tuple<std::string, bool, int, int, int, uint32_t, uint32_t, int>;
+    // The same, to look a text up without copying it.
+    using KeyView = std::tuple<std::string_view, bool, int, int, int, uint32_t, uint32_t, int>;
 
     static int RasterPixels(float outputPixels);
     static int HaloPixels(const Platform::TextRun& run, float outputScale);
@@ -72,7 +75,7 @@ private:
     SDL_Renderer* renderer_;
     std::string fontFiles_[2];  // regular, bold (bold falls back to regular)
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-    std::map<Key, Rasterised> texts_;
+    std::map<Key, Rasterised, std::less<>> texts_;
     std::vector<Uint32> fadeScratch_;
     int64_t frame_ = 0;
     bool reportedMissingFont_ = false;
