@@ -186,8 +186,9 @@ int main() {
     const double path = std::max(cases[4].nanosPerStep, cases[5].nanosPerStep);
     const bool allocationGoal =
         move.allocationsPerFrame == 0.0 && cases[4].allocationsPerFrame == 0.0 && cases[5].allocationsPerFrame == 0.0;
-    std::printf("goals: move <= 0.25x tweeny %s; path <= 1.0x tweeny %s; no allocation per frame %s\n",
-                move.nanosPerStep <= 0.25 * reference ? "met" : "MISSED", path <= reference ? "met" : "MISSED",
+    // With a margin below the first goals (0.25x and 1.0x), so that a slower machine still meets those.
+    std::printf("goals: move <= 0.2x tweeny %s; path <= 0.8x tweeny %s; no allocation per frame %s\n",
+                move.nanosPerStep <= 0.2 * reference ? "met" : "MISSED", path <= 0.8 * reference ? "met" : "MISSED",
                 allocationGoal ? "met" : "MISSED");
     return 0;
 }

@@ -29,12 +29,6 @@ namespace {
 using Game::UI::IncrementalButtonBase;
 using Game::UI::IncrementalType;
 
-IncrementalButtonBase* PurchaseButton(const Platform::Engine& engine, IncrementalType type) {
-    for (IncrementalButtonBase* button : SceneComponents::All<IncrementalButtonBase>(engine, false))
-        if (button->_incrementalType == type) return button;
-    return nullptr;
-}
-
 const char* ElementOf(IncrementalType type) {
     switch (type) {
         case IncrementalType::airPlane: return "button.airplane";
@@ -45,12 +39,35 @@ const char* ElementOf(IncrementalType type) {
     return "";
 }
 
-int64_t PriceOf(const Platform::Engine& engine, IncrementalType type) {
-    const IncrementalButtonBase* button = PurchaseButton(engine, type);
-    return button ? button->ButtonPrice() : 0;
+}  // namespace
+
+template <class T>
+T* AutoPlayer::Find(Platform::Ref<T>& kept) const {
+    if (T* object = kept.Get(); object && !object->IsDestroyed()) return object;
+    T* found = _session.engine().FindComponent<T>();
+    kept = found ? found->template HandleAs<T>() : Platform::Ref<T>();
+    return found;
 }
 
-}  // namespace
+IncrementalButtonBase* AutoPlayer::PurchaseButton(int type) const {
+    Platform::Ref<IncrementalButtonBase>& kept = _purchaseButtons[type];
+    // One button of each kind is on the screen at a time; while it stays there it is the one.
+    if (IncrementalButtonBase* button = kept.Get();
+        button && !button->IsDestroyed() && button->GetNode().ActiveInHierarchy())
+        return button;
+    kept = nullptr;
+    for (IncrementalButtonBase* button : SceneComponents::All<IncrementalButtonBase>(_session.engine(), false)) {
+        if (static_cast<int>(button->_incrementalType) != type) continue;
+        kept = button->HandleAs<IncrementalButtonBase>();
+        return button;
+    }
+    return nullptr;
+}
+
+int64_t AutoPlayer::PriceOf(int type) const {
+    const IncrementalButtonBase* button = PurchaseButton(type);
+    return button ? button->ButtonPrice() : 0;
+}
 
 double AutoPlayer::Now() const {
     return static_cast<double>(_session.engine().time().frameCount) * GameSession::kFrameSeconds;
@@ -99,7 +116,7 @@ glm::vec2 AutoPlayer::MapPoint() {
 }
 
 bool AutoPlayer::DeclineOffer() {
-    const auto* popup = _session.engine().FindComponent<Game::UI::RewardedOfferPopup>();
+    const auto* popup = Find(_offerPopup);
     if (!popup || !popup->IsOpen()) return false;
     // The popup covers the screen: nothing else takes a tap until it is gone.
     if (popup->IsNoThanksShown()) TapElement("popup.nothanks");
@@ -107,7 +124,7 @@ bool AutoPlayer::DeclineOffer() {
 }
 
 bool AutoPlayer::ClosePopup() {
-    const auto* popups = _session.engine().FindComponent<Game::PopupSystem::PopupController>();
+    const auto* popups = Find(_popups);
     if (!popups || !popups->IsPopupOpen()) return false;
     // Like the offers, a popup of the controller keeps every other tap away until it is closed.
     TapElement("popup.close");
@@ -128,7 +145,7 @@ bool AutoPlayer::TapElement(std::string_view name) {
 
 bool AutoPlayer::BuyMap() {
     const Helpers::User::UserDataManager* user = _session.User();
-    const auto* button = _session.engine().FindComponent<Game::UI::NewMapButton>();
+    const auto* button = Find(_newMapButton);
     if (!user || !button || !button->GetNode().ActiveInHierarchy()) return false;
     // The button sells only what its own tap would: it stays see-through until a second airplane.
     const Platform::CanvasGroup* group = button->_canvasGroup.Get();
@@ -145,7 +162,7 @@ bool AutoPlayer::BuyZone() {
     if (!user) return false;
     const Platform::Engine& engine = _session.engine();
     // The play screen's offer stands in for the destination button while the zone waits.
-    if (const auto* offer = engine.FindComponent<Game::UI::Button_UnlockZoneButton>()) {
+    if (const auto* offer = Find(_zoneOffer)) {
         const Platform::Node* node = offer->_buttonParent.Get();
         const auto* target = offer->_buttonBase.Get();
         if (node && node->ActiveInHierarchy() && target && ZoneState::TakesTaps(*target))
@@ -154,25 +171,35 @@ bool AutoPlayer::BuyZone() {
     const auto* map = user->Progress.CurrentMapData();
     if (!map) return false;
     const int32_t next = map->CurrentMapZoneID + 1;
-    for (const Game::Map::ZoneLockButton* lock : SceneComponents::All<Game::Map::ZoneLockButton>(engine, false)) {
-        if (lock->MapID() != user->Progress.CurrentMapID || lock->ZoneID() != next || !ZoneState::TakesTaps(*lock))
-            continue;
-        return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));
+    const auto isNext = [&](const Game::Map::ZoneLockButton& lock) {
+        return lock.MapID() == user->Progress.CurrentMapID && lock.ZoneID() == next;
+    };
+    // Each zone has one lock: the one found last time is the one while it is on the map.
+    const Game::Map::ZoneLockButton* lock = _nextZoneLock.Get();
+    if (!lock || lock->IsDestroyed() || !lock->GetNode().ActiveInHierarchy() || !isNext(*lock)) {
+        lock = nullptr;
+        _nextZoneLock = nullptr;
+        for (Game::Map::ZoneLockButton* candidate : SceneComponents::All<Game::Map::ZoneLockButton>(engine, false)) {
+            if (!isNext(*candidate)) continue;
+            _nextZoneLock = candidate->HandleAs<Game::Map::ZoneLockButton>();
+            lock = candidate;
+            break;
+        }
     }
-    return false;
+    if (!lock || !ZoneState::TakesTaps(*lock)) return false;
+    return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));
 }
 
 bool AutoPlayer::BuyIncremental(int type) {
     const auto kind = static_cast<IncrementalType>(type);
-    const IncrementalButtonBase* button = PurchaseButton(_session.engine(), kind);
+    const IncrementalButtonBase* button = PurchaseButton(type);
     if (!button || button->CurrentLook() != IncrementalButtonBase::Look::Active) return false;
     return TapElement(ElementOf(kind));
 }
 
 bool AutoPlayer::BuyAirPlaneOrIncome() {
-    const Platform::Engine& engine = _session.engine();
-    const IncrementalButtonBase* airPlane = PurchaseButton(engine, IncrementalType::airPlane);
-    const IncrementalButtonBase* income = PurchaseButton(engine, IncrementalType::income);
+    const IncrementalButtonBase* airPlane = PurchaseButton(static_cast<int>(IncrementalType::airPlane));
+    const IncrementalButtonBase* income = PurchaseButton(static_cast<int>(IncrementalType::income));
     // A button at its limit is out of the choice; one the bot cannot afford yet is saved up for.
     const auto possible = [](const IncrementalButtonBase* button) {
         return button && (button->CurrentLook() == IncrementalButtonBase::Look::Active ||
@@ -191,7 +218,6 @@ std::optional<AutoPlayer::Snapshot> AutoPlayer::Take() const {
     const auto& record = user->Progress;
     const auto* map = record.CurrentMapData();
     if (!map) return std::nullopt;
-    const Platform::Engine& engine = _session.engine();
     Snapshot snapshot;
     snapshot.map = record.CurrentMapID;
     snapshot.zone = map->CurrentMapZoneID;
@@ -203,10 +229,10 @@ std::optional<AutoPlayer::Snapshot> AutoPlayer::Take() const {
         snapshot.mapPrice = progress->ZonePricedata.GetMapPrice(record.CurrentMapID + 1);
         snapshot.zonePrice = progress->ZonePricedata.GetPriceZone(record.CurrentMapID, map->CurrentMapZoneID + 1);
     }
-    snapshot.airPlanePrice = PriceOf(engine, IncrementalType::airPlane);
-    snapshot.destinationPrice = PriceOf(engine, IncrementalType::destination);
-    snapshot.incomePrice = PriceOf(engine, IncrementalType::income);
-    snapshot.mergePrice = PriceOf(engine, IncrementalType::merge);
+    snapshot.airPlanePrice = PriceOf(static_cast<int>(IncrementalType::airPlane));
+    snapshot.destinationPrice = PriceOf(static_cast<int>(IncrementalType::destination));
+    snapshot.incomePrice = PriceOf(static_cast<int>(IncrementalType::income));
+    snapshot.mergePrice = PriceOf(static_cast<int>(IncrementalType::merge));
     return snapshot;
 }
 

@@ -7,6 +7,20 @@
 #include <glm/vec2.hpp>
 
 #include "app/headless/ProgressReport.h"
+#include "platform/core/Ref.h"
+
+namespace Game::UI {
+class IncrementalButtonBase;
+class NewMapButton;
+class RewardedOfferPopup;
+class Button_UnlockZoneButton;
+}  // namespace Game::UI
+namespace Game::Map {
+class ZoneLockButton;
+}
+namespace Game::PopupSystem {
+class PopupController;
+}
 
 namespace App {
 
@@ -64,6 +78,14 @@ private:
     void Record(const char* kind, int32_t map, int32_t number, int64_t price);
     glm::vec2 MapPoint();
     double Now() const;
+    // The game's parts the bot reads at every tap, kept from tap to tap rather than searched for
+    // through the whole tree each time (with thousands of airplanes the searches would cost more
+    // than the frames in between); one that has gone is searched for again.
+    template <class T>
+    T* Find(Platform::Ref<T>& kept) const;
+    // The first purchase button of that kind on the screen (active), the same way.
+    Game::UI::IncrementalButtonBase* PurchaseButton(int type) const;
+    int64_t PriceOf(int type) const;
 
     GameSession& _session;
     ProgressReport _report;
@@ -71,6 +93,12 @@ private:
     std::optional<Snapshot> _last;
     double _lastTick = 0.0;
     int64_t _spentThisMinute = 0;
+    mutable Platform::Ref<Game::UI::RewardedOfferPopup> _offerPopup;
+    mutable Platform::Ref<Game::PopupSystem::PopupController> _popups;
+    mutable Platform::Ref<Game::UI::NewMapButton> _newMapButton;
+    mutable Platform::Ref<Game::UI::Button_UnlockZoneButton> _zoneOffer;
+    mutable Platform::Ref<Game::UI::IncrementalButtonBase> _purchaseButtons[4];
+    Platform::Ref<Game::Map::ZoneLockButton> _nextZoneLock;
 };
 
 }  // namespace App

@@ -41,7 +41,7 @@ public:
 
     // The manager made last, while it lives.
     static AdManager* Instance() { return _instance.Get(); }
-    // Null once this manager is destroyed.
+    // A weak handle to this manager: empty once it is destroyed.
     Platform::Ref<AdManager> Handle() { return {this, _life}; }
 
     Helpers::OrvoEvents::OrvoEvent<AdFormat> OnAdRequestSent;

@@ -37,7 +37,7 @@ public:
 
     // The manager made last, while it lives.
     static AnalyticsManager* Instance() { return _instance.Get(); }
-    // Null once this manager is destroyed.
+    // A weak handle to this manager: empty once it is destroyed.
     Platform::Ref<AnalyticsManager> Handle() { return {this, _life}; }
 
     // The level attached to every named event; 0 until the level manager sets it.

@@ -35,7 +35,7 @@ public:
 
     // The one handler of `engine`, made on first use; it lives as long as the engine.
     static TouchHandler& Instance(Platform::Engine& engine);
-    // Null once this handler is destroyed.
+    // A weak handle to this handler: empty once it is destroyed.
     Platform::Ref<TouchHandler> Handle() { return {this, _life}; }
 
     int TouchCount() const override { return static_cast<int>(_touches.size()); }

@@ -52,37 +52,11 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
                            static_cast<int>(indices_.size()));
         return;
     }
-    // Translucent: runs of many triangles of one colour go through the layer, the rest as they are.
-    const auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    const auto colourOf = [this](size_t triangle) -> const SDL_Color* {
-        const SDL_Color& first = vertices_[static_cast<size_t>(indices_[triangle * 3])].color;
-        for (size_t k = 1; k < 3; ++k) {
-            const SDL_Color& other = vertices_[static_cast<size_t>(indices_[triangle * 3 + k])].color;
-            if (other.r != first.r || other.g != first.g || other.b != first.b || other.a != first.a) return nullptr;
-        }
-        return &first;
-    };
-    const size_t triangles = indices_.size() / 3;
-    const int vertexCount = static_cast<int>(vertices_.size());
-    size_t start = 0;
-    while (start < triangles) {
-        const SDL_Color* colour = colourOf(start);
-        size_t end = start + 1;
-        while (end < triangles) {
-            const SDL_Color* next = colourOf(end);
-            if ((colour == nullptr) != (next == nullptr) || (colour && !sameColour(*colour, *next))) break;
-            ++end;
-        }
-        const int* runIndices = indices_.data() + start * 3;
-        const int runCount = static_cast<int>((end - start) * 3);
-        if (!colour || end - start < kLayerRun || !layer_.Draw(vertices_.data(), vertexCount, runIndices, runCount)) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, runIndices, runCount);
-        }
-        start = end;
-    }
+    // Translucent plain triangles go through the layer, blended onto the frame at once.
+    if (!layer_.Draw(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size())))
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
 }
 
 void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {

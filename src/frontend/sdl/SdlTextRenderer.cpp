@@ -51,9 +51,16 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::
     fontFiles_[1] = std::filesystem::is_regular_file(bold, error) ? bold.string() : fontFiles_[0];
 }
 
+void SdlTextRenderer::Release(Rasterised& text) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+    for (SDL_Texture* faded : text.faded)
+        if (faded) SDL_DestroyTexture(faded);
+    if (text.pixels) SDL_FreeSurface(text.pixels);
+    text = Rasterised{};
+}
+
 SdlTextRenderer::~SdlTextRenderer() {
-    for (auto& [key, text] : texts_)
-        if (text.texture) SDL_DestroyTexture(text.texture);
+    for (auto& [key, text] : texts_) Release(text);
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
 }
@@ -75,11 +82,12 @@ TTF_Font* SdlTextRenderer::Font(bool bold, int pixels) {
 }
 
 int SdlTextRenderer::RasterPixels(float outputPixels) {
-    // Small sizes exactly; larger ones in steps of a twelfth of an octave (about 6 %), drawn scaled to
-    // the exact size. A zooming camera then reuses a few rasterised sizes instead of making one per frame.
+    // Small sizes exactly; larger ones in steps of a 24th of an octave (about 3 %), drawn as they are
+    // when that is close enough, scaled to the exact size otherwise. A zooming camera then reuses a
+    // few rasterised sizes instead of making one per frame.
     if (!(outputPixels > 0.0f)) return 1;
     if (outputPixels <= 24.0f) return std::max(1, static_cast<int>(std::lround(outputPixels)));
-    const float step = std::round(std::log2(outputPixels) * 12.0f) / 12.0f;
+    const float step = std::round(std::log2(outputPixels) * kStepsPerDoubling) / kStepsPerDoubling;
     return std::clamp(static_cast<int>(std::lround(std::exp2(step))), 1, kMaxFontPixels);
 }
 
@@ -162,8 +170,8 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     const SDL_Color haloColor =
         halo > 0 ? SDL_Color{ToByte(run.outline.r), ToByte(run.outline.g), ToByte(run.outline.b), ToByte(haloAlpha)}
                  : SDL_Color{0, 0, 0, 0};
-    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    const KeyView seek{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
+    if (auto it = texts_.find(seek); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -183,9 +191,14 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
                 text.halo = haloed ? halo : 0;
             }
         }
+        if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
         if (surface) {
             text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
+            text.pixels = surface;
             if (text.texture) SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
         } else {
             Platform::Log::Write(Platform::LogLevel::Warning, "text could not be drawn: " + std::string(TTF_GetError()));
@@ -194,9 +207,10 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     if (texts_.size() >= kMaxTexts) {
         auto oldest = std::min_element(texts_.begin(), texts_.end(),
                                        [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        Release(oldest->second);
         texts_.erase(oldest);
     }
+    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
     return &texts_.emplace(std::move(key), text).first->second;
 }
 
@@ -214,7 +228,7 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
 
 void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale) {
     if (run.color.a <= 0.0f) return;
-    const Rasterised* text = Rasterise(run, outputScale);
+    Rasterised* text = Rasterise(run, outputScale);
     if (!text || !text->texture) return;
 
     const float scale = DrawScale(run, outputScale);
@@ -237,21 +251,55 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, f
     const float canvasHeight = canvasSize.y;
     const SDL_FRect destination{textMin.x - halo, canvasHeight - (textMin.y + size.y + halo), size.x + 2.0f * halo,
                                 size.y + 2.0f * halo};
-    SDL_SetTextureAlphaMod(text->texture, ToByte(run.color.a));
-    if (run.rotation == 0.0f) {
-        SDL_RenderCopyF(renderer_, text->texture, nullptr, &destination);
+    SDL_Texture* picture = Faded(*text, run.color.a);
+    if (!picture) return;
+    if (run.rotation == 0.0f && std::abs(scale * outputScale - 1.0f) <= kUnstretched) {
+        // In output pixels, the picture's own size.
+        float scaleX = 1.0f, scaleY = 1.0f;
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+        const SDL_Rect at{static_cast<int>(std::lround(destination.x * scaleX)),
+                          static_cast<int>(std::lround(destination.y * scaleY)), text->width + 2 * text->halo,
+                          text->height + 2 * text->halo};
+        SDL_RenderCopy(renderer_, picture, nullptr, &at);
+        SDL_RenderSetScale(renderer_, scaleX, scaleY);
+    } else if (run.rotation == 0.0f) {
+        SDL_RenderCopyF(renderer_, picture, nullptr, &destination);
     } else {
         // SDL turns clockwise on its downward y; ours is counter-clockwise about the anchor point.
         const SDL_FPoint pivot{run.position.x - destination.x, (canvasHeight - run.position.y) - destination.y};
-        SDL_RenderCopyExF(renderer_, text->texture, nullptr, &destination, -run.rotation, &pivot, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, picture, nullptr, &destination, -run.rotation, &pivot, SDL_FLIP_NONE);
     }
+}
+
+SDL_Texture* SdlTextRenderer::Faded(Rasterised& text, float alpha) {
+    const int step = static_cast<int>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * kFadeSteps));
+    if (step >= kFadeSteps || !text.pixels) return text.texture;
+    if (step <= 0) return nullptr;
+    SDL_Texture*& faded = text.faded[step - 1];
+    if (faded) return faded;
+    SDL_Surface* source = text.pixels;
+    faded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source->w, source->h);
+    if (!faded) return text.texture;
+    fadeScratch_.resize(static_cast<size_t>(source->w) * source->h);
+    const Uint32 keep = static_cast<Uint32>(step * 256 / kFadeSteps);
+    SDL_LockSurface(source);
+    for (int y = 0; y < source->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        Uint32* out = fadeScratch_.data() + static_cast<size_t>(y) * source->w;
+        for (int x = 0; x < source->w; ++x) out[x] = (((row[x] >> 24) * keep >> 8) << 24) | (row[x] & 0xFFFFFFu);
+    }
+    SDL_UnlockSurface(source);
+    SDL_UpdateTexture(faded, nullptr, fadeScratch_.data(), source->w * 4);
+    SDL_SetTextureBlendMode(faded, SDL_BLENDMODE_BLEND);
+    return faded;
 }
 
 void SdlTextRenderer::EndFrame() {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -7,7 +7,9 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/TextRun.h"
 
@@ -15,12 +17,17 @@ namespace Frontend::Sdl {
 
 // Draws text runs with the shipped fonts. Each distinct text is rasterised once, in its colours and
 // with its halo, at the size it has in output pixels (so it stays sharp however the canvas is
-// scaled); only a fade is applied when drawn. Texts not drawn for a while are let go.
+// scaled), and copied pixel for pixel when its size is within a step of that (a stretched or
+// faded copy takes SDL's slow blitter). A fading text is drawn from a few pre-faded copies of its
+// picture, made when first needed. Texts not drawn for a while are let go.
 class SdlTextRenderer {
 public:
     static constexpr int kKeepFrames = 120;      // frames an unused text stays rasterised
     static constexpr size_t kMaxTexts = 2048;    // beyond this the least recently drawn go first
     static constexpr int kMaxFontPixels = 512;
+    static constexpr int kStepsPerDoubling = 24;  // raster sizes above 24 pixels, about 3% apart
+    static constexpr float kUnstretched = 0.015f; // a size this close to its raster's is drawn unstretched
+    static constexpr int kFadeSteps = 8;          // pre-faded pictures per text, alpha 1/8 to 7/8
 
     // Fonts are "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" under the assets folder.
     SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
@@ -42,6 +49,8 @@ public:
 private:
     struct Rasterised {
         SDL_Texture* texture = nullptr;  // null: the text could not be drawn
+        SDL_Surface* pixels = nullptr;   // the picture, kept to make faded copies from
+        SDL_Texture* faded[kFadeSteps - 1] = {};  // at alpha (i + 1) / kFadeSteps, made when first needed
         int width = 0;                   // the glyphs' extent, halo left out
         int height = 0;
         int halo = 0;                    // pixels of halo on each side of the texture
@@ -49,6 +58,8 @@ private:
     };
     // text, bold, pixels, wrap width, alignment, face colour, halo colour, halo pixels
     using Key = std::tuple<std::string, bool, int, int, int, uint32_t, uint32_t, int>;
+    // The same, to look a text up without copying it.
+    using KeyView = std::tuple<std::string_view, bool, int, int, int, uint32_t, uint32_t, int>;
 
     static int RasterPixels(float outputPixels);
     static int HaloPixels(const Platform::TextRun& run, float outputScale);
@@ -57,11 +68,15 @@ private:
     static float DrawScale(const Platform::TextRun& run, float outputScale);
     TTF_Font* Font(bool bold, int pixels);
     Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);
+    // The picture to copy for `alpha`; null when it cannot be made.
+    SDL_Texture* Faded(Rasterised& text, float alpha);
+    static void Release(Rasterised& text);
 
     SDL_Renderer* renderer_;
     std::string fontFiles_[2];  // regular, bold (bold falls back to regular)
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-    std::map<Key, Rasterised> texts_;
+    std::map<Key, Rasterised, std::less<>> texts_;
+    std::vector<Uint32> fadeScratch_;
     int64_t frame_ = 0;
     bool reportedMissingFont_ = false;
 };

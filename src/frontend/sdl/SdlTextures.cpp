@@ -88,10 +88,15 @@ SDL_Texture* SdlTextures::Picture(const std::string& name, Sprite& sprite, int s
 SDL_Texture* SdlTextures::Get(std::string_view name, float pixels) {
     if (name.empty()) return nullptr;
     auto found = sprites_.find(name);
-    Sprite& sprite = found != sprites_.end() ? found->second : Find(name);
+    if (found == sprites_.end()) {
+        Find(name);
+        found = sprites_.find(name);
+    }
+    Sprite& sprite = found->second;
     if (sprite.missing) return nullptr;
     if (!sprite.isPicture) return sprite.image;
-    return Picture(found != sprites_.end() ? found->first : std::string(name), sprite, PictureSize(pixels));
+    // The map's own name: a copy of it here would be an allocation per draw of a long name.
+    return Picture(found->first, sprite, PictureSize(pixels));
 }
 
 }  // namespace Frontend::Sdl

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <SDL.h>
-#include <vector>
 
 namespace Frontend::Sdl {
 
-// Draws many translucent triangles of one colour (the airplanes' route lines) as the software
-// renderer draws them fast: unblended into a clear picture of the output's size, colour and alpha
-// as they are, then that picture blended onto the frame in one copy. Blending each triangle on its
-// own would make SDL build and let go of a picture per triangle. Where triangles of one run overlap,
-// the run shows its colour once, as a single translucent shape would.
+// Draws translucent plain triangles (route lines, trails, see-through plates) as one picture: filled
+// by our own rasteriser into a clear picture of the output's size, each triangle going over the
+// ones before it, then that picture blended onto the frame in one copy. SDL's software renderer
+// would blend each triangle on its own, through a picture it makes and lets go of per triangle and
+// a test of every pixel of the triangle's bounds. Where triangles of one colour overlap, they show
+// it once, as a single translucent shape would.
 class SdlTranslucentLayer {
 public:
     explicit SdlTranslucentLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -25,7 +25,6 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* layer_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace Frontend::Sdl

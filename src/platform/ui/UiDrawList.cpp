@@ -107,10 +107,20 @@ void UiDrawList::Build(const Engine& engine) {
     engine.canvases().CollectInSceneOrder(canvases_);
     for (const Canvas* canvas : canvases_)
         if (IsOutermost(*canvas)) walker.Walk(canvas->GetNode(), {});
-    std::stable_sort(items_.begin(), items_.end(), [](const UiDrawItem& a, const UiDrawItem& b) {
-        if (Layer(*a.canvas) != Layer(*b.canvas)) return Layer(*a.canvas) < Layer(*b.canvas);
-        return a.canvas->SortOrder() < b.canvas->SortOrder();
+    // A sort of the items' places, ties in tree order through the places themselves, then the items
+    // moved into that order: no buffer of the sort's own, so a frame like the last allocates nothing.
+    order_.clear();
+    for (uint32_t i = 0; i < items_.size(); ++i) order_.push_back(i);
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        const Canvas& first = *items_[a].canvas;
+        const Canvas& second = *items_[b].canvas;
+        if (Layer(first) != Layer(second)) return Layer(first) < Layer(second);
+        if (first.SortOrder() != second.SortOrder()) return first.SortOrder() < second.SortOrder();
+        return a < b;
     });
+    sorted_.clear();
+    for (uint32_t i : order_) sorted_.push_back(items_[i]);
+    items_.swap(sorted_);
 }
 
 const UiDrawItem* UiDrawList::HitAt(glm::vec2 screenPoint) const {

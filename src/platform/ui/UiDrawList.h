@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
 private:
     std::vector<UiDrawItem> items_;
+    std::vector<UiDrawItem> sorted_;  // the last frame's items, kept for their storage
+    std::vector<uint32_t> order_;
     std::vector<Canvas*> canvases_;
 };
 

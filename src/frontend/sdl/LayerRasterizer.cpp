@@ -1,0 +1,103 @@
+#include "frontend/sdl/LayerRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Frontend::Sdl {
+
+namespace {
+
+uint32_t Pack(int a, int r, int g, int b) {
+    return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+           static_cast<uint32_t>(b);
+}
+
+uint32_t Pack(const SDL_Color& c) { return Pack(c.a, c.r, c.g, c.b); }
+
+int Byte(float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); }
+
+void Put(uint32_t& under, uint32_t over) {
+    // One test for the usual cases, so that the branch is foreseen: an empty pixel, the same colour
+    // again, an opaque one.
+    const uint32_t was = under;
+    if ((was < 0x01000000u) | (was == over) | (over >= 0xFF000000u)) under = over;
+    else under = LayerRasterizer::Over(over, was);
+}
+
+}  // namespace
+
+uint32_t LayerRasterizer::Over(uint32_t over, uint32_t under) {
+    const uint32_t overWeight = (over >> 24) * 255;
+    const uint32_t underWeight = (under >> 24) * (255 - (over >> 24));
+    const uint32_t total = overWeight + underWeight;
+    if (total == 0) return 0;
+    const auto mix = [&](int shift) {
+        const uint32_t o = (over >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+        return static_cast<int>((o * overWeight + u * underWeight + total / 2) / total);
+    };
+    return Pack(static_cast<int>((total + 127) / 255), mix(16), mix(8), mix(0));
+}
+
+void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const SDL_FPoint p[3]{a.position, b.position, c.position};
+    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (!(std::abs(area) > 1e-6f)) return;
+    const float lowY = std::min({p[0].y, p[1].y, p[2].y});
+    const float highY = std::max({p[0].y, p[1].y, p[2].y});
+    const int firstRow = std::max(top_, static_cast<int>(std::ceil(lowY - 0.5f)));
+    const int endRow = std::min(top_ + height_, static_cast<int>(std::ceil(highY - 0.5f)));
+
+    const uint32_t flat = Pack(a.color);
+    const bool shaded = flat != Pack(b.color) || flat != Pack(c.color);
+    if (!shaded && flat < 0x01000000u) return;
+    // Each channel as a plane over the triangle: value = at corner a + dx * x-step + dy * y-step.
+    float start[4]{}, stepX[4]{}, stepY[4]{};
+    if (shaded) {
+        const SDL_Color colours[3]{a.color, b.color, c.color};
+        const auto channel = [](const SDL_Color& colour, int k) {
+            return static_cast<float>(k == 0 ? colour.a : k == 1 ? colour.r : k == 2 ? colour.g : colour.b);
+        };
+        for (int k = 0; k < 4; ++k) {
+            const float v0 = channel(colours[0], k), d1 = channel(colours[1], k) - v0, d2 = channel(colours[2], k) - v0;
+            start[k] = v0;
+            stepX[k] = (d1 * (p[2].y - p[0].y) - d2 * (p[1].y - p[0].y)) / area;
+            stepY[k] = ((p[1].x - p[0].x) * d2 - (p[2].x - p[0].x) * d1) / area;
+        }
+    }
+
+    // Corners from the top down; the long edge runs from the first to the last, the two short ones
+    // meet at the middle one.
+    SDL_FPoint top = p[0], middle = p[1], bottom = p[2];
+    if (middle.y < top.y) std::swap(middle, top);
+    if (bottom.y < top.y) std::swap(bottom, top);
+    if (bottom.y < middle.y) std::swap(bottom, middle);
+    const float longSlope = (bottom.x - top.x) / (bottom.y - top.y);
+    const float upperSlope = middle.y > top.y ? (middle.x - top.x) / (middle.y - top.y) : 0.0f;
+    const float lowerSlope = bottom.y > middle.y ? (bottom.x - middle.x) / (bottom.y - middle.y) : 0.0f;
+    for (int y = firstRow; y < endRow; ++y) {
+        const float centreY = static_cast<float>(y) + 0.5f;
+        const float longX = top.x + (centreY - top.y) * longSlope;
+        // An edge holds its upper end, not its lower one.
+        const float shortX = centreY < middle.y ? top.x + (centreY - top.y) * upperSlope
+                                                : middle.x + (centreY - middle.y) * lowerSlope;
+        const float leftX = std::min(longX, shortX), rightX = std::max(longX, shortX);
+        const int firstColumn = std::max(left_, static_cast<int>(std::ceil(leftX - 0.5f)));
+        const int endColumn = std::min(left_ + width_, static_cast<int>(std::ceil(rightX - 0.5f)));
+        if (firstColumn >= endColumn) continue;
+        uint32_t* row = Row(y) + (firstColumn - left_);
+        const int count = endColumn - firstColumn;
+        if (!shaded) {
+            for (int x = 0; x < count; ++x) Put(row[x], flat);
+            continue;
+        }
+        const float dx = static_cast<float>(firstColumn) + 0.5f - p[0].x, dy = centreY - p[0].y;
+        float value[4];
+        for (int k = 0; k < 4; ++k) value[k] = start[k] + stepX[k] * dx + stepY[k] * dy;
+        for (int x = 0; x < count; ++x) {
+            Put(row[x], Pack(Byte(value[0]), Byte(value[1]), Byte(value[2]), Byte(value[3])));
+            for (int k = 0; k < 4; ++k) value[k] += stepX[k];
+        }
+    }
+}
+
+}  // namespace Frontend::Sdl

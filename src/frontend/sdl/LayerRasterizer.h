@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+
+namespace Frontend::Sdl {
+
+// Fills triangles into ARGB8888 pixels in memory, row span by row span: a pixel is covered when its
+// centre lies inside (the left and top edges in, the right and bottom ones out, so triangles that
+// share an edge cover each pixel of it once). A triangle of one colour is filled with it; one whose
+// corners differ is shaded between them. Each pixel goes over what the pixels already hold as a
+// translucent colour goes over another, except that a colour landing on itself leaves it as it was:
+// lines of one colour that cross show it once, as one translucent shape would.
+class LayerRasterizer {
+public:
+    // `pixels` is the rectangle at (`left`, `top`) of a picture, `width` x `height`, `pitch` bytes a
+    // row; vertices are in the picture's pixels.
+    LayerRasterizer(uint32_t* pixels, int pitch, int left, int top, int width, int height)
+        : pixels_(pixels), pitch_(pitch), left_(left), top_(top), width_(width), height_(height) {}
+
+    void Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+
+    // `over` on top of `under`, both unpremultiplied ARGB.
+    static uint32_t Over(uint32_t over, uint32_t under);
+
+private:
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + static_cast<ptrdiff_t>(y - top_) * pitch_);
+    }
+
+    uint32_t* pixels_;
+    int pitch_;
+    int left_, top_, width_, height_;
+};
+
+}  // namespace Frontend::Sdl

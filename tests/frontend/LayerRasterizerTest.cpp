@@ -1,0 +1,84 @@
+#ifdef FLYWAYS_HAS_SDL
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "frontend/sdl/LayerRasterizer.h"
+
+namespace {
+
+using Frontend::Sdl::LayerRasterizer;
+
+constexpr int kSide = 16;
+
+SDL_Vertex At(float x, float y, SDL_Color color) { return SDL_Vertex{{x, y}, color, {0.0f, 0.0f}}; }
+
+uint32_t Argb(SDL_Color c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+struct Picture {
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(kSide * kSide, 0);
+    // The picture's rows 2.. and columns 3.., as a caller that locked part of it would hand them over.
+    LayerRasterizer Part() { return LayerRasterizer(pixels.data() + 2 * kSide + 3, kSide * 4, 3, 2, kSide - 3, kSide - 2); }
+    // Two triangles sharing the diagonal of the square from (x, y), `side` pixels wide.
+    void Square(float x, float y, float side, SDL_Color color) {
+        LayerRasterizer raster = Part();
+        raster.Fill(At(x, y, color), At(x + side, y, color), At(x + side, y + side, color));
+        raster.Fill(At(x, y, color), At(x + side, y + side, color), At(x, y + side, color));
+    }
+    int Count(uint32_t value) const {
+        int count = 0;
+        for (uint32_t pixel : pixels) count += pixel == value;
+        return count;
+    }
+};
+
+TEST(LayerRasterizerTest, TrianglesSharingAnEdgeCoverEachPixelOnceAndStayInTheirPart) {
+    const SDL_Color blue{40, 80, 200, 140};
+    Picture picture;
+    picture.Square(4.0f, 4.0f, 6.0f, blue);
+    // The 36 pixels whose centres lie inside, once each: a translucent colour over itself stays as it is.
+    EXPECT_EQ(picture.Count(Argb(blue)), 36);
+    EXPECT_EQ(picture.pixels[4 * kSide + 4], Argb(blue));
+    EXPECT_EQ(picture.pixels[10 * kSide + 10], 0u);
+
+    // What reaches past the part's top left corner is cut off there.
+    Picture clipped;
+    clipped.Square(0.0f, 0.0f, 6.0f, blue);
+    EXPECT_EQ(clipped.Count(Argb(blue)), 3 * 4);
+    EXPECT_EQ(clipped.pixels[1 * kSide + 1], 0u);
+}
+
+TEST(LayerRasterizerTest, AnotherColourGoesOverWhatIsThereAsBlendingWould) {
+    Picture picture;
+    picture.Square(2.0f, 4.0f, 8.0f, SDL_Color{0, 0, 255, 128});
+    picture.Square(6.0f, 4.0f, 8.0f, SDL_Color{255, 0, 0, 128});
+    // Red at half over blue at half: three quarters covered, two parts red to one part blue.
+    const uint32_t both = picture.pixels[6 * kSide + 8];
+    EXPECT_NEAR(static_cast<int>(both >> 24), 191, 1);
+    EXPECT_NEAR(static_cast<int>((both >> 16) & 0xFF), 170, 2);
+    EXPECT_NEAR(static_cast<int>(both & 0xFF), 85, 2);
+    EXPECT_EQ(picture.pixels[6 * kSide + 4], Argb(SDL_Color{0, 0, 255, 128}));
+    // An opaque colour covers whatever is there.
+    EXPECT_EQ(LayerRasterizer::Over(0xFF102030u, both), 0xFF102030u);
+}
+
+TEST(LayerRasterizerTest, CornersOfDifferentColoursAreShadedBetween) {
+    Picture picture;
+    LayerRasterizer raster = picture.Part();
+    // Alpha fades from left to right across a wide triangle, as a trail fades to its tail.
+    raster.Fill(At(3.0f, 2.0f, {255, 255, 255, 255}), At(15.0f, 8.0f, {255, 255, 255, 0}),
+                At(3.0f, 14.0f, {255, 255, 255, 255}));
+    const auto alphaAt = [&](int x, int y) { return static_cast<int>(picture.pixels[y * kSide + x] >> 24); };
+    EXPECT_GT(alphaAt(3, 8), 240);
+    EXPECT_NEAR(alphaAt(9, 8), 117, 3);
+    EXPECT_LT(alphaAt(13, 8), 40);
+    EXPECT_GT(alphaAt(3, 8), alphaAt(6, 8));
+}
+
+}  // namespace
+
+#endif
