@@ -143,11 +143,13 @@ namespace {
 // the nodes, which lie wherever they were made.
 constexpr uint32_t kNodeAhead = 8;
 
-// The node's transform and flags, which the step reads and writes, span its first cache lines.
+// What the step reads and writes of a node, from its parent to its local transform and the flags
+// just behind it, lies in its first few cache lines.
 void PrefetchNode(const Platform::Node* node) {
     if (!node) return;
-    const char* bytes = reinterpret_cast<const char*>(node);
-    for (size_t offset = 0; offset < sizeof(Platform::Node); offset += 64) __builtin_prefetch(bytes + offset, 1);
+    const char* end = reinterpret_cast<const char*>(&node->LocalScale() + 1) + 8;
+    for (const char* bytes = reinterpret_cast<const char*>(node); bytes < end; bytes += 64) __builtin_prefetch(bytes, 1);
+    __builtin_prefetch(end - 1, 1);
 }
 
 }  // namespace

@@ -177,18 +177,19 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
 
+    // What a moving node's every frame reads and writes, in one cache line: its local transform,
+    // whether its world transform is stale and whether it is active.
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;  // if a node is dirty, so are all of its descendants
-    mutable glm::mat4 worldToLocal_{1.0f};
     mutable bool inverseStale_ = true;  // set whenever localToWorld_ is recomputed
-
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     int walks_ = 0;  // the engine's walks of the children under way
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace Platform
