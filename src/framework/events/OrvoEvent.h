@@ -89,12 +89,12 @@ public:
             }
         } restore{this, invocation};
 
-        if (const List persistent = _action) {
+        if (const Snapshot persistent = _action) {
             for (const auto& callback : *persistent) callback.Call(args...);
         }
         // A callback may have torn down the event's owner; what it held is gone with it.
         if (invocation.eventGone) return;
-        if (const List oneShot = _invokeOnce) {
+        if (const Snapshot oneShot = _invokeOnce) {
             for (const auto& callback : *oneShot) {
                 callback.Call(args...);
                 if (invocation.eventGone) return;
@@ -112,9 +112,18 @@ public:
     size_t OneShotCount() const { return _invokeOnce ? _invokeOnce->size() : 0; }
 
 private:
-    // A list is a shared, never-changed value: an invocation keeps the one it read, and a change
-    // while it runs makes a new list. Empty lists are null.
-    using List = std::shared_ptr<const std::vector<CallbackType>>;
+    // An invocation keeps the list it read as a snapshot; a change while any snapshot of it is held
+    // makes a new list, and a list nobody walks is changed in place (so that subscribing thousands
+    // of listeners, one airplane each, does not copy the list every time). Empty lists are null.
+    using List = std::shared_ptr<std::vector<CallbackType>>;
+    using Snapshot = std::shared_ptr<const std::vector<CallbackType>>;
+
+    // The list itself when no invocation holds it, else a copy of it put in its place.
+    static std::vector<CallbackType>& Writable(List& list) {
+        if (!list) list = std::make_shared<std::vector<CallbackType>>();
+        else if (list.use_count() > 1) list = std::make_shared<std::vector<CallbackType>>(*list);
+        return *list;
+    }
 
     // The invocations running on this event, innermost first, so that the destructor can tell them.
     struct Invocation {
@@ -124,10 +133,7 @@ private:
 
     static void Append(List& list, const CallbackType& callback) {
         if (!callback) return;
-        auto changed = list ? std::make_shared<std::vector<CallbackType>>(*list)
-                            : std::make_shared<std::vector<CallbackType>>();
-        changed->push_back(callback);
-        list = std::move(changed);
+        Writable(list).push_back(callback);
     }
 
     static void RemoveLast(List& list, const CallbackType& callback) {
@@ -138,9 +144,9 @@ private:
             list = nullptr;
             return;
         }
-        auto changed = std::make_shared<std::vector<CallbackType>>(*list);
-        changed->erase(changed->begin() + (std::distance(found, list->rend()) - 1));
-        list = std::move(changed);
+        const auto index = std::distance(found, list->rend()) - 1;
+        std::vector<CallbackType>& changed = Writable(list);
+        changed.erase(changed.begin() + index);
     }
 
     List _action;
