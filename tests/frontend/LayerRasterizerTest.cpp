@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,28 @@ TEST(LayerRasterizerTest, CornersOfDifferentColoursAreShadedBetween) {
     EXPECT_NEAR(alphaAt(9, 8), 117, 3);
     EXPECT_LT(alphaAt(13, 8), 40);
     EXPECT_GT(alphaAt(3, 8), alphaAt(6, 8));
+}
+
+TEST(LayerRasterizerTest, RunsOfOneColourMarkedInAMaskLandAsIfFilledDirectly) {
+    const SDL_Color blue{0, 0, 255, 128}, red{255, 0, 0, 128}, white{255, 255, 255, 255};
+    const auto paint = [&](Picture& picture, uint8_t* mask) {
+        LayerRasterizer raster = picture.Part();
+        if (mask) raster.UseMask(mask);
+        // Two runs of one colour and a shaded triangle between them, each over the one before.
+        raster.Fill(At(3.0f, 3.0f, blue), At(12.0f, 3.0f, blue), At(3.0f, 12.0f, blue));
+        raster.Fill(At(5.0f, 5.0f, blue), At(14.0f, 5.0f, blue), At(5.0f, 14.0f, blue));
+        raster.Fill(At(4.0f, 8.0f, white), At(14.0f, 8.0f, red), At(4.0f, 14.0f, blue));
+        raster.Fill(At(8.0f, 2.0f, red), At(15.0f, 2.0f, red), At(15.0f, 12.0f, red));
+        raster.Finish();
+    };
+    Picture direct, masked;
+    std::vector<uint8_t> mask(static_cast<size_t>(kSide - 3) * (kSide - 2), 0);
+    paint(direct, nullptr);
+    paint(masked, mask.data());
+    EXPECT_EQ(masked.pixels, direct.pixels);
+    EXPECT_GT(masked.Count(Argb(blue)), 20);
+    // The mask is left clear for the next batch.
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 0), static_cast<std::ptrdiff_t>(mask.size()));
 }
 
 }  // namespace

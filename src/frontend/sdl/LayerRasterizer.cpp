@@ -1,7 +1,9 @@
 #include "frontend/sdl/LayerRasterizer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace Frontend::Sdl {
 
@@ -50,6 +52,14 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
     const uint32_t flat = Pack(a.color);
     const bool shaded = flat != Pack(b.color) || flat != Pack(c.color);
     if (!shaded && flat < 0x01000000u) return;
+    const bool marking = mask_ && !shaded;
+    if (masked_ && (!marking || flat != maskColour_)) Finish();
+    if (marking && !masked_) {
+        masked_ = true;
+        maskColour_ = flat;
+        maskTop_ = maskLeft_ = INT_MAX;
+        maskBottom_ = maskRight_ = INT_MIN;
+    }
     // Each channel as a plane over the triangle: value = at corner a + dx * x-step + dy * y-step.
     float start[4]{}, stepX[4]{}, stepY[4]{};
     if (shaded) {
@@ -84,8 +94,16 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
         const int firstColumn = std::max(left_, static_cast<int>(std::ceil(leftX - 0.5f)));
         const int endColumn = std::min(left_ + width_, static_cast<int>(std::ceil(rightX - 0.5f)));
         if (firstColumn >= endColumn) continue;
-        uint32_t* row = Row(y) + (firstColumn - left_);
         const int count = endColumn - firstColumn;
+        if (marking) {
+            std::memset(mask_ + static_cast<ptrdiff_t>(y - top_) * width_ + (firstColumn - left_), 1, count);
+            maskTop_ = std::min(maskTop_, y);
+            maskBottom_ = std::max(maskBottom_, y + 1);
+            maskLeft_ = std::min(maskLeft_, firstColumn);
+            maskRight_ = std::max(maskRight_, endColumn);
+            continue;
+        }
+        uint32_t* row = Row(y) + (firstColumn - left_);
         if (!shaded) {
             for (int x = 0; x < count; ++x) Put(row[x], flat);
             continue;
@@ -96,6 +114,20 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
         for (int x = 0; x < count; ++x) {
             Put(row[x], Pack(Byte(value[0]), Byte(value[1]), Byte(value[2]), Byte(value[3])));
             for (int k = 0; k < 4; ++k) value[k] += stepX[k];
+        }
+    }
+}
+
+void LayerRasterizer::Finish() {
+    if (!masked_) return;
+    masked_ = false;
+    for (int y = maskTop_; y < maskBottom_; ++y) {
+        uint8_t* marks = mask_ + static_cast<ptrdiff_t>(y - top_) * width_;
+        uint32_t* row = Row(y);
+        for (int x = maskLeft_ - left_; x < maskRight_ - left_; ++x) {
+            if (!marks[x]) continue;
+            marks[x] = 0;
+            Put(row[x], maskColour_);
         }
     }
 }

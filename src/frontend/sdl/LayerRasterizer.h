@@ -18,7 +18,12 @@ public:
     LayerRasterizer(uint32_t* pixels, int pitch, int left, int top, int width, int height)
         : pixels_(pixels), pitch_(pitch), left_(left), top_(top), width_(width), height_(height) {}
 
+    // With a mask (one byte a pixel, `width` a row, all clear), a run of triangles of one colour is
+    // marked there first and laid onto the pixels once the run ends: many lines of one colour then
+    // touch a quarter of the memory while they are filled. `Finish` ends the last run.
+    void UseMask(uint8_t* mask) { mask_ = mask; }
     void Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    void Finish();
 
     // `over` on top of `under`, both unpremultiplied ARGB.
     static uint32_t Over(uint32_t over, uint32_t under);
@@ -31,6 +36,10 @@ private:
     uint32_t* pixels_;
     int pitch_;
     int left_, top_, width_, height_;
+    uint8_t* mask_ = nullptr;
+    bool masked_ = false;      // a run is marked in the mask
+    uint32_t maskColour_ = 0;
+    int maskTop_ = 0, maskBottom_ = 0, maskLeft_ = 0, maskRight_ = 0;  // the run's bounds, in the picture
 };
 
 }  // namespace Frontend::Sdl

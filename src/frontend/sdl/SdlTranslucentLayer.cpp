@@ -51,6 +51,8 @@ bool SdlTranslucentLayer::Draw(const SDL_Vertex* vertices, int vertexCount, cons
     if (SDL_LockTexture(layer_, &bounds, &pixels, &pitch) != 0) return false;
     for (int y = 0; y < bounds.h; ++y) std::memset(static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0, bounds.w * 4);
     LayerRasterizer raster(static_cast<uint32_t*>(pixels), pitch, bounds.x, bounds.y, bounds.w, bounds.h);
+    mask_.assign(static_cast<size_t>(bounds.w) * bounds.h, 0);
+    raster.UseMask(mask_.data());
     const auto inOutput = [&](int index) {
         SDL_Vertex vertex = vertices[index];
         vertex.position.x *= scaleX;
@@ -59,6 +61,7 @@ bool SdlTranslucentLayer::Draw(const SDL_Vertex* vertices, int vertexCount, cons
     };
     for (int i = 0; i + 2 < indexCount; i += 3)
         raster.Fill(inOutput(indices[i]), inOutput(indices[i + 1]), inOutput(indices[i + 2]));
+    raster.Finish();
     SDL_UnlockTexture(layer_);
 
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);

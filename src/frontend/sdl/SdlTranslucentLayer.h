@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Frontend::Sdl {
 
 // Draws translucent plain triangles (route lines, trails, see-through plates) as one picture: filled
@@ -25,6 +28,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* layer_ = nullptr;
     int width_ = 0, height_ = 0;
+    std::vector<uint8_t> mask_;
 };
 
 }  // namespace Frontend::Sdl
