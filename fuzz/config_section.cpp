@@ -17,8 +17,8 @@ namespace {
 
 using namespace Game::Config;
 
-constexpr int32_t kLevels[] = {0, 1, 2, 45, 46341, std::numeric_limits<int32_t>::max(),
-                               std::numeric_limits<int32_t>::min()};
+constexpr int32_t kLevels[] = {
+    0, 1, 2, 45, 46341, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
 
 void Price() {
     for (const int32_t level : kLevels) {

@@ -4,6 +4,8 @@
 // frame, split into those of frames in which flights landed and started again and the others.
 // Times are the thread's CPU time, so that a shared machine's other work does not count (it still
 // shares the caches). Build Release to measure.
+#include <time.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +13,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
 #include "framework/config/RemoteConfigFile.h"
@@ -23,9 +23,9 @@
 #include "game/map/MapManager.h"
 #include "game/map/MapWorldBuilder.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -71,7 +71,8 @@ public:
         auto& record = progress.MapSaveDatas[0];
         record.PurchasedDestinationCount = 5;
         record.AirPlanes.clear();
-        for (int level = 0; level < 10; ++level) record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
+        for (int level = 0; level < 10; ++level)
+            record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
         record.MapTotalAirPlanesCount = airPlanes;
 
         engine_->BeginBuild();
@@ -165,9 +166,10 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("flyways-bench-airplanes-" + std::to_string(::getpid()));
 
     const Figures baseline = Best(folder, 0);
-    std::printf("map 0, 6 bought destinations, levels 0-9 mixed; %d frames of 1/60 s after %d, best of %d runs"
-                " (%d frames, one run, at %d)\n",
-                kFrames, kWarmUpFrames, runs, kLargeFrames, kLargeCount);
+    std::printf(
+        "map 0, 6 bought destinations, levels 0-9 mixed; %d frames of 1/60 s after %d, best of %d runs"
+        " (%d frames, one run, at %d)\n",
+        kFrames, kWarmUpFrames, runs, kLargeFrames, kLargeCount);
     std::printf("baseline, no airplane: %.1f us per frame, %.2f allocations per frame\n", baseline.nanosPerFrame / 1e3,
                 baseline.allocationsPerFrame);
     std::printf("%9s %12s %14s %12s %12s %14s %16s\n", "airplanes", "us/frame", "ns/plane/frame", "allocs/frame",
@@ -186,8 +188,9 @@ int main(int argc, char** argv) {
         goal = goal && (figures.quietFrames == 0 || figures.allocationsPerQuietFrame == 0.0);
     }
     std::filesystem::remove_all(folder);
-    std::printf("goal (<= 100 ns per airplane per frame at 10,000, at most twice the cost per airplane of 1,000 at"
-                " 100,000; no allocation in a frame without a flight): %s\n",
-                goal ? "met" : "missed");
+    std::printf(
+        "goal (<= 100 ns per airplane per frame at 10,000, at most twice the cost per airplane of 1,000 at"
+        " 100,000; no allocation in a frame without a flight): %s\n",
+        goal ? "met" : "missed");
     return 0;
 }

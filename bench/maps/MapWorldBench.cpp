@@ -9,14 +9,16 @@
 #include "game/map/MapWorldBuilder.h"
 #include "game/map/content/MapContentLoader.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
 
 struct QuietLog {
-    QuietLog() { Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {}); }
+    QuietLog() {
+        Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
+    }
 };
 
 void ReadMapFilesBaseline(benchmark::State& state) {

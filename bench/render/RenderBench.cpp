@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/FilledPolygon.h"
 #include "platform/render/Polyline.h"

@@ -98,7 +98,8 @@ private:
         auto& record = progress.MapSaveDatas[0];
         record.PurchasedDestinationCount = 5;
         record.AirPlanes.clear();
-        for (int level = 0; level < 10; ++level) record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
+        for (int level = 0; level < 10; ++level)
+            record.AirPlanes.push_back({level, airPlanes / 10 + (level < airPlanes % 10)});
         record.MapTotalAirPlanesCount = airPlanes;
         progress.AirPlaneButtonLevel = airPlanes;
         if (const auto saved = Helpers::UserData::PrefsManager(engine().storage()).Save(progress); !saved)
@@ -121,8 +122,7 @@ void WindowFrame(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     const glm::ivec2 output{static_cast<int>(std::lround(height * 1080.0 / 1920.0 / 2.0)) * 2, height};
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("flyways-bench-window-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-window-" + std::to_string(::getpid()));
     WindowScene scene(folder, airPlanes, output);
     std::vector<double> millis;
     millis.reserve(kFrames);

@@ -48,8 +48,7 @@ void RunRound(Case& c) {
     const auto end = std::chrono::steady_clock::now();
     const double nanos = std::chrono::duration<double, std::nano>(end - start).count();
     c.nanosPerStep = std::min(c.nanosPerStep, nanos / (static_cast<double>(kFrames - 1) * kTweens));
-    c.allocationsPerFrame =
-        std::max(c.allocationsPerFrame, static_cast<double>(allocations - before) / (kFrames - 1));
+    c.allocationsPerFrame = std::max(c.allocationsPerFrame, static_cast<double>(allocations - before) / (kFrames - 1));
     c.tearDown();
 }
 

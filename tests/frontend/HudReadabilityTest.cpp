@@ -66,8 +66,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 bool Inside(const Rect& inner, const Rect& outer, float slack = 1.0f) {
-    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack && inner.max.x <= outer.max.x + slack &&
-           inner.max.y <= outer.max.y + slack;
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
 }
 
 std::string Describe(const Rect& r) {
@@ -77,7 +77,8 @@ std::string Describe(const Rect& r) {
 
 std::string PathOf(const Platform::Node& node) {
     std::string path = node.Name();
-    for (const Platform::Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path = up->Name() + "/" + path;
+    for (const Platform::Node* up = node.Parent(); up && up->Parent(); up = up->Parent())
+        path = up->Name() + "/" + path;
     return path;
 }
 
@@ -192,9 +193,11 @@ protected:
                 const Rect drawn{textMin, textMin + size};
                 EXPECT_TRUE(Inside(drawn, Rect{boxMin, boxMin + run.box}))
                     << state << ": \"" << text->String() << "\" (" << name << ") spills out of its rectangle";
-                EXPECT_TRUE(Inside(drawn, screen)) << state << ": \"" << text->String() << "\" is cut at the screen edge";
+                EXPECT_TRUE(Inside(drawn, screen))
+                    << state << ": \"" << text->String() << "\" is cut at the screen edge";
                 CheckContrast(state, node, ToColor(text->DrawnColor()), text->Material().get(),
-                              text->FontSize() >= kLargeFontSize ? kLargeText : kBodyText, "\"" + text->String() + "\"");
+                              text->FontSize() >= kLargeFontSize ? kLargeText : kBodyText,
+                              "\"" + text->String() + "\"");
                 parts.push_back({name, drawn, true});
             } else if (const auto* image = dynamic_cast<const Platform::Image*>(item.graphic);
                        image && image->Sprite().starts_with("icons/")) {
@@ -236,7 +239,9 @@ protected:
     // Closes what a purchase may open over the HUD (an offer, the rating request), as a player would.
     void ClosePopups() {
         for (int i = 0; i < 4; ++i) {
-            const char* close = Element("popup.nothanks") ? "popup.nothanks" : Element("popup.close") ? "popup.close" : nullptr;
+            const char* close = Element("popup.nothanks") ? "popup.nothanks"
+                                : Element("popup.close")  ? "popup.close"
+                                                          : nullptr;
             if (!close) return;
             Tap(close);
             Seconds(0.6);

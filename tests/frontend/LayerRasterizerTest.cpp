@@ -23,7 +23,9 @@ uint32_t Argb(SDL_Color c) {
 struct Picture {
     std::vector<uint32_t> pixels = std::vector<uint32_t>(kSide * kSide, 0);
     // The picture's rows 2.. and columns 3.., as a caller that locked part of it would hand them over.
-    LayerRasterizer Part() { return LayerRasterizer(pixels.data() + 2 * kSide + 3, kSide * 4, 3, 2, kSide - 3, kSide - 2); }
+    LayerRasterizer Part() {
+        return LayerRasterizer(pixels.data() + 2 * kSide + 3, kSide * 4, 3, 2, kSide - 3, kSide - 2);
+    }
     // Two triangles sharing the diagonal of the square from (x, y), `side` pixels wide.
     void Square(float x, float y, float side, SDL_Color color) {
         LayerRasterizer raster = Part();

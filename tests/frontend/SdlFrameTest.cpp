@@ -97,8 +97,9 @@ private:
     SDL_Surface* surface_;
 };
 
-#define EXPECT_PIXEL(picture, x, y, color) \
-    EXPECT_TRUE(Near((picture).At(x, y), color)) << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
+#define EXPECT_PIXEL(picture, x, y, color)       \
+    EXPECT_TRUE(Near((picture).At(x, y), color)) \
+        << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
 
 Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color color) {
     Node& node = engine.CreateNode("square");
@@ -117,9 +118,9 @@ void BuildScene(Engine& engine) {
     cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
     cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
 
-    Square(engine, {-3.0f, 4.0f}, 1.0f, kRed);                       // x 140..340, y 1260..1460
-    Square(engine, {-2.0f, 4.0f}, 1.0f, kBlue).sorting = {0, 1};     // over the red one from x 240
-    Square(engine, {-1.0f, 4.0f}, 1.0f, kMagenta).sorting = {0, -1}; // under both
+    Square(engine, {-3.0f, 4.0f}, 1.0f, kRed);                        // x 140..340, y 1260..1460
+    Square(engine, {-2.0f, 4.0f}, 1.0f, kBlue).sorting = {0, 1};      // over the red one from x 240
+    Square(engine, {-1.0f, 4.0f}, 1.0f, kMagenta).sorting = {0, -1};  // under both
 
     auto& frame = engine.CreateNode("frame").AddComponent<Platform::FilledPolygon>();
     frame.GetNode().SetLocalPosition({3.0f, 4.0f, 0.0f});
@@ -255,7 +256,6 @@ TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
     EXPECT_LT(lowest, 1160 - 3 * 60) << "the words wrap onto several lines";
 }
 
-
 // The same scene with the squares, the frame and the line kept as the still picture: the red, frame
 // and line lead the drawing order; the blue square, drawn over them after the circle, is not part of it.
 TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
@@ -272,7 +272,8 @@ TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
         for (const auto& root : scene->roots) {
             for (size_t i = 0; i < root->ComponentCount(); ++i) {
                 auto* drawable = dynamic_cast<Platform::Drawable*>(&root->ComponentAt(i));
-                if (!drawable || dynamic_cast<Platform::Circle*>(drawable) || dynamic_cast<Platform::TextLabel*>(drawable))
+                if (!drawable || dynamic_cast<Platform::Circle*>(drawable) ||
+                    dynamic_cast<Platform::TextLabel*>(drawable))
                     continue;
                 drawable->isStatic = true;
                 auto* polygon = dynamic_cast<Platform::FilledPolygon*>(drawable);
@@ -321,7 +322,7 @@ TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
     cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
     // An arm one unit long along the shape's x axis, and a short stub along its y axis.
     const std::vector<Platform::ShapePart> arm{{{{0.0f, -0.1f}, {1.0f, -0.1f}, {1.0f, 0.1f}, {0.0f, 0.1f}}, kRed},
-                                              {{{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}, {-0.1f, 0.5f}}, kYellow}};
+                                               {{{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}, {-0.1f, 0.5f}}, kYellow}};
     auto place = [&](glm::vec2 at, float degrees, glm::vec3 scale) {
         Node& node = engine.CreateNode("plane");
         node.SetLocalPosition({at, 0.0f});
@@ -331,9 +332,9 @@ TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
         shape.SetParts(arm);
         shape.baked = true;
     };
-    place({-3.0f, 0.0f}, 90.0f, glm::vec3(1.0f));                // arm up, stub left
-    place({3.0f, 0.0f}, 0.0f, {1.0f, -1.0f, 1.0f});               // arm right, stub down
-    place({0.0f, -5.0f}, 0.0f, {2.0f, 1.0f, 1.0f});               // stretched: drawn as triangles
+    place({-3.0f, 0.0f}, 90.0f, glm::vec3(1.0f));    // arm up, stub left
+    place({3.0f, 0.0f}, 0.0f, {1.0f, -1.0f, 1.0f});  // arm right, stub down
+    place({0.0f, -5.0f}, 0.0f, {2.0f, 1.0f, 1.0f});  // stretched: drawn as triangles
     engine.Step();
     EXPECT_EQ(backend->LastFrame().copies.size(), 2u);
 

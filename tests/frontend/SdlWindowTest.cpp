@@ -141,7 +141,8 @@ TEST_F(SdlWindowTest, TheScreenTakesTheWindowsShapeSoTheWorldFillsItWithoutBars)
     // From the top left, as the window shows it.
     auto at = [&](int x, int y) {
         Uint8 r, g, b;
-        SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g, &b);
+        SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g,
+                   &b);
         return std::vector<int>{r, g, b};
     };
     EXPECT_EQ(at(5, 480), (std::vector<int>{0, 0, 255})) << "the world reaches the left edge";

@@ -10,18 +10,18 @@
 #include <string>
 
 #include "app/window/WindowGame.h"
+#include "framework/scenes/ServiceContext.h"
 #include "game/airplanes/AirPlane.h"
-#include "game/config/ConstantHolders.h"
 #include "game/camera/CameraManager.h"
+#include "game/config/ConstantHolders.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/flow/GameApp.h"
 #include "game/map/GameProgress.h"
-#include "game/user/UserDataManager.h"
-#include "framework/scenes/ServiceContext.h"
-#include "platform/core/Node.h"
-#include "platform/ui/EventSystem.h"
 #include "game/user/PrefsManager.h"
+#include "game/user/UserDataManager.h"
+#include "platform/core/Node.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/EventSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -118,10 +118,12 @@ protected:
     float Pace() {
         const auto* airPlane = game->engine().FindComponent<Game::AirPlanes::AirPlane>();
         return airPlane && airPlane->TweenerMovement() ? game->engine().tweens().TimeScale(airPlane->TweenerMovement())
-                                                        : -1.0f;
+                                                       : -1.0f;
     }
     Helpers::User::UserDataManager& User() {
-        return Helpers::OrvoScenes::ServiceContext::FindProject(game->engine())->Services().Get<Helpers::User::UserDataManager>();
+        return Helpers::OrvoScenes::ServiceContext::FindProject(game->engine())
+            ->Services()
+            .Get<Helpers::User::UserDataManager>();
     }
 
     void PushKey(SDL_Keycode key) {
@@ -230,8 +232,8 @@ TEST_F(WindowGameTest, AWindowOfAnotherShapeIsFilledByTheMapWithTheHudInTheRefer
     ASSERT_TRUE(picture);
     for (const int x : {2, picture->w / 2, picture->w - 3}) {
         Uint8 r, g, b;
-        SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[(picture->h / 2) * picture->pitch / 4 + x], picture->format,
-                   &r, &g, &b);
+        SDL_GetRGB(static_cast<const Uint32*>(picture->pixels)[(picture->h / 2) * picture->pitch / 4 + x],
+                   picture->format, &r, &g, &b);
         EXPECT_GT(r + g + b, 60) << "the map reaches x " << x;
     }
     SDL_FreeSurface(picture);

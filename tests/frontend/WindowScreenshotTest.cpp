@@ -55,7 +55,8 @@ MapShares SharesOf(const std::filesystem::path& png) {
         const std::string mode = i == 0 ? "_sun_" : "_night_";
         const Rgb land = PaletteColour(palette, mode + "destinationLockColor");
         modes[i] = {PaletteColour(palette, mode + "oceanColor"),
-                    {PaletteColour(palette, mode + "landsGrey"), land, PaletteColour(palette, mode + "destinationUnlockColor"),
+                    {PaletteColour(palette, mode + "landsGrey"), land,
+                     PaletteColour(palette, mode + "destinationUnlockColor"),
                      Over(palette, mode + "zoneLockColor", land)}};
     }
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
@@ -65,7 +66,8 @@ MapShares SharesOf(const std::filesystem::path& png) {
     if (!picture) return {};
     // Smoothed edges and the drawing's rounding stay within a few steps of the colour.
     const auto near = [](const Uint8* pixel, const Rgb& colour) {
-        return std::abs(pixel[0] - colour.r) <= 6 && std::abs(pixel[1] - colour.g) <= 6 && std::abs(pixel[2] - colour.b) <= 6;
+        return std::abs(pixel[0] - colour.r) <= 6 && std::abs(pixel[1] - colour.g) <= 6 &&
+               std::abs(pixel[2] - colour.b) <= 6;
     };
     std::array<std::array<long, 2>, 2> counts{};  // per mode: ocean, land
     for (int y = 0; y < picture->h; ++y) {

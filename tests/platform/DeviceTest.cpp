@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/random/Random.h"
 
@@ -15,8 +15,9 @@ using Platform::NetworkReachability;
 
 class DeviceTest : public ::testing::Test {
 protected:
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("flyways-device-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("flyways-device-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Platform::HeadlessBackend backend;
     Platform::Log::Sink previousSink;
 
@@ -96,7 +97,8 @@ TEST_F(DeviceTest, OpenUrlRecordsEachAddressAndPassesItToTheOpener) {
     std::vector<std::string> opened;
     device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     device.OpenUrl("https://store.example/other");
-    EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://store.example/app", "https://store.example/other"}));
+    EXPECT_EQ(device.OpenedUrls(),
+              (std::vector<std::string>{"https://store.example/app", "https://store.example/other"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/other"}));
 }
 

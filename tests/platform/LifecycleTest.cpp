@@ -210,8 +210,8 @@ TEST(LifecycleWalkTest, TreeChangesFromCallbacksWaitForTheWalkOrAreRefused) {
              engine.Step();
              note(journal, Shape(keeper));
          },
-         {"a.Start", "b.Start", "a.OnDisable", "a.OnDestroy",
-          "error: Node parent/a cannot move: it is destroyed", "b.OnDisable", "b.OnDestroy", "keeper"}},
+         {"a.Start", "b.Start", "a.OnDisable", "a.OnDestroy", "error: Node parent/a cannot move: it is destroyed",
+          "b.OnDisable", "b.OnDestroy", "keeper"}},
         {"a root's OnDestroy lifts its child out while the scene unloads",
          [&](Platform::Engine& engine, Journal journal) {
              Platform::Scene& scene = engine.ActiveScene();
@@ -307,11 +307,12 @@ TEST(LifecycleWalkTest, TreeChangesFromCallbacksWaitForTheWalkOrAreRefused) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Journal journal = std::make_shared<std::vector<std::string>>();
-        const Platform::Log::Sink previous = Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
-            if (level >= Platform::LogLevel::Error)
-                journal->push_back(std::string(level == Platform::LogLevel::Error ? "error: " : "exception: ") +
-                                   std::string(line));
-        });
+        const Platform::Log::Sink previous =
+            Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+                if (level >= Platform::LogLevel::Error)
+                    journal->push_back(std::string(level == Platform::LogLevel::Error ? "error: " : "exception: ") +
+                                       std::string(line));
+            });
         {
             Platform::HeadlessBackend backend;
             Platform::Engine engine(backend);

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -19,8 +19,9 @@ using Platform::Node;
 // Assets in a fresh folder of their own, and the error lines the engine logs.
 class ResourcesTest : public ::testing::Test {
 protected:
-    std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("flyways-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path assets =
+        std::filesystem::temp_directory_path() /
+        ("flyways-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::vector<std::string> errors;
     Platform::Log::Sink previousSink;
     Platform::HeadlessBackend backend;

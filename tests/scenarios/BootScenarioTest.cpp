@@ -114,7 +114,8 @@ TEST_F(BootScenarioTest, ARequiredUpdateNeverLetsThePlaySceneOpen) {
     const glm::vec2 lowered = updateRect->AnchoredPosition();
 
     Tap("UpdateButton");
-    EXPECT_EQ(engine().device().OpenedUrls(), std::vector<std::string>{std::string(Game::Flow::ProjectSettings::PlayStoreUrl)});
+    EXPECT_EQ(engine().device().OpenedUrls(),
+              std::vector<std::string>{std::string(Game::Flow::ProjectSettings::PlayStoreUrl)});
     EXPECT_TRUE(PopupShown()) << "the dialog stays";
 
     // Each dismissal brings the notice back, in the same place.

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/notifications/InfoText.h"
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneServices.h"
-#include "game/map/Map.h"
-#include "framework/notifications/InfoText.h"
 #include "game/flow/SaveRetry.h"
+#include "game/map/Map.h"
 #include "game/map/MapManager.h"
 #include "game/ui/incremental/Button_AirPlane.h"
 #include "game/ui/incremental/Button_Destination.h"
@@ -115,8 +115,9 @@ TEST_F(DamagedSaveScenarioTest, EveryDamageIsNamedAndNoPurchaseTakesCoinsWithout
         {"a negative count",
          R"({"mapDatabase":[{"MapID":0,"AirPlanes":[{"AirPlaneLevel":0,"AirPlaneCount":-1}],"MapTotalAirPlanesCount":-1}]})",
          true, "counts -1 airplanes of level 0"},
-        {"a level past the top", R"({"mapDatabase":[{"MapID":0,"AirPlanes":[{"AirPlaneLevel":12,"AirPlaneCount":1}],)"
-                                 R"("MapTotalAirPlanesCount":1}]})",
+        {"a level past the top",
+         R"({"mapDatabase":[{"MapID":0,"AirPlanes":[{"AirPlaneLevel":12,"AirPlaneCount":1}],)"
+         R"("MapTotalAirPlanesCount":1}]})",
          true, "has airplanes of level 12"},
         {"bytes that are no save", "not a save at all", true, "cannot be read"},
     };
@@ -139,13 +140,16 @@ TEST_F(DamagedSaveScenarioTest, EveryDamageIsNamedAndNoPurchaseTakesCoinsWithout
         std::vector<Game::AirPlanes::AirPlane*> shown;
         Game::Map::MapManager::Instance()->CurrentMap()->AirPlaneParent()->GetComponentsInChildren(shown, true);
         ASSERT_FALSE(shown.empty());
-        shown[0]->Services().FlightCompleted += [this](const Game::AirPlanes::FlightReport& report) {
-            flightsPaid += report.paid;
-        };
+        shown[0]->Services().FlightCompleted +=
+            [this](const Game::AirPlanes::FlightReport& report) { flightsPaid += report.paid; };
         SetCoins(1'000'000);
         Frames(72);  // past the buttons' wait after the scene's start
-        const auto airplanes = [](const UserProgress& p) { return int64_t{p.CurrentMapData()->MapTotalAirPlanesCount}; };
-        const auto destinations = [](const UserProgress& p) { return int64_t{p.CurrentMapData()->PurchasedDestinationCount}; };
+        const auto airplanes = [](const UserProgress& p) {
+            return int64_t{p.CurrentMapData()->MapTotalAirPlanesCount};
+        };
+        const auto destinations = [](const UserProgress& p) {
+            return int64_t{p.CurrentMapData()->PurchasedDestinationCount};
+        };
         const auto incomes = [](const UserProgress& p) { return int64_t{p.IncomeButtonLevel}; };
         const auto merges = [](const UserProgress& p) { return int64_t{p.MergeButtonLevel}; };
         Buy<Game::UI::Button_AirPlane>("button.airplane", airplanes);

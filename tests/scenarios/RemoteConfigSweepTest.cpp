@@ -41,10 +41,11 @@ protected:
     // Plays one configuration; what went wrong, or nothing.
     std::string Play(const std::string& remote) {
         std::vector<std::string> exceptions;
-        const Platform::Log::Sink previous = Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
-            logLines.emplace_back(line);
-            if (level == Platform::LogLevel::Exception) exceptions.emplace_back(line);
-        });
+        const Platform::Log::Sink previous =
+            Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+                logLines.emplace_back(line);
+                if (level == Platform::LogLevel::Exception) exceptions.emplace_back(line);
+            });
         const std::filesystem::path folder = temp.path() / std::to_string(++runs_);
         Boot(std::nullopt, [&](Game::Flow::GameOptions& options) {
             options.dataFolder = folder;  // a first start every time
@@ -77,8 +78,8 @@ private:
 
 TEST_F(RemoteConfigSweepTest, EveryNumberAtItsExtremesIsPlayedOrRefusedWithAReason) {
     const nlohmann::ordered_json extremes[] = {0, -1, 2147483648LL, 1e30, "NaN"};
-    const char* sections[] = {"game_airplane_config",    "game_constants_config", "game_incremental_config",
-                              "game_rewarded_config",    "game_map_config"};
+    const char* sections[] = {"game_airplane_config", "game_constants_config", "game_incremental_config",
+                              "game_rewarded_config", "game_map_config"};
     for (const auto& extreme : extremes) {
         for (const Kind kind : {Kind::integers, Kind::floats}) {
             for (const char* section : sections) {
@@ -88,7 +89,8 @@ TEST_F(RemoteConfigSweepTest, EveryNumberAtItsExtremesIsPlayedOrRefusedWithAReas
                 logLines.clear();
                 EXPECT_EQ(Play(remote), "") << remote;
                 // A whole number beyond 32 bits cannot be read: the section is refused, and says so.
-                const bool unreadable = kind == Kind::integers && extreme.is_number() && extreme.get<double>() > 2147483647.0;
+                const bool unreadable =
+                    kind == Kind::integers && extreme.is_number() && extreme.get<double>() > 2147483647.0;
                 if (unreadable) {
                     EXPECT_TRUE(Logged("\"" + std::string(section) + "\" is refused")) << remote;
                 }

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "game/user/BinaryStringFraming.h"
+#include "game/user/PrefsManager.h"
 #include "game/user/SaveFileCodec.h"
 #include "game/user/UserProgressCheck.h"
 #include "game/user/UserProgressJson.h"
-#include "game/user/PrefsManager.h"
 #include "platform/storage/RegularFile.h"
 #include "platform/storage/Storage.h"
 

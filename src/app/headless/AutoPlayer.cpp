@@ -17,8 +17,8 @@
 #include "game/ui/popups/system/PopupController.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
@@ -132,7 +132,8 @@ bool AutoPlayer::ClosePopup() {
 }
 
 bool AutoPlayer::BuySomething() {
-    return DeclineOffer() || ClosePopup() || BuyMap() || BuyZone() || BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
+    return DeclineOffer() || ClosePopup() || BuyMap() || BuyZone() ||
+           BuyIncremental(static_cast<int>(IncrementalType::destination)) ||
            BuyIncremental(static_cast<int>(IncrementalType::merge)) || BuyAirPlaneOrIncome();
 }
 

@@ -6,8 +6,8 @@
 #include "app/headless/SceneComponents.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
 namespace App {

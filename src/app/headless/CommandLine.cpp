@@ -129,7 +129,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
         } else if (argument == "--log-level") {
             const auto level = Platform::Log::LevelNamed(text);
             if (!level) {
-                std::fprintf(stderr, "flyways: --log-level takes log, warning, error or exception, not \"%s\"\n", argv[i]);
+                std::fprintf(stderr, "flyways: --log-level takes log, warning, error or exception, not \"%s\"\n",
+                             argv[i]);
                 return std::nullopt;
             }
             line.logLevel = *level;

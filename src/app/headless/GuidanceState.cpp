@@ -43,8 +43,9 @@ void GuidanceState::Write(GameSession& session, StateJson& state) {
     StateJson guidance = StateJson::object();
     guidance["airplane_arrow"] = ArrowShown<Game::UI::Button_AirPlane>(engine);
     guidance["merge_arrow"] = ArrowShown<Game::UI::Button_Merge>(engine);
-    guidance["merge_camera"] = progress.CurrentMapID == 0 &&
-                               progress.MergeCameraChangedAmount < Game::Config::GameConstants::values.MergeCameraMaxChangedAmount;
+    guidance["merge_camera"] =
+        progress.CurrentMapID == 0 &&
+        progress.MergeCameraChangedAmount < Game::Config::GameConstants::values.MergeCameraMaxChangedAmount;
     guidance["no_ad_alternative"] = !progress.IncrementalRewardedFirstLogin;
     guidance["boost_popups"] = {{"speed", !progress.SpeedOfferFirstLoginShowPopup},
                                 {"specialjet", !progress.SpecialJetOfferFirstLoginShowPopup},
@@ -53,8 +54,10 @@ void GuidanceState::Write(GameSession& session, StateJson& state) {
     guidance["tap_to_speed_hint"] = !hints.empty() && hints.front()->IsShowing();
     guidance["leaderboard_hint"] = leaderBoard && leaderBoard->IsShown() && progress.LeaderBoardTutorial < 2;
     StateJson overlay = {{"shown", hand.IsShown()}, {"mirrored", hand.HandMirrored()}};
-    if (hand.ShownType()) overlay["type"] = Game::Tutorial::TutorialTypeName(*hand.ShownType());
-    else overlay["type"] = nullptr;
+    if (hand.ShownType())
+        overlay["type"] = Game::Tutorial::TutorialTypeName(*hand.ShownType());
+    else
+        overlay["type"] = nullptr;
     guidance["hand"] = overlay;
     state["guidance"] = guidance;
 }

@@ -11,8 +11,8 @@
 #include "app/headless/ScriptRunner.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/LevelManager.h"
-#include "platform/engine/Engine.h"
 #include "game/user/UserDataManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/storage/RegularFile.h"
 
@@ -29,11 +29,13 @@ int Finish(GameSession& session, int code) {
     // A restart may have met a save the disk no longer gives, after play was reached once.
     const auto problem = BootProblem::Of(session.engine());
     if (!session.ReachedPlay() || problem) {
-        std::fprintf(stderr, "flyways: the game stopped before play%s%s\n", problem ? ": " : "", problem ? problem->c_str() : "");
+        std::fprintf(stderr, "flyways: the game stopped before play%s%s\n", problem ? ": " : "",
+                     problem ? problem->c_str() : "");
         return CommandLine::kGameFailedExitCode;
     }
     if (session.ExceptionsLogged() != 0) {
-        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
+        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n",
+                     static_cast<long long>(session.ExceptionsLogged()));
         return CommandLine::kGameFailedExitCode;
     }
     if (const auto* user = session.User(); user && user->SavePending()) {
@@ -106,8 +108,8 @@ int HeadlessRun::RunBoot(const CommandLine& line) {
     }
     if (!reached) {
         const auto problem = BootProblem::Of(app.engine());
-        std::fprintf(stderr, "flyways: the play scene was not reached in %lld frames%s%s\n", static_cast<long long>(frames),
-                     problem ? ": " : "", problem ? problem->c_str() : "");
+        std::fprintf(stderr, "flyways: the play scene was not reached in %lld frames%s%s\n",
+                     static_cast<long long>(frames), problem ? ": " : "", problem ? problem->c_str() : "");
     }
     return reached ? 0 : CommandLine::kGameFailedExitCode;
 }

@@ -5,8 +5,8 @@
 #include "app/headless/GameSession.h"
 #include "app/headless/SceneComponents.h"
 #include "game/ui/newmap/NewMapButton.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace App {

@@ -37,10 +37,11 @@ void OfferState::Write(GameSession& session, StateJson& state) {
         for (const RewardedOfferButtonBase* offer : found) {
             if (offer->_offerType != type) continue;
             const bool timedRun = offer->IsRewarded() && offer->IsTimed();
-            offers[KeyOf(type)] = {{"shown", offer->IsShown()},
-                                   {"dimmed", offer->IsDimmed()},
-                                   {"running", offer->IsRewarded()},
-                                   {"time_left", timedRun ? StateNumbers::Float(offer->TimeLeft()) : StateJson(nullptr)}};
+            offers[KeyOf(type)] = {
+                {"shown", offer->IsShown()},
+                {"dimmed", offer->IsDimmed()},
+                {"running", offer->IsRewarded()},
+                {"time_left", timedRun ? StateNumbers::Float(offer->TimeLeft()) : StateJson(nullptr)}};
             break;
         }
     }
@@ -50,9 +51,10 @@ void OfferState::Write(GameSession& session, StateJson& state) {
     if (popups.empty()) return;
     const Game::UI::RewardedOfferPopup& popup = *popups.front();
     const bool open = popup.IsOpen();
-    state["offer_popup"] = {{"open", open},
-                            {"offer", open ? StateJson(std::string(MemberName(popup.ShownOffer()))) : StateJson(nullptr)},
-                            {"nothanks_shown", popup.IsNoThanksShown()}};
+    state["offer_popup"] = {
+        {"open", open},
+        {"offer", open ? StateJson(std::string(MemberName(popup.ShownOffer()))) : StateJson(nullptr)},
+        {"nothanks_shown", popup.IsNoThanksShown()}};
 }
 
 }  // namespace App

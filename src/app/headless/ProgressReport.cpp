@@ -43,8 +43,7 @@ std::string ProgressReport::Text() const {
         merges += purchase.kind == "merge";
         if (!IsMilestone(purchase.kind)) continue;
         text += "  " + Seconds(purchase.time) + " s  " + purchase.kind + " " + std::to_string(purchase.number) +
-                " of map " + std::to_string(purchase.map) + " for " + Game::MoneyText::Of(purchase.price) +
-                "\n";
+                " of map " + std::to_string(purchase.map) + " for " + Game::MoneyText::Of(purchase.price) + "\n";
     }
     text += "airplanes bought: " + std::to_string(airplanes) + ", income upgrades: " + std::to_string(incomes) +
             ", merges: " + std::to_string(merges) + "\n";

@@ -25,8 +25,10 @@ void ScreensState::Write(GameSession& session, StateJson& state) {
     } else {
         const Game::PopupSystem::PopupController& controller = *controllers.front();
         StateJson popup = StateJson::object();
-        if (controller.IsPopupOpen()) popup["open"] = Game::PopupSystem::PopupTypeName(controller.CurrentType());
-        else popup["open"] = nullptr;
+        if (controller.IsPopupOpen())
+            popup["open"] = Game::PopupSystem::PopupTypeName(controller.CurrentType());
+        else
+            popup["open"] = nullptr;
         popup["queue"] = controller.QueueLength();
         state["popup"] = popup;
     }
@@ -42,8 +44,10 @@ void ScreensState::Write(GameSession& session, StateJson& state) {
     } else {
         state["settings"] = nullptr;
     }
-    if (const auto* user = session.User()) state["dark_mode"] = user->Progress.IsDarkMode;
-    else state["dark_mode"] = nullptr;
+    if (const auto* user = session.User())
+        state["dark_mode"] = user->Progress.IsDarkMode;
+    else
+        state["dark_mode"] = nullptr;
 }
 
 }  // namespace App

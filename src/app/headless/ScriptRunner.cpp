@@ -14,17 +14,17 @@
 #include "app/headless/ScriptError.h"
 #include "app/headless/ScriptWords.h"
 #include "framework/ads/ScriptedAdProvider.h"
-#include "game/tutorial/TutorialManager.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "game/flow/GameStateManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/popups/system/PopupController.h"
 #include "game/user/PrefsManager.h"
 #include "game/user/UserDataManager.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextInput.h"
-#include "platform/device/Device.h"
-#include "platform/storage/Storage.h"
 
 namespace App {
 
@@ -48,9 +48,11 @@ Helpers::User::UserDataManager& UserOf(GameSession& session) {
 
 // A name that stays inside the data folder and is not one of the game's own files there.
 bool IsCopyName(const std::string& name) {
-    if (name.empty() || name.front() == '.' || name.starts_with(Helpers::UserData::PrefsManager::kSaveFile)) return false;
-    for (const char* own : {Platform::Storage::kKeyValueFile, Platform::Device::kIdentifierFile,
-                            Helpers::Analytics::AnalyticsJournal::kFileName, ProgressReport::kCsvFileName, "report.png"})
+    if (name.empty() || name.front() == '.' || name.starts_with(Helpers::UserData::PrefsManager::kSaveFile))
+        return false;
+    for (const char* own :
+         {Platform::Storage::kKeyValueFile, Platform::Device::kIdentifierFile,
+          Helpers::Analytics::AnalyticsJournal::kFileName, ProgressReport::kCsvFileName, "report.png"})
         if (name == own) return false;
     if (name.ends_with(".tmp")) return false;
     for (const char c : name)
@@ -90,8 +92,9 @@ bool ScriptRunner::Execute(const ScriptWords& words) {
         words.Expect(1, "N");
         const int64_t frames = words.WholeNumber(0, 0);
         if (frames > GameSession::FramesFor(CommandLine::kMaxPlaySeconds))
-            throw ScriptError("\"frames\" needs at most " + std::to_string(GameSession::FramesFor(CommandLine::kMaxPlaySeconds)) +
-                              " frames, not \"" + words.Word(0) + "\"");
+            throw ScriptError("\"frames\" needs at most " +
+                              std::to_string(GameSession::FramesFor(CommandLine::kMaxPlaySeconds)) + " frames, not \"" +
+                              words.Word(0) + "\"");
         Advance(frames);
     } else if (command == "tap" || command == "tap-screen" || command == "tap-world") {
         Tap(words);
@@ -170,15 +173,18 @@ void ScriptRunner::Level(const ScriptWords& words) {
     Game::Flow::GameStateManager* states = _session.States();
     if (!states) throw ScriptError("\"level\" needs the play scene");
     // The state machine's own operations, so each refuses outside the state it belongs to.
-    if (choice == 0) states->LevelSuccess();
-    else if (choice == 1) states->LevelFail();
-    else states->ChangeState(Game::Flow::GameState::GameView);
+    if (choice == 0)
+        states->LevelSuccess();
+    else if (choice == 1)
+        states->LevelFail();
+    else
+        states->ChangeState(Game::Flow::GameState::GameView);
 }
 
 void ScriptRunner::Popup(const ScriptWords& words) {
     words.Expect(1, "settings|rateus");
     const auto type = words.Choice(0, {"settings", "rateus"}) == 0 ? Game::PopupSystem::PopupType::Settings
-                                                                    : Game::PopupSystem::PopupType::RateUs;
+                                                                   : Game::PopupSystem::PopupType::RateUs;
     auto controllers = SceneComponents::All<Game::PopupSystem::PopupController>(_session.engine(), true);
     if (controllers.empty()) throw ScriptError("\"popup\" needs the play scene");
     controllers.front()->Present(std::make_shared<Game::PopupSystem::PopupRequest>(type), true);
@@ -242,7 +248,8 @@ void ScriptRunner::Touch(const ScriptWords& words) {
         return;
     }
     if (!down) throw ScriptError("finger " + words.Word(0) + " is not down");
-    _session.QueueTouch(finger, point, command == "touch-move" ? Platform::TouchPhase::Moved : Platform::TouchPhase::Ended);
+    _session.QueueTouch(finger, point,
+                        command == "touch-move" ? Platform::TouchPhase::Moved : Platform::TouchPhase::Ended);
 }
 
 void ScriptRunner::Ads(const ScriptWords& words) {

@@ -8,8 +8,8 @@
 #include "framework/ui/ButtonBase.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace App {

@@ -38,11 +38,12 @@ void FrameStats::Report() {
     const Spread frame = SpreadOf(_frames);
     const Spread render = SpreadOf(_renders);
     const double fps = _elapsed > 0.0 ? static_cast<double>(_frames.size()) / _elapsed : 0.0;
-    std::fprintf(_out,
-                 "frames %zu, %.1f fps; frame ms mean %.2f p95 %.2f p99 %.2f max %.2f; draw ms mean %.2f p95 %.2f p99 %.2f "
-                 "max %.2f\n",
-                 _frames.size(), fps, frame.mean * 1e3, frame.p95 * 1e3, frame.p99 * 1e3, frame.worst * 1e3,
-                 render.mean * 1e3, render.p95 * 1e3, render.p99 * 1e3, render.worst * 1e3);
+    std::fprintf(
+        _out,
+        "frames %zu, %.1f fps; frame ms mean %.2f p95 %.2f p99 %.2f max %.2f; draw ms mean %.2f p95 %.2f p99 %.2f "
+        "max %.2f\n",
+        _frames.size(), fps, frame.mean * 1e3, frame.p95 * 1e3, frame.p99 * 1e3, frame.worst * 1e3, render.mean * 1e3,
+        render.p95 * 1e3, render.p99 * 1e3, render.worst * 1e3);
     std::fflush(_out);
     _frames.clear();
     _renders.clear();

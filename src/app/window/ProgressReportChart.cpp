@@ -64,9 +64,10 @@ bool ProgressReportChart::WriteBeside(const ProgressReport& report, const std::f
 }
 
 ReportChart ProgressReportChart::Beside(std::filesystem::path assetsFolder) {
-    return [assetsFolder = std::move(assetsFolder)](const ProgressReport& report, const std::filesystem::path& csvPath) {
-        return WriteBeside(report, csvPath, assetsFolder);
-    };
+    return
+        [assetsFolder = std::move(assetsFolder)](const ProgressReport& report, const std::filesystem::path& csvPath) {
+            return WriteBeside(report, csvPath, assetsFolder);
+        };
 }
 
 }  // namespace App

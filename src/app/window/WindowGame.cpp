@@ -5,8 +5,8 @@
 #include "frontend/sdl/SdlUrlOpener.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameApp.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace App {
 

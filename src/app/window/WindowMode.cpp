@@ -8,8 +8,8 @@
 
 #include "app/headless/BootProblem.h"
 #include "app/headless/CommandLine.h"
-#include "app/window/FrameStats.h"
 #include "app/headless/HeadlessRun.h"
+#include "app/window/FrameStats.h"
 #include "app/window/ProgressReportChart.h"
 #include "app/window/WindowGame.h"
 #include "app/window/WindowScreenshot.h"
@@ -33,8 +33,9 @@ bool ShowsNothing() {
 int WindowMode::Run(const CommandLine& line) {
     if (line.window.screenshot) return WindowScreenshot::Run(line);
     if (line.script) {
-        std::fputs("flyways: the window does not play scripts; use --headless --script, or --screenshot with --script\n",
-                   stderr);
+        std::fputs(
+            "flyways: the window does not play scripts; use --headless --script, or --screenshot with --script\n",
+            stderr);
         return CommandLine::kUsageExitCode;
     }
     return RunWindow(line);

@@ -59,7 +59,8 @@ int WindowScreenshot::Run(const CommandLine& line) {
         return CommandLine::kGameFailedExitCode;
     }
     if (session.ExceptionsLogged() != 0) {
-        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n", static_cast<long long>(session.ExceptionsLogged()));
+        std::fprintf(stderr, "flyways: the game logged %lld exception(s)\n",
+                     static_cast<long long>(session.ExceptionsLogged()));
         return 1;
     }
     return 0;

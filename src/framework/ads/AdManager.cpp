@@ -52,9 +52,10 @@ void AdManager::Install(const std::string& userId, const AdSettings& settings,
     _rewardedAfterInterTimeReset = settings.RewardedAfterInterTimeReset;
     _lastInterTime = RealTime();
     if (settings.AppKey && !IsValidAppKey(*settings.AppKey)) {
-        LogManager::Warning("Advertisements are off: the ad mediation's application key is not 9 lowercase "
-                            "hexadecimal digits",
-                            "AdManager");
+        LogManager::Warning(
+            "Advertisements are off: the ad mediation's application key is not 9 lowercase "
+            "hexadecimal digits",
+            "AdManager");
     }
     // Without a usable key there is no mediation to talk to; the settings reader has said why.
     if (!provider || !settings.AppKey || !IsValidAppKey(*settings.AppKey)) {
@@ -116,8 +117,8 @@ void AdManager::ShowRewardedAd(const RewardedRequest& request) {
 
 bool AdManager::CanShowInterstitial() {
     const double elapsed = RealTime() - _lastInterTime;
-    LogManager::Info(fmt::format("CanShowInterstitial - {0} , interThreshold {1}", static_cast<float>(elapsed),
-                                 _interThreshold));
+    LogManager::Info(
+        fmt::format("CanShowInterstitial - {0} , interThreshold {1}", static_cast<float>(elapsed), _interThreshold));
     IAdProvider* provider = Provider();
     // Never one advertisement over another: a rewarded one on screen holds the interstitials back.
     return !_rewardedShowing && elapsed > _interThreshold && provider && provider->IsInterstitialReady();
@@ -162,7 +163,8 @@ void AdManager::HandleSdkInitialized() {
 
 void AdManager::HandleInterstitialStarted() {
     OnInterstitialStarted.SafeInvoke(_currentInterRequest);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->InterstitialImpression(_currentInterRequest);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->InterstitialImpression(_currentInterRequest);
 }
 
 void AdManager::HandleInterstitialClosed(AdResult result) {
@@ -172,7 +174,8 @@ void AdManager::HandleInterstitialClosed(AdResult result) {
 
 void AdManager::HandleRewardedStarted() {
     OnRewardedStarted.SafeInvoke(_currentRewardedRequest);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->RewardedImpression(_currentRewardedRequest);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->RewardedImpression(_currentRewardedRequest);
 }
 
 void AdManager::HandleRewardedResult(AdResult result) {

@@ -4,8 +4,8 @@
 
 #include "framework/events/MonoExtensions.h"
 #include "framework/ui/ButtonBase.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -4,8 +4,8 @@
 
 #include "framework/events/OrvoCoroutine.h"
 #include "framework/logging/LogManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Ads {
 
@@ -31,8 +31,8 @@ void InternetConnection::OnDestroy() {
 void InternetConnection::ScheduleCheck() {
     // The checks run on the routine host, which outlives this component; the handle tells the
     // callback whether there is still a watcher to run for.
-    const auto span = std::chrono::duration_cast<Helpers::OrvoEvents::TimeSpan>(
-        std::chrono::duration<double>(_checkDuration));
+    const auto span =
+        std::chrono::duration_cast<Helpers::OrvoEvents::TimeSpan>(std::chrono::duration<double>(_checkDuration));
     _timer = OrvoCoroutine::Instance(GetEngine()).Timer(span, [watcher = HandleAs<InternetConnection>()] {
         if (InternetConnection* self = watcher.Get(); self && !self->IsDestroyed()) self->Check();
     });

@@ -88,9 +88,7 @@ void ScriptedAdProvider::Schedule(Show show) {
     pending_.push_back(show);
     switch (timing_) {
         case Timing::Immediate: Release(); break;
-        case Timing::NextFrame:
-            engine_.routines().Start(NextFrame(alive_, [this] { Release(); }), nullptr);
-            break;
+        case Timing::NextFrame: engine_.routines().Start(NextFrame(alive_, [this] { Release(); }), nullptr); break;
         case Timing::Manual: break;
     }
 }

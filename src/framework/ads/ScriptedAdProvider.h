@@ -75,7 +75,7 @@ public:
 private:
     struct Show {
         AdFormat format;
-        bool started;  // the started event was raised, so the mediation opened it
+        bool started;                  // the started event was raised, so the mediation opened it
         std::optional<Answer> answer;  // fixed at show time for a show that cannot play
     };
 

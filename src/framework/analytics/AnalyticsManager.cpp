@@ -29,7 +29,8 @@ AnalyticsManager::AnalyticsManager(IAnalyticsSink& sink, std::map<int32_t, std::
 
 AnalyticsManager::~AnalyticsManager() { _life->alive = false; }
 
-std::string AnalyticsManager::LogEventText(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
+std::string AnalyticsManager::LogEventText(std::string_view eventName,
+                                           const std::vector<AnalyticsParameter>& parameters) {
     std::string text;
     text += eventName;
     text += " event sent!\n";

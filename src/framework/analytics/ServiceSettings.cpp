@@ -48,11 +48,12 @@ ServiceSettings ServiceSettings::FromText(const std::optional<std::string>& text
     }
 
     const auto key = root->find("ad_mediation_app_key");
-    if (key != root->end() && key->is_string() && Helpers::Ads::AdManager::IsValidAppKey(key->get_ref<const std::string&>()))
+    if (key != root->end() && key->is_string() &&
+        Helpers::Ads::AdManager::IsValidAppKey(key->get_ref<const std::string&>()))
         settings.AdMediationAppKey = key->get<std::string>();
     else
-        LogManager::Warning("Advertisements are off: ad_mediation_app_key is missing or not 9 lowercase hexadecimal digits",
-                            kTag);
+        LogManager::Warning(
+            "Advertisements are off: ad_mediation_app_key is missing or not 9 lowercase hexadecimal digits", kTag);
 
     const auto tokens = root->find("attribution_tokens");
     std::map<int32_t, std::string> found;

@@ -22,9 +22,7 @@ AudioManager::AudioManager(Platform::AudioOutput& output)
       EffectsMixer{&_mixer, Platform::AudioGroup::Effects},
       BackgroundMixer{&_mixer, Platform::AudioGroup::Music} {}
 
-AudioManager::~AudioManager() {
-    Unsubscribe();
-}
+AudioManager::~AudioManager() { Unsubscribe(); }
 
 void AudioManager::OnInject(Services services) {
     _instance = HandleAs<AudioManager>();
@@ -119,7 +117,8 @@ void AudioManager::Play(AudioType type, bool loop, float fade, float pitch) {
     const SerializableAudioType* entry = FindEntry(type);
     if (!entry) return;
 
-    auto idle = std::find_if(_audioPool.begin(), _audioPool.end(), [](const AudioItem& item) { return !item.IsActive(); });
+    auto idle =
+        std::find_if(_audioPool.begin(), _audioPool.end(), [](const AudioItem& item) { return !item.IsActive(); });
     if (idle == _audioPool.end()) {
         _audioPool.push_back({type, NewPlayer().HandleAs<AudioSource>(), false, 0});
         idle = _audioPool.end() - 1;

@@ -18,7 +18,9 @@ void AudioSource::Play(float fadeSeconds) {
     if (fadeSeconds > 0.0f) {
         const float target = volume_;
         volume_ = 0.0f;
-        fade_ = tweens.Float(Lifetime(), [this] { return volume_; }, [this](float v) { SetVolume(v); }, target, fadeSeconds)
+        fade_ = tweens
+                    .Float(
+                        Lifetime(), [this] { return volume_; }, [this](float v) { SetVolume(v); }, target, fadeSeconds)
                     .SetEase(Platform::Ease::Linear);
         if (group_ == Platform::AudioGroup::Music) {
             output_.PlayMusic(clip_->SoundName(), loop_, fadeSeconds);
@@ -54,7 +56,9 @@ Platform::Tween AudioSource::FadeOut(float seconds) {
         musicReleased_ = true;
     }
     Platform::Tween tween =
-        tweens.Float(Lifetime(), [this] { return volume_; }, [this](float v) { SetVolume(v); }, 0.0f, seconds)
+        tweens
+            .Float(
+                Lifetime(), [this] { return volume_; }, [this](float v) { SetVolume(v); }, 0.0f, seconds)
             .SetEase(Platform::Ease::Linear);
     fade_ = tween;
     return tween;

@@ -14,8 +14,8 @@ using Platform::Tone;
 using Platform::Waveform;
 
 // Notes of G major, in Hz.
-constexpr float G4 = 392.0f, A4 = 440.0f, B4 = 493.9f, C5 = 523.3f, D5 = 587.3f, E5 = 659.3f, G5 = 784.0f,
-                B5 = 987.8f, C6 = 1046.5f, E6 = 1318.5f;
+constexpr float G4 = 392.0f, A4 = 440.0f, B4 = 493.9f, C5 = 523.3f, D5 = 587.3f, E5 = 659.3f, G5 = 784.0f, B5 = 987.8f,
+                C6 = 1046.5f, E6 = 1318.5f;
 
 std::vector<Tone> Notes(std::initializer_list<float> frequencies, float seconds, float volume, Waveform wave) {
     std::vector<Tone> tones;

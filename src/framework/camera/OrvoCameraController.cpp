@@ -7,9 +7,9 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace Helpers::OrvoCameraSystem {
@@ -65,7 +65,8 @@ OrvoVirtualCam* OrvoCameraController::ActiveCamera() const {
     for (const auto& registered : _orvoCams) {
         const OrvoVirtualCam* camera = registered.Get();
         if (!camera) continue;
-        if (const Platform::VirtualCamera* virtualCamera = camera->VirtualCamera(); virtualCamera && virtualCamera->Enabled())
+        if (const Platform::VirtualCamera* virtualCamera = camera->VirtualCamera();
+            virtualCamera && virtualCamera->Enabled())
             return registered.Get();
     }
     return nullptr;

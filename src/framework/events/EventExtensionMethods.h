@@ -20,9 +20,9 @@ public:
     // Disposes the object behind `disposable` (a pointer or smart pointer) if it is set.
     template <class P>
         requires requires(const P& p) {
-            static_cast<bool>(p);
-            p->Dispose();
-        }
+                     static_cast<bool>(p);
+                     p->Dispose();
+                 }
     static void SafeDispose(const P& disposable) {
         if (disposable) disposable->Dispose();
     }

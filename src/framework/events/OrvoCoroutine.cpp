@@ -1,7 +1,7 @@
 #include "framework/events/OrvoCoroutine.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::OrvoEvents {
 

@@ -120,8 +120,10 @@ private:
 
     // The list itself when no invocation holds it, else a copy of it put in its place.
     static std::vector<CallbackType>& Writable(List& list) {
-        if (!list) list = std::make_shared<std::vector<CallbackType>>();
-        else if (list.use_count() > 1) list = std::make_shared<std::vector<CallbackType>>(*list);
+        if (!list)
+            list = std::make_shared<std::vector<CallbackType>>();
+        else if (list.use_count() > 1)
+            list = std::make_shared<std::vector<CallbackType>>(*list);
         return *list;
     }
 

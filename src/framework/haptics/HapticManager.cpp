@@ -60,7 +60,8 @@ void HapticManager::Initialize() {
         auto stored = std::make_shared<AndroidWaveFormAsset>(std::move(*asset));
         _androidWaveForms.push_back(stored);
         if (!AndroidWaveFormDictionary.emplace(stored->name, stored).second)
-            LogManager::Warning("Custom haptic " + stored->name + " is stored twice; " + text.path + " is ignored", kTag);
+            LogManager::Warning("Custom haptic " + stored->name + " is stored twice; " + text.path + " is ignored",
+                                kTag);
     }
     _isInitialized = true;
     // While a block runs the switch is ours, not the player's.

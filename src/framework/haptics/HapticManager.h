@@ -75,7 +75,8 @@ private:
     void PlayContinuous(const HapticEventData& data);
     void StartShortBlock();
     void ScheduleNext(std::shared_ptr<HapticEventData> next, double seconds);
-    static Platform::Routine WaitUntilInitialized(Platform::Ref<HapticManager> manager, std::function<void()> completed);
+    static Platform::Routine WaitUntilInitialized(Platform::Ref<HapticManager> manager,
+                                                  std::function<void()> completed);
     Platform::Routine ShortBlock();
     Platform::Routine PlayLater(std::shared_ptr<HapticEventData> next, double seconds);
     Platform::Routine SimulateContinuous(Platform::HapticTypes type, float duration,

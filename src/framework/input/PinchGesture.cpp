@@ -1,7 +1,7 @@
 #include "framework/input/PinchGesture.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "framework/logging/LogManager.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/input/TouchHandlerUpdate.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::TouchSystem {
 
@@ -63,7 +63,8 @@ void TouchHandler::SetTouches() {
 
 void TouchHandler::RefuseWhileDispatching() const {
     // The gesture list is being walked; changing it now would pull a gesture out from under the walk.
-    if (_dispatching) throw std::logic_error("gestures cannot be registered or unregistered while touches are dispatched");
+    if (_dispatching)
+        throw std::logic_error("gestures cannot be registered or unregistered while touches are dispatched");
 }
 
 void TouchHandler::Dispatch() {

@@ -8,8 +8,8 @@ TouchSimulator::TouchSimulator(Platform::Engine& engine) : TouchHandler(engine) 
 
 void TouchSimulator::SetTouches() {
     const Platform::Input& input = _engine.input();
-    const Touch* touch = _activeTouch.Step(
-        {input.MousePosition(), input.MouseButtonDown(), input.MouseButton(), input.MouseButtonUp()});
+    const Touch* touch =
+        _activeTouch.Step({input.MousePosition(), input.MouseButtonDown(), input.MouseButton(), input.MouseButtonUp()});
     _touches.clear();
     if (touch) _touches.push_back(*touch);
 }

@@ -29,7 +29,9 @@ void LogManager::Warning(std::string_view message, Tag tag, const void*) {
     Write(Platform::LogLevel::Warning, message, tag);
 }
 
-void LogManager::Error(std::string_view message, Tag tag, const void*) { Write(Platform::LogLevel::Error, message, tag); }
+void LogManager::Error(std::string_view message, Tag tag, const void*) {
+    Write(Platform::LogLevel::Error, message, tag);
+}
 
 void LogManager::Exception(std::string_view message, Tag tag, const void*) {
     Write(Platform::LogLevel::Exception, message, tag);

@@ -50,7 +50,10 @@ void InfoText::Show(Type type) {
     if (rect) {
         sequence.Append(tweens.Float(
             _textRect.Life(), [rect] { return rect->AnchoredPosition().y; },
-            [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, 0.0f, kSlideSeconds));
+            [rect](float y) {
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+            },
+            0.0f, kSlideSeconds));
     } else {
         sequence.AppendInterval(kSlideSeconds);
     }

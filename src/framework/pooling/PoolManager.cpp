@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/pooling/ResourcesManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::Pooling {
 

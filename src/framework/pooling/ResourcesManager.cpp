@@ -1,7 +1,7 @@
 #include "framework/pooling/ResourcesManager.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/routines/Routine.h"
 
 namespace Helpers::Pooling {

@@ -107,7 +107,8 @@ Platform::Routine OrvoSceneManager::LoadWithViewRoutine(OrvoScene scene, std::ve
             if (step.Callback) {
                 auto& host = OrvoCoroutine::Instance(_engine);
                 const Platform::RoutineHandle running = host.Coroutine(step.Callback());
-                const Platform::WaitUntil ended = Until([this, running] { return !_engine.routines().IsRunning(running); });
+                const Platform::WaitUntil ended =
+                    Until([this, running] { return !_engine.routines().IsRunning(running); });
                 co_await ended;
             }
             step.IsDone = true;

@@ -14,7 +14,8 @@ ServiceRegistry::~ServiceRegistry() {
 void ServiceRegistry::Bind(std::type_index type, std::shared_ptr<void> owned, void* pointer,
                            std::shared_ptr<Platform::Lifeline> life, Maker make) {
     for (const Entry& entry : _entries)
-        if (entry.type == type) throw std::logic_error(std::string("a service of type ") + type.name() + " is bound twice");
+        if (entry.type == type)
+            throw std::logic_error(std::string("a service of type ") + type.name() + " is bound twice");
     _entries.push_back(Entry{type, std::move(owned), pointer, std::move(life), std::move(make)});
 }
 

@@ -45,11 +45,12 @@ public:
     // A service made by `make` the first time anyone asks for it.
     template <class T>
     void AddLazy(std::function<std::unique_ptr<T>()> make) {
-        Bind(typeid(T), nullptr, nullptr, nullptr, [make = std::move(make)]() -> std::pair<std::shared_ptr<void>, void*> {
-            std::unique_ptr<T> made = make();
-            T* pointer = made.get();
-            return {std::shared_ptr<void>(std::move(made)), pointer};
-        });
+        Bind(typeid(T), nullptr, nullptr, nullptr,
+             [make = std::move(make)]() -> std::pair<std::shared_ptr<void>, void*> {
+                 std::unique_ptr<T> made = make();
+                 T* pointer = made.get();
+                 return {std::shared_ptr<void>(std::move(made)), pointer};
+             });
     }
 
     // The service of type T here, else in the parent; null when none is bound (or it is gone).

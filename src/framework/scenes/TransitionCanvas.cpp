@@ -1,7 +1,7 @@
 #include "framework/scenes/TransitionCanvas.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 
 namespace Helpers::OrvoScenes {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Helpers::UI {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -60,7 +60,8 @@ const ButtonLookPalette& ButtonLookPalette::Standard() {
 void ButtonLook::Awake() {
     if (!background)
         if (auto* image = GetNode().GetComponent<Platform::Image>()) background = image->HandleAs<Platform::Image>();
-    if (auto* group = GetNode().GetComponent<Platform::CanvasGroup>()) group_ = group->HandleAs<Platform::CanvasGroup>();
+    if (auto* group = GetNode().GetComponent<Platform::CanvasGroup>())
+        group_ = group->HandleAs<Platform::CanvasGroup>();
 }
 
 void ButtonLook::Show(ButtonLookState state, float restLeft) {

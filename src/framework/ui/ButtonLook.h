@@ -32,7 +32,7 @@ struct ButtonLookColors {
     glm::vec4 plate;       // the plate under the price or label
     glm::vec4 icon;
     glm::vec4 title;
-    glm::vec4 label;       // the price or the label on the plate
+    glm::vec4 label;  // the price or the label on the plate
 };
 
 struct ButtonLookPalette {

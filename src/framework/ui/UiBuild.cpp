@@ -31,8 +31,8 @@ Platform::Text& AddLabel(Platform::Node& node, std::string text, float fontSize,
     return label;
 }
 
-Platform::Text& AddText(Platform::Node& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, float fontSize, const glm::vec4& color) {
+Platform::Text& AddText(Platform::Node& parent, std::string name, std::string text, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, float fontSize, const glm::vec4& color) {
     Platform::Node& node = parent.CreateChild(std::move(name));
     Place(node, anchor, position, size);
     return AddLabel(node, std::move(text), fontSize, color);

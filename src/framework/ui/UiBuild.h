@@ -30,8 +30,8 @@ Platform::Image& AddImage(Platform::Node& node, const glm::vec4& color, std::str
 Platform::Text& AddLabel(Platform::Node& node, std::string text, float fontSize, const glm::vec4& color);
 
 // A text on a child of its own, placed as Place places it.
-Platform::Text& AddText(Platform::Node& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, float fontSize, const glm::vec4& color);
+Platform::Text& AddText(Platform::Node& parent, std::string name, std::string text, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, float fontSize, const glm::vec4& color);
 
 template <class T>
 Platform::Ref<T> RefOf(T& component) {

@@ -22,8 +22,10 @@ void Put(uint32_t& under, uint32_t over) {
     // One test for the usual cases, so that the branch is foreseen: an empty pixel, the same colour
     // again, an opaque one.
     const uint32_t was = under;
-    if ((was < 0x01000000u) | (was == over) | (over >= 0xFF000000u)) under = over;
-    else under = LayerRasterizer::Over(over, was);
+    if ((was < 0x01000000u) | (was == over) | (over >= 0xFF000000u))
+        under = over;
+    else
+        under = LayerRasterizer::Over(over, was);
 }
 
 }  // namespace
@@ -88,8 +90,8 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
         const float centreY = static_cast<float>(y) + 0.5f;
         const float longX = top.x + (centreY - top.y) * longSlope;
         // An edge holds its upper end, not its lower one.
-        const float shortX = centreY < middle.y ? top.x + (centreY - top.y) * upperSlope
-                                                : middle.x + (centreY - middle.y) * lowerSlope;
+        const float shortX =
+            centreY < middle.y ? top.x + (centreY - top.y) * upperSlope : middle.x + (centreY - middle.y) * lowerSlope;
         const float leftX = std::min(longX, shortX), rightX = std::max(longX, shortX);
         const int firstColumn = std::max(left_, static_cast<int>(std::ceil(leftX - 0.5f)));
         const int endColumn = std::min(left_ + width_, static_cast<int>(std::ceil(rightX - 0.5f)));

@@ -30,14 +30,15 @@ public:
 
 private:
     uint32_t* Row(int y) const {
-        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + static_cast<ptrdiff_t>(y - top_) * pitch_);
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) +
+                                           static_cast<ptrdiff_t>(y - top_) * pitch_);
     }
 
     uint32_t* pixels_;
     int pitch_;
     int left_, top_, width_, height_;
     uint8_t* mask_ = nullptr;
-    bool masked_ = false;      // a run is marked in the mask
+    bool masked_ = false;  // a run is marked in the mask
     uint32_t maskColour_ = 0;
     int maskTop_ = 0, maskBottom_ = 0, maskLeft_ = 0, maskRight_ = 0;  // the run's bounds, in the picture
 };

@@ -8,10 +8,10 @@ namespace Frontend::Sdl {
 struct MouseState {
     glm::vec2 position{0.0f};  // screen pixels of the canvas, origin bottom left
     bool held = false;
-    bool wentDown = false;     // this frame
-    bool wentUp = false;       // this frame
-    float wheel = 0.0f;        // steps this frame, positive away from the user
-    bool seen = false;         // a mouse has moved or clicked in the window
+    bool wentDown = false;  // this frame
+    bool wentUp = false;    // this frame
+    float wheel = 0.0f;     // steps this frame, positive away from the user
+    bool seen = false;      // a mouse has moved or clicked in the window
 
     void StartFrame() {
         wentDown = wentUp = false;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "frontend/sdl/SdlPngFile.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextInput.h"
 
@@ -41,8 +41,8 @@ bool SdlBackend::Open(std::string& error) {
 
     if (options_.offscreen) {
         // A window size draws the canvas scaled into a picture of that size, as a window would.
-        const glm::ivec2 size = options_.windowSize.x > 0 && options_.windowSize.y > 0 ? options_.windowSize
-                                                                                       : options_.canvasSize;
+        const glm::ivec2 size =
+            options_.windowSize.x > 0 && options_.windowSize.y > 0 ? options_.windowSize : options_.canvasSize;
         offscreen_ = SdlOffscreenTarget::Create(size.x, size.y, error);
         if (!offscreen_) return false;
         renderer_ = offscreen_->Renderer();
@@ -53,10 +53,11 @@ bool SdlBackend::Open(std::string& error) {
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 540, 1000};
             height = std::max(240, static_cast<int>(usable.h * 0.9));
         }
-        const int width = options_.windowSize.x > 0
-                              ? options_.windowSize.x
-                              : std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
-                                                                         options_.canvasSize.x / options_.canvasSize.y)));
+        const int width =
+            options_.windowSize.x > 0
+                ? options_.windowSize.x
+                : std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * options_.canvasSize.x /
+                                                           options_.canvasSize.y)));
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (!options_.softwareRendering) {
             // Smooth edges where the GL renderer can have them; without, plain is fine.
@@ -66,7 +67,8 @@ bool SdlBackend::Open(std::string& error) {
                                        height, flags | SDL_WINDOW_OPENGL);
         }
         if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
             if (!renderer_) {
                 SDL_DestroyWindow(window_);
                 window_ = nullptr;
@@ -89,7 +91,8 @@ bool SdlBackend::Open(std::string& error) {
                 return false;
             }
         }
-        SDL_SetWindowMinimumSize(window_, std::max(1, options_.canvasSize.x / 8), std::max(1, options_.canvasSize.y / 8));
+        SDL_SetWindowMinimumSize(window_, std::max(1, options_.canvasSize.x / 8),
+                                 std::max(1, options_.canvasSize.y / 8));
         // Desktop SDL starts with text input on; it stays off until a text field has the focus.
         SDL_StopTextInput();
 
@@ -196,13 +199,16 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
             break;
 
         case SDL_FINGERDOWN:
-            touches_.FingerDown(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            touches_.FingerDown(event.tfinger.touchId, event.tfinger.fingerId,
+                                FingerPosition(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            touches_.FingerMotion(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            touches_.FingerMotion(event.tfinger.touchId, event.tfinger.fingerId,
+                                  FingerPosition(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
-            touches_.FingerUp(event.tfinger.touchId, event.tfinger.fingerId, FingerPosition(event.tfinger.x, event.tfinger.y));
+            touches_.FingerUp(event.tfinger.touchId, event.tfinger.fingerId,
+                              FingerPosition(event.tfinger.x, event.tfinger.y));
             break;
 
         // Mouse positions arrive in canvas pixels (the logical size), y down. Mouse events that the
@@ -210,13 +216,15 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             mouse_.seen = true;
-            mouse_.position = {static_cast<float>(event.motion.x), static_cast<float>(screen_.y) - static_cast<float>(event.motion.y)};
+            mouse_.position = {static_cast<float>(event.motion.x),
+                               static_cast<float>(screen_.y) - static_cast<float>(event.motion.y)};
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             mouse_.seen = true;
-            mouse_.position = {static_cast<float>(event.button.x), static_cast<float>(screen_.y) - static_cast<float>(event.button.y)};
+            mouse_.position = {static_cast<float>(event.button.x),
+                               static_cast<float>(screen_.y) - static_cast<float>(event.button.y)};
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 mouse_.wentDown = true;
                 mouse_.held = true;
@@ -239,13 +247,17 @@ void SdlBackend::Handle(Platform::Engine& engine, const SDL_Event& event) {
         case SDL_KEYDOWN:
             if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat) {
                 // Inside a text field the key gives the edit up; elsewhere it goes back.
-                if (Platform::TextInput* input = FocusedTextInput(engine)) input->CancelEdit();
-                else backPressed_ = true;
+                if (Platform::TextInput* input = FocusedTextInput(engine))
+                    input->CancelEdit();
+                else
+                    backPressed_ = true;
                 break;
             }
             if (Platform::TextInput* input = FocusedTextInput(engine)) {
-                if (event.key.keysym.sym == SDLK_BACKSPACE) input->DeleteBackward();
-                else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->Submit();
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    input->DeleteBackward();
+                else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                    input->Submit();
             }
             break;
         default: break;
@@ -265,8 +277,10 @@ void SdlBackend::FollowTextInput(Platform::Engine& engine) {
     const bool wanted = FocusedTextInput(engine) != nullptr;
     if (wanted == textInputOn_) return;
     textInputOn_ = wanted;
-    if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 glm::ivec2 SdlBackend::ScreenFor(glm::ivec2 reference, glm::ivec2 output) {
@@ -317,10 +331,13 @@ std::vector<Platform::Touch> SdlBackend::TakeTouches() {
     // The id is chosen before the fingers' frame is taken, so that it is free of fingers that end now too.
     const int mouseId = mouseTouch_.IsActive() ? mouseTouch_.Current().fingerId : touches_.FreeId();
     std::vector<Platform::Touch> touches = touches_.TakeFrame();
-    if (const Platform::Touch* mouse = mouseTouch_.Step({mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp}, mouseId))
+    if (const Platform::Touch* mouse =
+            mouseTouch_.Step({mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp}, mouseId))
         touches.push_back(*mouse);
-    if (mouseTouch_.IsActive()) touches_.SetReservedId(mouseId);
-    else touches_.ClearReservedId();
+    if (mouseTouch_.IsActive())
+        touches_.SetReservedId(mouseId);
+    else
+        touches_.ClearReservedId();
     return touches;
 }
 
@@ -339,7 +356,8 @@ void SdlBackend::PollEvents(Platform::Engine& engine) {
         while (SDL_PollEvent(&event)) Handle(engine, event);
     }
     engine.input().SetTouches(TakeTouches());
-    if (mouse_.seen) engine.input().SetMouse(mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp, mouse_.wheel);
+    if (mouse_.seen)
+        engine.input().SetMouse(mouse_.position, mouse_.wentDown, mouse_.held, mouse_.wentUp, mouse_.wheel);
     engine.input().SetBackRequested(backPressed_);
     FollowTextInput(engine);
 }

@@ -30,11 +30,16 @@ float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBa
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
-    : renderer_(renderer), textures_(renderer, assetsFolder), texts_(renderer, assetsFolder), still_(renderer),
-      shapes_(renderer), layer_(renderer) {}
+    : renderer_(renderer),
+      textures_(renderer, assetsFolder),
+      texts_(renderer, assetsFolder),
+      still_(renderer),
+      shapes_(renderer),
+      layer_(renderer) {}
 
 template <class Place>
-void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Platform::DrawBatch& batch, Place&& place) {
+void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Platform::DrawBatch& batch,
+                                        Place&& place) {
     if (batch.indexCount == 0) return;
     vertices_.resize(batch.vertexCount);
     for (uint32_t i = 0; i < batch.vertexCount; ++i) {
@@ -42,7 +47,8 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
         const glm::vec2 at = place(from.position);
         vertices_[i] = SDL_Vertex{{at.x, at.y}, ToSdlColor(from.color), {from.uv.x, from.uv.y}};
     }
-    indices_.assign(list.indices.begin() + batch.firstIndex, list.indices.begin() + batch.firstIndex + batch.indexCount);
+    indices_.assign(list.indices.begin() + batch.firstIndex,
+                    list.indices.begin() + batch.firstIndex + batch.indexCount);
     SDL_Texture* texture =
         batch.texture ? textures_.Get(list.TextureOf(batch), LargestTriangleSide(list, batch) * outputScale_) : nullptr;
     // Opaque plain triangles go straight into the picture, unblended.

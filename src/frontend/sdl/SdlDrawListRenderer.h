@@ -16,8 +16,8 @@ namespace Frontend::Sdl {
 // Draws a frame's draw list with an SDL renderer: the canvas scaled to fit the output and centred,
 // black bars around it, the still world as a kept picture (or the background colour and its
 // triangles when the view turns), then every batch in order (triangles through SDL_RenderGeometry,
-// without blending where they are opaque, through one layer per batch where they are translucent; texts through SDL_ttf; copies of baked shapes from their
-// pictures). Does not present. A frame like the last allocates nothing.
+// without blending where they are opaque, through one layer per batch where they are translucent; texts through
+// SDL_ttf; copies of baked shapes from their pictures). Does not present. A frame like the last allocates nothing.
 class SdlDrawListRenderer {
 public:
     SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);

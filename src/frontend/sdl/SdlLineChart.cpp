@@ -58,8 +58,10 @@ public:
         const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
         for (int i = 0; i < width; ++i) {
             const float offset = static_cast<float>(i) - static_cast<float>(width - 1) / 2.0f;
-            if (steep) SDL_RenderDrawLineF(renderer_, x0 + offset, y0, x1 + offset, y1);
-            else SDL_RenderDrawLineF(renderer_, x0, y0 + offset, x1, y1 + offset);
+            if (steep)
+                SDL_RenderDrawLineF(renderer_, x0 + offset, y0, x1 + offset, y1);
+            else
+                SDL_RenderDrawLineF(renderer_, x0, y0 + offset, x1, y1 + offset);
         }
     }
     void Fill(SDL_Rect rect, SDL_Color color) {
@@ -91,8 +93,10 @@ private:
 
 std::string NumberLabel(double value) {
     char text[32];
-    if (std::abs(value - std::round(value)) < 1e-6) std::snprintf(text, sizeof text, "%.0f", value);
-    else std::snprintf(text, sizeof text, "%.1f", value);
+    if (std::abs(value - std::round(value)) < 1e-6)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%.1f", value);
     return text;
 }
 
@@ -195,7 +199,8 @@ bool SdlLineChart::WritePng(const LineChart& chart, const std::filesystem::path&
     }
     Font font(TTF_OpenFont((fontsFolder / "DejaVuSans.ttf").string().c_str(), 16));
     Font bold(TTF_OpenFont((fontsFolder / "DejaVuSans-Bold.ttf").string().c_str(), 20));
-    if (!font) std::fprintf(stderr, "flyways: no font under %s; the chart has no labels\n", fontsFolder.string().c_str());
+    if (!font)
+        std::fprintf(stderr, "flyways: no font under %s; the chart has no labels\n", fontsFolder.string().c_str());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     Painter painter(renderer, font.get(), bold.get());
     Draw(painter, chart);

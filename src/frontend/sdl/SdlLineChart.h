@@ -34,7 +34,7 @@ struct LineChart {
     std::vector<Point> points;
     std::vector<MarkKind> markKinds;
     std::vector<Mark> marks;
-    double xEnd = 0.0;  // the x axis reaches at least this far
+    double xEnd = 0.0;                          // the x axis reaches at least this far
     std::function<std::string(double)> yLabel;  // the y ticks' text; plain numbers without it
 };
 

@@ -111,7 +111,8 @@ void SdlMixerAudio::PlayMusic(std::string_view name, bool loop, float fadeSecond
     Sound* sound = Find(name);
     if (!sound) return;
     if (!sound->music) {
-        sound->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size())), 1);
+        sound->music =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size())), 1);
         if (!sound->music) {
             Platform::Log::Write(Platform::LogLevel::Warning,
                                  "sound \"" + std::string(name) + "\" cannot play as music: " + Mix_GetError());
@@ -121,7 +122,8 @@ void SdlMixerAudio::PlayMusic(std::string_view name, bool loop, float fadeSecond
     const int loops = loop ? -1 : 1;
     const int fadeMs = std::isfinite(fadeSeconds) && fadeSeconds > 0.0f ? static_cast<int>(fadeSeconds * 1000.0f) : 0;
     if ((fadeMs > 0 ? Mix_FadeInMusic(sound->music, loops, fadeMs) : Mix_PlayMusic(sound->music, loops)) != 0) {
-        Platform::Log::Write(Platform::LogLevel::Warning, "music \"" + std::string(name) + "\" did not start: " + Mix_GetError());
+        Platform::Log::Write(Platform::LogLevel::Warning,
+                             "music \"" + std::string(name) + "\" did not start: " + Mix_GetError());
         return;
     }
     musicName_ = std::string(name);
@@ -129,8 +131,10 @@ void SdlMixerAudio::PlayMusic(std::string_view name, bool loop, float fadeSecond
 
 void SdlMixerAudio::StopMusic(float fadeSeconds) {
     const int fadeMs = std::isfinite(fadeSeconds) && fadeSeconds > 0.0f ? static_cast<int>(fadeSeconds * 1000.0f) : 0;
-    if (fadeMs > 0) Mix_FadeOutMusic(fadeMs);
-    else Mix_HaltMusic();
+    if (fadeMs > 0)
+        Mix_FadeOutMusic(fadeMs);
+    else
+        Mix_HaltMusic();
     musicName_.clear();
 }
 

@@ -117,14 +117,15 @@ bool SdlShapePictures::Bake(Sheet& sheet, const Platform::ShapeLook& look, const
         vertices_.resize(look.vertices.size());
         for (size_t i = 0; i < look.vertices.size(); ++i) {
             const glm::vec2 at = Place(look.vertices[i].position, cosine, sine, mirrored, 2.0f * sheet.pixelsPerUnit);
-            vertices_[i] = {{centre.x + at.x, centre.y - at.y}, ToSdlColor(look.vertices[i].color * colorTint),
-                            {0.0f, 0.0f}};
+            vertices_[i] = {
+                {centre.x + at.x, centre.y - at.y}, ToSdlColor(look.vertices[i].color * colorTint), {0.0f, 0.0f}};
         }
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     }
     pixels_.resize(static_cast<size_t>(width) * height);
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer_, target);
     SDL_DestroyTexture(work);
     if (!read) return false;
@@ -151,9 +152,9 @@ void SdlShapePictures::DrawTriangles(const Platform::ShapeCopy& copy, float canv
     const Platform::ShapeLook& look = *copy.look;
     vertices_.resize(look.vertices.size());
     for (size_t i = 0; i < look.vertices.size(); ++i) {
-        const glm::vec2 at = copy.position + Place(look.vertices[i].position, cosine, sine, copy.mirrored, copy.pixelsPerUnit);
-        vertices_[i] = {{at.x, canvasHeight - at.y}, ToSdlColor(look.vertices[i].color * copy.tint),
-                        {0.0f, 0.0f}};
+        const glm::vec2 at =
+            copy.position + Place(look.vertices[i].position, cosine, sine, copy.mirrored, copy.pixelsPerUnit);
+        vertices_[i] = {{at.x, canvasHeight - at.y}, ToSdlColor(look.vertices[i].color * copy.tint), {0.0f, 0.0f}};
     }
     indices_.assign(look.indices.begin(), look.indices.end());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -186,8 +187,9 @@ void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::Draw
         // Within a step of its sheet a copy is drawn at the sheet's size, pixel for pixel.
         const float side = static_cast<float>(cell) * (std::abs(stretch - 1.0f) < 0.012f ? 1.0f : stretch);
         const float centreX = copy.position.x * scaleX, centreY = (canvasHeight - copy.position.y) * scaleY;
-        SDL_Rect to{static_cast<int>(std::lround(centreX - side * 0.5f)), static_cast<int>(std::lround(centreY - side * 0.5f)),
-                    static_cast<int>(std::lround(side)), static_cast<int>(std::lround(side))};
+        SDL_Rect to{static_cast<int>(std::lround(centreX - side * 0.5f)),
+                    static_cast<int>(std::lround(centreY - side * 0.5f)), static_cast<int>(std::lround(side)),
+                    static_cast<int>(std::lround(side))};
         if (to.w <= 0 || to.x >= viewport.w || to.y >= viewport.h || to.x + to.w <= 0 || to.y + to.h <= 0) continue;
         if (to.w != cell) {
             // A stretched copy must lie inside the viewport, or SDL stretches it through a

@@ -20,7 +20,7 @@ public:
     static constexpr int kHeadings = 64;
     static constexpr int kColumns = 8;
     static constexpr int kStepsPerDoubling = 32;  // sizes a sheet is made for: copies within 1.1% of one
-    static constexpr int kBakesPerFrame = 8;     // the others wait a frame, drawn as triangles meanwhile
+    static constexpr int kBakesPerFrame = 8;      // the others wait a frame, drawn as triangles meanwhile
     static constexpr int kKeepFrames = 600;
 
     explicit SdlShapePictures(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -81,8 +81,8 @@ bool SdlStillPicture::Redraw(const Platform::DrawList& still, glm::vec2 viewSize
         if (picture_) SDL_DestroyTexture(picture_);
         if (strip_) SDL_DestroyTexture(strip_);
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        strip_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2 * width,
-                                   2 * kStripRows);
+        strip_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2 * width, 2 * kStripRows);
         if (!picture_ || !strip_) {
             if (picture_) SDL_DestroyTexture(picture_);
             if (strip_) SDL_DestroyTexture(strip_);
@@ -123,8 +123,8 @@ bool SdlStillPicture::Redraw(const Platform::DrawList& still, glm::vec2 viewSize
             indices_.assign(still.indices.begin() + batch.firstIndex,
                             still.indices.begin() + batch.firstIndex + batch.indexCount);
             SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                               static_cast<int>(indices_.size()));
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
         }
         SDL_SetRenderTarget(renderer_, picture_);
         const SDL_Rect from{0, 0, 2 * width_, 2 * rows};

@@ -72,7 +72,8 @@ TTF_Font* SdlTextRenderer::Font(bool bold, int pixels) {
     const std::string& file = fontFiles_[bold ? 1 : 0];
     if (!file.empty()) {
         font = TTF_OpenFont(file.c_str(), pixels);
-        if (!font) Platform::Log::Write(Platform::LogLevel::Error, "font " + file + " could not be opened: " + TTF_GetError());
+        if (!font)
+            Platform::Log::Write(Platform::LogLevel::Error, "font " + file + " could not be opened: " + TTF_GetError());
     } else if (!reportedMissingFont_) {
         reportedMissingFont_ = true;
         Platform::Log::Write(Platform::LogLevel::Error, "no font under the assets folder; texts are not drawn");
@@ -112,7 +113,8 @@ SDL_Surface* SdlTextRenderer::Colour(SDL_Surface* glyphs, SDL_Color face, SDL_Co
     std::vector<Uint8> coverage(static_cast<size_t>(w) * h, 0);
     SDL_LockSurface(source);
     for (int y = 0; y < source->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
         for (int x = 0; x < source->w; ++x) coverage[static_cast<size_t>(y + halo) * w + x + halo] = row[x] >> 24;
     }
     SDL_UnlockSurface(source);
@@ -201,12 +203,14 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
             text.pixels = surface;
             if (text.texture) SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
         } else {
-            Platform::Log::Write(Platform::LogLevel::Warning, "text could not be drawn: " + std::string(TTF_GetError()));
+            Platform::Log::Write(Platform::LogLevel::Warning,
+                                 "text could not be drawn: " + std::string(TTF_GetError()));
         }
     }
     if (texts_.size() >= kMaxTexts) {
-        auto oldest = std::min_element(texts_.begin(), texts_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        auto oldest = std::min_element(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
         Release(oldest->second);
         texts_.erase(oldest);
     }
@@ -285,7 +289,8 @@ SDL_Texture* SdlTextRenderer::Faded(Rasterised& text, float alpha) {
     const Uint32 keep = static_cast<Uint32>(step * 256 / kFadeSteps);
     SDL_LockSurface(source);
     for (int y = 0; y < source->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
         Uint32* out = fadeScratch_.data() + static_cast<size_t>(y) * source->w;
         for (int x = 0; x < source->w; ++x) out[x] = (((row[x] >> 24) * keep >> 8) << 24) | (row[x] & 0xFFFFFFu);
     }

@@ -22,12 +22,12 @@ namespace Frontend::Sdl {
 // picture, made when first needed. Texts not drawn for a while are let go.
 class SdlTextRenderer {
 public:
-    static constexpr int kKeepFrames = 120;      // frames an unused text stays rasterised
-    static constexpr size_t kMaxTexts = 2048;    // beyond this the least recently drawn go first
+    static constexpr int kKeepFrames = 120;    // frames an unused text stays rasterised
+    static constexpr size_t kMaxTexts = 2048;  // beyond this the least recently drawn go first
     static constexpr int kMaxFontPixels = 512;
-    static constexpr int kStepsPerDoubling = 24;  // raster sizes above 24 pixels, about 3% apart
-    static constexpr float kUnstretched = 0.015f; // a size this close to its raster's is drawn unstretched
-    static constexpr int kFadeSteps = 8;          // pre-faded pictures per text, alpha 1/8 to 7/8
+    static constexpr int kStepsPerDoubling = 24;   // raster sizes above 24 pixels, about 3% apart
+    static constexpr float kUnstretched = 0.015f;  // a size this close to its raster's is drawn unstretched
+    static constexpr int kFadeSteps = 8;           // pre-faded pictures per text, alpha 1/8 to 7/8
 
     // Fonts are "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" under the assets folder.
     SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
@@ -48,12 +48,12 @@ public:
 
 private:
     struct Rasterised {
-        SDL_Texture* texture = nullptr;  // null: the text could not be drawn
-        SDL_Surface* pixels = nullptr;   // the picture, kept to make faded copies from
+        SDL_Texture* texture = nullptr;           // null: the text could not be drawn
+        SDL_Surface* pixels = nullptr;            // the picture, kept to make faded copies from
         SDL_Texture* faded[kFadeSteps - 1] = {};  // at alpha (i + 1) / kFadeSteps, made when first needed
-        int width = 0;                   // the glyphs' extent, halo left out
+        int width = 0;                            // the glyphs' extent, halo left out
         int height = 0;
-        int halo = 0;                    // pixels of halo on each side of the texture
+        int halo = 0;  // pixels of halo on each side of the texture
         int64_t lastUsed = 0;
     };
     // text, bold, pixels, wrap width, alignment, face colour, halo colour, halo pixels

@@ -48,9 +48,11 @@ SdlTextures::Sprite& SdlTextures::Find(std::string_view name) {
         const std::filesystem::path svg = base.string() + ".svg";
         if (std::filesystem::is_regular_file(png, error)) {
             sprite.image = IMG_LoadTexture(renderer_, png.string().c_str());
-            if (sprite.image) Prepare(sprite.image);
-            else Platform::Log::Write(Platform::LogLevel::Warning,
-                                      "sprite \"" + std::string(name) + "\" could not be loaded: " + IMG_GetError());
+            if (sprite.image)
+                Prepare(sprite.image);
+            else
+                Platform::Log::Write(Platform::LogLevel::Warning,
+                                     "sprite \"" + std::string(name) + "\" could not be loaded: " + IMG_GetError());
             sprite.missing = !sprite.image;
         } else if (std::filesystem::is_regular_file(svg, error)) {
             std::ifstream in(svg, std::ios::binary);
@@ -79,8 +81,11 @@ SDL_Texture* SdlTextures::Picture(const std::string& name, Sprite& sprite, int s
             SDL_FreeSurface(surface);
         }
     }
-    if (texture) Prepare(texture);
-    else Platform::Log::Write(Platform::LogLevel::Warning, "picture \"" + name + "\" could not be drawn: " + IMG_GetError());
+    if (texture)
+        Prepare(texture);
+    else
+        Platform::Log::Write(Platform::LogLevel::Warning,
+                             "picture \"" + name + "\" could not be drawn: " + IMG_GetError());
     sprite.pictures.emplace(size, texture);
     return texture;
 }

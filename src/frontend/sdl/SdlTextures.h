@@ -36,9 +36,9 @@ private:
     struct Sprite {
         bool isPicture = false;  // an SVG, rasterised per size
         bool missing = false;
-        SDL_Texture* image = nullptr;           // a PNG at its own size
-        std::map<int, SDL_Texture*> pictures;   // an SVG's rasterisations by size
-        std::string svg;                        // the SVG's text, read once
+        SDL_Texture* image = nullptr;          // a PNG at its own size
+        std::map<int, SDL_Texture*> pictures;  // an SVG's rasterisations by size
+        std::string svg;                       // the SVG's text, read once
     };
 
     Sprite& Find(std::string_view name);

@@ -23,7 +23,8 @@ bool SdlTranslucentLayer::Draw(const SDL_Vertex* vertices, int vertexCount, cons
     if (viewport.w <= 0 || viewport.h <= 0) return false;
     if (!layer_ || viewport.w != width_ || viewport.h != height_) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, viewport.w, viewport.h);
+        layer_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, viewport.w, viewport.h);
         width_ = layer_ ? viewport.w : 0;
         height_ = layer_ ? viewport.h : 0;
         if (!layer_) return false;
@@ -49,7 +50,8 @@ bool SdlTranslucentLayer::Draw(const SDL_Vertex* vertices, int vertexCount, cons
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(layer_, &bounds, &pixels, &pitch) != 0) return false;
-    for (int y = 0; y < bounds.h; ++y) std::memset(static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0, bounds.w * 4);
+    for (int y = 0; y < bounds.h; ++y)
+        std::memset(static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0, bounds.w * 4);
     LayerRasterizer raster(static_cast<uint32_t*>(pixels), pitch, bounds.x, bounds.y, bounds.w, bounds.h);
     mask_.assign(static_cast<size_t>(bounds.w) * bounds.h, 0);
     raster.UseMask(mask_.data());

@@ -15,7 +15,9 @@ TouchTracker::Finger* TouchTracker::Find(int64_t device, int64_t finger) {
 
 int TouchTracker::FreeId() const {
     for (int id = 0;; ++id)
-        if (id != reservedId_ && std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) return id;
+        if (id != reservedId_ &&
+            std::none_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }))
+            return id;
 }
 
 void TouchTracker::FingerDown(int64_t device, int64_t finger, glm::vec2 position) {
@@ -61,8 +63,8 @@ std::vector<Touch> TouchTracker::TakeFrame() {
             finger.reportedBegan = true;
         } else {
             touch.deltaPosition = finger.position - finger.reported;
-            touch.phase = finger.canceled ? TouchPhase::Canceled
-                          : finger.lifted ? TouchPhase::Ended
+            touch.phase = finger.canceled                          ? TouchPhase::Canceled
+                          : finger.lifted                          ? TouchPhase::Ended
                           : touch.deltaPosition != glm::vec2(0.0f) ? TouchPhase::Moved
                                                                    : TouchPhase::Stationary;
             // Reported once; then the finger is gone.

@@ -6,8 +6,8 @@
 
 #include "framework/pooling/ResourcesManager.h"
 #include "game/config/GameConstants.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Trail.h"
 
 namespace Game::AirPlanes {

@@ -7,8 +7,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/config/GameConstants.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::AirPlanes {
 
@@ -95,8 +95,7 @@ void AirPlaneMerge::FirstMergeScale(bool isKill) {
         const glm::vec3 centre = target->Position();
         to = glm::vec3(centre.x, centre.y, to.z);
     }
-    Platform::Tween move =
-        tweens.Move(*node, to, _firstMergeTime).SetEase(Platform::Ease::Linear).SetLink(*_airPlane);
+    Platform::Tween move = tweens.Move(*node, to, _firstMergeTime).SetEase(Platform::Ease::Linear).SetLink(*_airPlane);
     if (isKill) {
         move.OnComplete([this] { MergeDestroy(); });
         _airPlane->SetTweenerMovement(move.Handle());

@@ -21,8 +21,8 @@
 #include "game/map/MapManager.h"
 #include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TextLabel.h"
 
 namespace Game::AirPlanes {
@@ -98,8 +98,8 @@ void AirPlaneMovement::SetMovementDuration() {
         _movementDuration = FlightRules::FirstMovementDuration(distance, spread, _movementType);
         return;
     }
-    _movementDuration = FlightRules::MovementDuration(distance, _airPlane->Level,
-                                                      AirPlaneConstants::values.LevelIncreaseSpeedAmount, _movementType);
+    _movementDuration = FlightRules::MovementDuration(
+        distance, _airPlane->Level, AirPlaneConstants::values.LevelIncreaseSpeedAmount, _movementType);
 }
 
 void AirPlaneMovement::CalculatePath() {
@@ -134,7 +134,7 @@ void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
                              "path tween: a path needs at least two points; the node stays put");
     // The flight loop moves the airplane along the path; the tween keeps its time.
     Platform::TweenClock& clock = _airPlane->Services().flights.Begin(_airPlane->Flight(), points, closed,
-                                                                       Game::Config::GameConstants::PathResolution);
+                                                                      Game::Config::GameConstants::PathResolution);
     Platform::Tween tween = _airPlane->GetEngine().tweens().Clock(*node, clock, _movementDuration);
     tween.SetEase(_tweenerEase).SetLink(*_airPlane);
     if (specialJetLeg) {
@@ -188,10 +188,9 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     if (!_airPlane || !start || !end) return;
     const float distance = CalculateDistance(*start, *end);
     const int32_t incomeLevel = _udm ? _udm->Progress.IncomeButtonLevel : 0;
-    const float earning = FlightRules::FlightEarning(distance, _airPlane->Level, isLoop, incomeLevel,
-                                                     AirPlaneConstants::values.MultiplyCapacity,
-                                                     AirPlaneConstants::values.UnitDistanceRevenue,
-                                                     Game::Config::IncrementalConstants::values.IncomeIncreaseAmount);
+    const float earning = FlightRules::FlightEarning(
+        distance, _airPlane->Level, isLoop, incomeLevel, AirPlaneConstants::values.MultiplyCapacity,
+        AirPlaneConstants::values.UnitDistanceRevenue, Game::Config::IncrementalConstants::values.IncomeIncreaseAmount);
     const int32_t paid = FlightRules::TruncateToInt32(earning);
     if (_udm) _udm->CoinEarnedAirPlane(paid);
 
@@ -207,8 +206,7 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     PriceTextAnimation(shownAmount, priceTextSpawnPos);
 
     services.FlightCompleted.SafeInvoke(
-        FlightReport{_airPlane, start, end, _movementType, distance, _airPlane->Level,
-                     paid, shownAmount});
+        FlightReport{_airPlane, start, end, _movementType, distance, _airPlane->Level, paid, shownAmount});
 }
 
 void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* priceTextSpawnPos) {
@@ -231,8 +229,9 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     Platform::TweenHandle fade;
     if (label) {
         fade = tweens
-                   .Float(label->Lifetime(), [label] { return label->color.a; },
-                          [label](float a) { label->color.a = a; }, 0.0f, kPriceTextFadeDuration)
+                   .Float(
+                       label->Lifetime(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; },
+                       0.0f, kPriceTextFadeDuration)
                    .SetEase(Platform::Ease::Linear);
     }
     // Its two animations are stopped by their handles, which is all a search for them would find.

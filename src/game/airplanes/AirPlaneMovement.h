@@ -85,7 +85,8 @@ private:
     Platform::Ease _tweenerEase = Platform::Ease::Linear;
     [[maybe_unused]] Game::Config::GameConstants::PathKind _tweenerPathType = Game::Config::GameConstants::PathType;
     // Always seen from the side: the flight loop faces the airplane along its path that way.
-    [[maybe_unused]] Game::Config::GameConstants::PathOrientation _tweenerPathMode = Game::Config::GameConstants::PathMode;
+    [[maybe_unused]] Game::Config::GameConstants::PathOrientation _tweenerPathMode =
+        Game::Config::GameConstants::PathMode;
     float _movementDuration = 0.0f;
     bool _isFirstMovement = false;
     AirPlaneDrawLine* _drawLine = nullptr;

@@ -24,7 +24,9 @@ constexpr Platform::Color kPriceTextColor = Platform::Color::FromBytes(0xFF, 0xC
 constexpr Platform::Color kMergeFlashColor = Platform::Color::FromBytes(0xFF, 0xF3, 0xB0, 0xD0);
 constexpr Platform::Color kMergeRingColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
 
-Platform::Color RouteLineColor() { return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor); }
+Platform::Color RouteLineColor() {
+    return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor);
+}
 
 void PaintRouteLine(Platform::Trail& trail) {
     trail.color = RouteLineColor();
@@ -40,8 +42,9 @@ void PaintTrail(Platform::Trail& trail) {
 void FadeOut(Platform::Drawable& drawable, float duration) {
     drawable.GetEngine()
         .tweens()
-        .Float(drawable.Lifetime(), [&drawable] { return drawable.color.a; },
-               [&drawable](float a) { drawable.color.a = a; }, 0.0f, duration)
+        .Float(
+            drawable.Lifetime(), [&drawable] { return drawable.color.a; },
+            [&drawable](float a) { drawable.color.a = a; }, 0.0f, duration)
         .SetEase(Platform::Ease::Linear);
 }
 
@@ -119,8 +122,10 @@ void AirPlanePrefabs::Repaint(Platform::Engine& engine) {
             if (!root->IsDestroyed()) root->GetComponentsInChildren(trails, true);
     // The two kinds are told apart by where they draw.
     for (Platform::Trail* trail : trails) {
-        if (trail->sorting == kRouteLineSorting) PaintRouteLine(*trail);
-        else if (trail->sorting == kTrailSorting) PaintTrail(*trail);
+        if (trail->sorting == kRouteLineSorting)
+            PaintRouteLine(*trail);
+        else if (trail->sorting == kTrailSorting)
+            PaintTrail(*trail);
     }
 }
 

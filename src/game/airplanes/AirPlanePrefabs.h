@@ -59,8 +59,7 @@ public:
     static void BuildPriceText(Platform::Node& root);
 
 private:
-    static AirPlane& BuildBody(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services,
-                               bool special);
+    static AirPlane& BuildBody(Platform::Node& root, const std::shared_ptr<AirPlaneServices>& services, bool special);
 };
 
 }  // namespace Game::AirPlanes

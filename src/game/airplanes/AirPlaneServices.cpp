@@ -4,8 +4,6 @@
 
 namespace Game::AirPlanes {
 
-Game::Map::MapManager* AirPlaneServices::Maps() const {
-    return mapManager.Get();
-}
+Game::Map::MapManager* AirPlaneServices::Maps() const { return mapManager.Get(); }
 
 }  // namespace Game::AirPlanes

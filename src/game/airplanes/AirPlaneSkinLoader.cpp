@@ -33,7 +33,8 @@ bool ReadPart(const Json& value, const std::string& where, Platform::ShapePart& 
     const size_t count = points->size();
     if (count % 2 != 0) return Fail(problem, where + ": an odd number of coordinates");
     if (count < 6 || count > 2 * AirPlaneSkinLoader::kMaxPointsPerPart)
-        return Fail(problem, where + ": needs 3 to " + std::to_string(AirPlaneSkinLoader::kMaxPointsPerPart) + " points");
+        return Fail(problem,
+                    where + ": needs 3 to " + std::to_string(AirPlaneSkinLoader::kMaxPointsPerPart) + " points");
     part.points.clear();
     part.points.reserve(count / 2);
     for (size_t i = 0; i < count; i += 2) {

@@ -15,7 +15,8 @@ void ControlManager::OnInstaller(Helpers::TouchSystem::TouchHandler& touchHandle
     _touchHandler = touchHandler.Handle();
     _hapticManager = hapticManager ? hapticManager->HandleAs<Helpers::Haptic::HapticManager>()
                                    : Platform::Ref<Helpers::Haptic::HapticManager>();
-    _eventSystem = eventSystem ? eventSystem->HandleAs<Platform::EventSystem>() : Platform::Ref<Platform::EventSystem>();
+    _eventSystem =
+        eventSystem ? eventSystem->HandleAs<Platform::EventSystem>() : Platform::Ref<Platform::EventSystem>();
     _eventSystemLookedUp = eventSystem != nullptr;
     SubscribeEvent();
 }
@@ -51,7 +52,8 @@ bool ControlManager::IsOverUi(const Touch& touch) {
 void ControlManager::OnTouchBegin(Touch touch) {
     if (IsOverUi(touch)) return;
     _isTouch = true;
-    if (Helpers::Haptic::HapticManager* haptics = _hapticManager.Get()) haptics->Play(Platform::HapticTypes::LightImpact);
+    if (Helpers::Haptic::HapticManager* haptics = _hapticManager.Get())
+        haptics->Play(Platform::HapticTypes::LightImpact);
     MovementSpeedIncrease.SafeInvoke();
 }
 

@@ -148,7 +148,8 @@ constexpr uint32_t kNodeAhead = 8;
 void PrefetchNode(const Platform::Node* node) {
     if (!node) return;
     const char* end = reinterpret_cast<const char*>(&node->LocalScale() + 1) + 8;
-    for (const char* bytes = reinterpret_cast<const char*>(node); bytes < end; bytes += 64) __builtin_prefetch(bytes, 1);
+    for (const char* bytes = reinterpret_cast<const char*>(node); bytes < end; bytes += 64)
+        __builtin_prefetch(bytes, 1);
     __builtin_prefetch(end - 1, 1);
 }
 
@@ -196,7 +197,8 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
         }
         const glm::vec3& local = node->LocalPosition();
         glm::vec3 world = local;
-        if (const Platform::Node* parent = node->Parent()) world = glm::vec3(parent->LocalToWorld() * glm::vec4(local, 1.0f));
+        if (const Platform::Node* parent = node->Parent())
+            world = glm::vec3(parent->LocalToWorld() * glm::vec4(local, 1.0f));
         Record(trail, {world.x, world.y}, now);
     }
 }

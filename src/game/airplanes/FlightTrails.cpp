@@ -27,7 +27,8 @@ void FlightTrails::Draw(Platform::DrawContext& context) const {
             const float t = std::clamp(static_cast<float>((now - point.time) / FlightSystem::kTrailTime), 0.0f, 1.0f);
             stroke.push_back({point.position, width + (endWidth - width) * t, Platform::Lerp(head, tail, t)});
         }
-        if (trail.hasHead && trail.head != trail.At(trail.count - 1).position) stroke.push_back({trail.head, width, head});
+        if (trail.hasHead && trail.head != trail.At(trail.count - 1).position)
+            stroke.push_back({trail.head, width, head});
         // One stroke a submit: a stroke's indices count from its own first vertex.
         context.AddStroke(stroke, false);
         context.SubmitWorld();

@@ -100,7 +100,8 @@ void InstallCamera(Helpers::OrvoScenes::Composition& composition) {
         {"Main Camera", CameraTypes::MainCam, mainCamNode.Handle()},
         {"New Destination Camera", CameraTypes::NewDestionationCam, newPlaceNode.Handle()},
     };
-    auto& manager = composition.services().AddComponent(rig.AddComponent<CameraManager>(std::move(cameras), target, mainCam));
+    auto& manager =
+        composition.services().AddComponent(rig.AddComponent<CameraManager>(std::move(cameras), target, mainCam));
 
     composition.Wire([&engine, &services = composition.services(), &manager, &target, &mainCam, &newPlaceCam] {
         auto* udm = services.Find<Helpers::User::UserDataManager>();

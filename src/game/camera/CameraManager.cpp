@@ -8,8 +8,8 @@
 #include "game/user/UserDataManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Game::Camera {
@@ -151,8 +151,7 @@ void CameraManager::PinchZoom() {
     const Platform::Touch& first = touches[0];
     const Platform::Touch& second = touches[1];
     const float current = glm::distance(first.position, second.position);
-    const float previous =
-        glm::distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
+    const float previous = glm::distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
     Zoom((current - previous) * kPinchZoomPerPixel);
 }
 

@@ -43,8 +43,8 @@ int64_t IncrementalPrice::Of(int32_t startPrice, int32_t value, int32_t level, f
 }
 
 int64_t IncrementalPrice::AirPlane(int32_t airPlaneButtonLevel) {
-    return Of(IncrementalConstants::values.AirPlaneStartPrice, IncrementalConstants::values.AirPlaneValue, airPlaneButtonLevel,
-              IncrementalConstants::values.AirPlaneMultiply);
+    return Of(IncrementalConstants::values.AirPlaneStartPrice, IncrementalConstants::values.AirPlaneValue,
+              airPlaneButtonLevel, IncrementalConstants::values.AirPlaneMultiply);
 }
 
 int64_t IncrementalPrice::Destination(int32_t destinationButtonLevel) {
@@ -53,8 +53,8 @@ int64_t IncrementalPrice::Destination(int32_t destinationButtonLevel) {
 }
 
 int64_t IncrementalPrice::Income(int32_t incomeButtonLevel) {
-    return Of(IncrementalConstants::values.IncomeStartPrice, IncrementalConstants::values.IncomeValue, incomeButtonLevel,
-              IncrementalConstants::values.IncomeMultiply);
+    return Of(IncrementalConstants::values.IncomeStartPrice, IncrementalConstants::values.IncomeValue,
+              incomeButtonLevel, IncrementalConstants::values.IncomeMultiply);
 }
 
 int64_t IncrementalPrice::Merge(int32_t mergeButtonLevel) {

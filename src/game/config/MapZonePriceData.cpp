@@ -7,7 +7,8 @@ namespace Game::Config {
 void MapZonePriceData::Read(Platform::JsonReader& in) {
     in.Read("mapID", MapID);
     in.Read("mapPrice", MapPrice);
-    in.ReadArray("zonePrices", MapZonePrices, [](Platform::JsonReader& zone, MapZonePrice& price) { price.Read(zone); });
+    in.ReadArray("zonePrices", MapZonePrices,
+                 [](Platform::JsonReader& zone, MapZonePrice& price) { price.Read(zone); });
 }
 
 }  // namespace Game::Config

@@ -17,7 +17,8 @@ namespace {
 
 std::unique_ptr<Helpers::Config::IRemoteConfig> MakeRemoteConfig(const GameOptions& options) {
     using Helpers::Config::RemoteConfigFile;
-    if (options.remoteConfigText) return std::make_unique<RemoteConfigFile>(RemoteConfigFile::Text{*options.remoteConfigText});
+    if (options.remoteConfigText)
+        return std::make_unique<RemoteConfigFile>(RemoteConfigFile::Text{*options.remoteConfigText});
     if (!options.remoteConfigFile.empty()) return std::make_unique<RemoteConfigFile>(options.remoteConfigFile);
     return std::make_unique<RemoteConfigFile>();
 }
@@ -47,9 +48,11 @@ void GameApp::RegisterScenes() {
     Platform::HapticsLibrary& haptics = _options.hapticsLibrary ? *_options.hapticsLibrary : *_ownHaptics;
     Platform::AudioOutput& audio = _options.audioOutput ? *_options.audioOutput : *_ownAudio;
     const OpeningScene::Inputs inputs{*_remoteConfig, haptics, _options.adProvider, &audio};
-    scenes.Register(kOpeningSceneName,
-                    [inputs](Platform::Engine& engine, Platform::Scene& scene) { OpeningScene::Build(engine, scene, inputs); });
-    scenes.Register(kGameSceneName, [](Platform::Engine& engine, Platform::Scene& scene) { GameScene::Build(engine, scene); });
+    scenes.Register(kOpeningSceneName, [inputs](Platform::Engine& engine, Platform::Scene& scene) {
+        OpeningScene::Build(engine, scene, inputs);
+    });
+    scenes.Register(kGameSceneName,
+                    [](Platform::Engine& engine, Platform::Scene& scene) { GameScene::Build(engine, scene); });
     scenes.Register(LeaderBoardScene::kName, &LeaderBoardScene::Build);
 }
 

@@ -24,7 +24,8 @@ using Helpers::OrvoScenes::ServiceContext;
 void GameScene::Build(Platform::Engine& engine, Platform::Scene& scene) {
     ServiceContext* project = ServiceContext::FindProject(engine);
     if (!project) {
-        Helpers::Logging::LogManager::Error("The play scene needs the services of the opening scene; load \"Opening\" first");
+        Helpers::Logging::LogManager::Error(
+            "The play scene needs the services of the opening scene; load \"Opening\" first");
         return;
     }
     // The scene's context is its first root, so that its services outlive every component of the

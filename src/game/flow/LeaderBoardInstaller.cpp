@@ -15,7 +15,8 @@
 namespace Game::Flow {
 
 void InstallLeaderBoard(Helpers::OrvoScenes::Composition& composition) {
-    const Game::LeaderBoard::LeaderBoardScreen screen = Game::LeaderBoard::LeaderBoardBuilder::Build(composition.engine());
+    const Game::LeaderBoard::LeaderBoardScreen screen =
+        Game::LeaderBoard::LeaderBoardBuilder::Build(composition.engine());
     composition.Wire([screen, &services = composition.services()] {
         Game::LeaderBoard::LeaderBoardServices reached;
         reached.udm = services.Find<Helpers::User::UserDataManager>();

@@ -23,8 +23,8 @@
 #include "game/ui/popups/PopupLook.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/FilledPolygon.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,7 +65,8 @@ Platform::FilledPolygon& BuildOcean(Node& world) {
     return ocean;
 }
 
-Platform::Text& AddHeaderText(Node& parent, const std::string& name, glm::vec2 position, glm::vec2 size, float fontSize) {
+Platform::Text& AddHeaderText(Node& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                              float fontSize) {
     Node& node = parent.CreateChild(name);
     node.AddComponent<Platform::UiRect>().Place({0.5f, 0.5f}, position, size);
     auto& text = node.AddComponent<Platform::Text>();
@@ -98,7 +99,8 @@ void BuildHeader(Platform::Engine& engine, Game::LeaderBoard::LeaderB_UI& ui) {
 
 void LeaderBoardScene::Build(Platform::Engine& engine, Platform::Scene& /*scene*/) {
     const Game::LeaderBoard::LeaderB_Popup* popup = Game::LeaderBoard::LeaderB_Popup::Instance();
-    std::vector<Helpers::User::MapSaveData> records = popup ? popup->_mapDatas : std::vector<Helpers::User::MapSaveData>{};
+    std::vector<Helpers::User::MapSaveData> records =
+        popup ? popup->_mapDatas : std::vector<Helpers::User::MapSaveData>{};
 
     std::string problem;
     std::optional<Game::Map::MapPalette> palette = Game::Map::MapPaletteLoader::Load(engine.resources(), &problem);
@@ -138,8 +140,8 @@ void LeaderBoardScene::Build(Platform::Engine& engine, Platform::Scene& /*scene*
         }
     }
     colors.FillGroups();
-    world.AddComponent<Game::LeaderBoard::LeaderB_Manager>(std::move(maps), Game::Map::MapDataNameCreator::Load(engine.resources()),
-                                                            std::move(records));
+    world.AddComponent<Game::LeaderBoard::LeaderB_Manager>(
+        std::move(maps), Game::Map::MapDataNameCreator::Load(engine.resources()), std::move(records));
 
     Node& cameraNode = world.CreateChild(kRaceCameraName);
     const glm::vec2 start = view ? view->Start : glm::vec2(0.0f);

@@ -22,7 +22,8 @@ void LevelManager::OnInject(GameStateManager& gameStateManager, LevelDataManager
 }
 
 void LevelManager::Awake() {
-    _focusConnection = GetEngine().application().focusChanged.Connect([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+    _focusConnection =
+        GetEngine().application().focusChanged.Connect([this](bool hasFocus) { OnFocusChanged(hasFocus); });
 }
 
 void LevelManager::Start() {

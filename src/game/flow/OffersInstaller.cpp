@@ -60,9 +60,8 @@ void InstallOffers(Helpers::OrvoScenes::Composition& composition) {
         reached.infoText = infoText;
         reached.maps = services.Find<Game::Map::MapManager>();
         reached.offerPopup = offers.popup;
-        for (Game::UI::RewardedOfferButtonBase* offer :
-             std::initializer_list<Game::UI::RewardedOfferButtonBase*>{offers.speed, offers.autoClick, offers.income,
-                                                                      offers.specialJet, offers.addMerge})
+        for (Game::UI::RewardedOfferButtonBase* offer : std::initializer_list<Game::UI::RewardedOfferButtonBase*>{
+                 offers.speed, offers.autoClick, offers.income, offers.specialJet, offers.addMerge})
             offer->OnInstaller(reached);
 
         RewardedOfferPopup::Services popupServices;

@@ -99,8 +99,8 @@ void InstallAnalytics(Composition& composition) {
     auto& journal = services.Emplace<Helpers::Analytics::AnalyticsJournal>(
         engine.storage().PathOf(Helpers::Analytics::AnalyticsJournal::kFileName), engine.time());
     services.Emplace<Helpers::Analytics::AnalyticsManager>(journal, settings.AttributionTokens);
-    auto& helper = services.Emplace<Helpers::Analytics::AnalyticsServiceHelper>(engine, journal, mediation,
-                                                                              EnvironmentOf(engine));
+    auto& helper =
+        services.Emplace<Helpers::Analytics::AnalyticsServiceHelper>(engine, journal, mediation, EnvironmentOf(engine));
     // Started on the run's first frame, from a node that lives as long as the services.
     Node& starter = engine.CreateNode("AnalyticsStarter");
     starter.KeepAcrossScenes();
@@ -175,8 +175,9 @@ void InstallHaptics(Composition& composition, Platform::HapticsLibrary& library)
 }
 
 void InstallCameraController(Composition& composition) {
-    composition.services().AddLazy<Helpers::OrvoCameraSystem::OrvoCameraController>(
-        [&engine = composition.engine()] { return std::make_unique<Helpers::OrvoCameraSystem::OrvoCameraController>(engine); });
+    composition.services().AddLazy<Helpers::OrvoCameraSystem::OrvoCameraController>([&engine = composition.engine()] {
+        return std::make_unique<Helpers::OrvoCameraSystem::OrvoCameraController>(engine);
+    });
 }
 
 void InstallSceneLoader(Composition& composition) {

@@ -52,8 +52,8 @@ void OpeningView::Start() {
 }
 
 void OpeningView::LoadGameAsync() {
-    _loadGameOperation = GetEngine().scenes().LoadAsync(std::string(OrvoSceneName(OrvoScene::Game)),
-                                                        Platform::LoadSceneMode::Single);
+    _loadGameOperation =
+        GetEngine().scenes().LoadAsync(std::string(OrvoSceneName(OrvoScene::Game)), Platform::LoadSceneMode::Single);
     _loadGameOperation->allowSceneActivation = false;
 }
 

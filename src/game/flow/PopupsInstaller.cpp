@@ -10,8 +10,8 @@
 #include "game/ui/popups/settings/SettingsPopup.h"
 #include "game/ui/popups/system/PopupController.h"
 #include "game/user/SettingsManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Flow {
 
@@ -27,10 +27,11 @@ void InstallPopups(Helpers::OrvoScenes::Composition& composition) {
         popups.rateUs->Initialize();
         // The rating is asked for through the rate-us popup, whose rate button reaches the store.
         if (auto* destination = popups.root->GetEngine().FindComponent<Game::UI::Button_Destination>())
-            destination->AskForRating = [controller = popups.controller->HandleAs<Game::PopupSystem::PopupController>()] {
+            destination->AskForRating = [controller =
+                                             popups.controller->HandleAs<Game::PopupSystem::PopupController>()] {
                 if (auto* alive = controller.Get())
-                    alive->Present(std::make_shared<Game::PopupSystem::PopupRequest>(Game::PopupSystem::PopupType::RateUs),
-                                   true);
+                    alive->Present(
+                        std::make_shared<Game::PopupSystem::PopupRequest>(Game::PopupSystem::PopupType::RateUs), true);
             };
     });
 }

@@ -1,8 +1,8 @@
 #include "game/flow/SaveRetry.h"
 
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Flow {
 

@@ -23,8 +23,8 @@
 #include "game/ui/views/SuccessView.h"
 #include "game/ui/views/ViewsBuilder.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiRect.h"
 
 namespace Game::Flow {

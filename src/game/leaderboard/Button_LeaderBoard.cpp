@@ -5,8 +5,8 @@
 #include "game/config/GameConstants.h"
 #include "game/leaderboard/LeaderB_Popup.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
@@ -33,7 +33,8 @@ void Button_LeaderBoard::OnDestroy() {
 void Button_LeaderBoard::ActiveControl() {
     const auto* udm = _services.udm;
     const bool shown = udm && (udm->Progress.CurrentMapID != 0 ||
-                               udm->Progress.DestinationButtonLevel >= Game::Config::GameConstants::values.LeaderBoardShowDestinationCount);
+                               udm->Progress.DestinationButtonLevel >=
+                                   Game::Config::GameConstants::values.LeaderBoardShowDestinationCount);
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetInteractable(shown);
@@ -59,13 +60,17 @@ void Button_LeaderBoard::TutorialControl() {
     }
     if (!panel || panel->ActiveSelf()) return;
     panel->SetActive(true);
-    tweens.Scale(GetNode(), kPulseScale, kPulseSeconds).SetEase(Platform::Ease::Linear).SetLoops(-1, Platform::LoopType::Yoyo);
+    tweens.Scale(GetNode(), kPulseScale, kPulseSeconds)
+        .SetEase(Platform::Ease::Linear)
+        .SetLoops(-1, Platform::LoopType::Yoyo);
     if (arrow)
         tweens.MoveAnchored(_tutorialArrow, _tutorialArrowTargetPos, kPulseSeconds)
             .SetEase(Platform::Ease::Linear)
             .SetLoops(-1, Platform::LoopType::Yoyo);
     if (text)
-        tweens.Scale(*text, kTextPulseScale, kPulseSeconds).SetEase(Platform::Ease::Linear).SetLoops(-1, Platform::LoopType::Yoyo);
+        tweens.Scale(*text, kTextPulseScale, kPulseSeconds)
+            .SetEase(Platform::Ease::Linear)
+            .SetLoops(-1, Platform::LoopType::Yoyo);
 }
 
 bool Button_LeaderBoard::IsShown() const {

@@ -1,7 +1,7 @@
 #include "game/leaderboard/LeaderB_AirPlane.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace Game::LeaderBoard {

@@ -4,15 +4,15 @@
 #include <glm/mat4x4.hpp>
 
 #include "game/airplanes/AirPlaneDrawLine.h"
+#include "game/airplanes/AirPlaneMovement.h"
 #include "game/airplanes/CalculatePath.h"
 #include "game/airplanes/FlightRules.h"
-#include "game/airplanes/AirPlaneMovement.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/GameConstants.h"
 #include "game/leaderboard/LeaderB_AirPlane.h"
 #include "game/leaderboard/LeaderB_Manager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -73,9 +73,8 @@ void LeaderB_AirPlaneMovement::SetMovementDuration() {
         _movementDuration = FlightRules::FirstMovementDuration(distance, spread, _movementType);
         return;
     }
-    _movementDuration = FlightRules::MovementDuration(distance, _airPlane->Level(),
-                                                      Game::Config::AirPlaneConstants::values.LevelIncreaseSpeedAmount,
-                                                      _movementType);
+    _movementDuration = FlightRules::MovementDuration(
+        distance, _airPlane->Level(), Game::Config::AirPlaneConstants::values.LevelIncreaseSpeedAmount, _movementType);
 }
 
 void LeaderB_AirPlaneMovement::CalculatePath() {

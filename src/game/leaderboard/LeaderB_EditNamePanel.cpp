@@ -51,8 +51,10 @@ void LeaderB_EditNamePanel::ActiveControl(bool isOpen) {
             input->onEndEdit.Connect([this](std::string text) { OnEndEdit(std::move(text)); });
             // The field takes the focus at once, so the keyboard comes up with the name to change.
             auto* events = input->GetEngine().FindComponent<Platform::EventSystem>();
-            if (events) events->SetSelected(&input->GetNode());
-            else input->Focus();
+            if (events)
+                events->SetSelected(&input->GetNode());
+            else
+                input->Focus();
         }
         return;
     }
@@ -104,10 +106,11 @@ void LeaderB_EditNamePanel::SaveClicked() {
     }
     SetButtonsEnabled(false);
     // The answer may come after the play scene is gone: the popup's handle tells.
-    ads->OnRewardedResult.InvokeOnce += [popup = _popup ? _popup->HandleAs<LeaderB_Popup>() : Platform::Ref<LeaderB_Popup>{}](
-                                            Helpers::Ads::AdResult result, Helpers::Ads::RewardedRequest&) {
-        if (auto* open = popup.Get()) open->leaderBEditNamePanel.OnRewardedResult(result);
-    };
+    ads->OnRewardedResult.InvokeOnce +=
+        [popup = _popup ? _popup->HandleAs<LeaderB_Popup>() : Platform::Ref<LeaderB_Popup>{}](
+            Helpers::Ads::AdResult result, Helpers::Ads::RewardedRequest&) {
+            if (auto* open = popup.Get()) open->leaderBEditNamePanel.OnRewardedResult(result);
+        };
     ads->ShowRewardedAd(Helpers::Ads::RewardedRequest(kRewardSource, kRewardSource));
 }
 

@@ -40,7 +40,7 @@ void LeaderB_FakeRankCreator::CacheNames(std::string_view namesText, Platform::R
 }
 
 void LeaderB_FakeRankCreator::BuyAirPlanes(MapSaveData& map, int32_t count, int32_t mergeFrom,
-                                          Platform::Random& random) {
+                                           Platform::Random& random) {
     for (int32_t i = 0; i < count; ++i) {
         map.BuyAirPlane();
         if (random.Range(0, 100) >= mergeFrom && map.MergeActive()) map.MergeMapAirPlane();
@@ -109,13 +109,13 @@ void LeaderB_FakeRankCreator::Create(Platform::Random& random) {
         else
             MakeOneMapCompetitor(random, lo, hi);
         startDestinationCount = random.Range(lo, hi);
-        startAirPlaneCount =
-            random.Range(startAirPlaneCount, AddSaturating(startAirPlaneCount, increaseAirPlaneCount));
+        startAirPlaneCount = random.Range(startAirPlaneCount, AddSaturating(startAirPlaneCount, increaseAirPlaneCount));
 
         LeaderBRankCreator row;
         row.names = name;
         row.totalDestinationCount = map1Data.PurchasedDestinationCount;
-        if (twoMaps) row.totalDestinationCount = AddSaturating(row.totalDestinationCount, map2Data.PurchasedDestinationCount);
+        if (twoMaps)
+            row.totalDestinationCount = AddSaturating(row.totalDestinationCount, map2Data.PurchasedDestinationCount);
         row.MapSaveDatas = listMapSaveData;
         _LeaderBRankCreators.push_back(std::move(row));
     }

@@ -60,7 +60,8 @@ int32_t LeaderB_Manager::FlyingAirPlanes() const {
         const Platform::Node* parent = map->AirPlaneParent();
         if (!parent) continue;
         for (size_t i = 0; i < parent->ChildCount(); ++i)
-            if (const auto* airPlane = parent->Child(i).GetComponent<LeaderB_AirPlane>(); airPlane && airPlane->IsFlying())
+            if (const auto* airPlane = parent->Child(i).GetComponent<LeaderB_AirPlane>();
+                airPlane && airPlane->IsFlying())
                 ++flying;
     }
     return flying;

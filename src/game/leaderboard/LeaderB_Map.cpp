@@ -6,8 +6,8 @@
 #include "game/leaderboard/ResourcesLeaderBoard.h"
 #include "game/map/Destination.h"
 #include "game/map/Map.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/FilledPolygon.h"
 
 namespace Game::LeaderBoard {
@@ -19,7 +19,8 @@ Platform::FilledPolygon* ZoneSprite(Platform::Node& zone) { return zone.GetCompo
 }  // namespace
 
 LeaderB_Map::LeaderB_Map(int32_t mapID, Platform::Node& destinationsParent, Platform::Node& destinationLayerParent,
-                         Platform::Node& mapZoneLockLayerParent, Platform::Node& airPlaneParent, Platform::Node& lineParent)
+                         Platform::Node& mapZoneLockLayerParent, Platform::Node& airPlaneParent,
+                         Platform::Node& lineParent)
     : MapID(mapID),
       _destinationsParent(destinationsParent.Handle()),
       _mapZoneLockLayerParent(mapZoneLockLayerParent.Handle()),

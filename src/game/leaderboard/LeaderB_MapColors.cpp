@@ -8,8 +8,8 @@
 
 #include "game/leaderboard/LeaderB_Manager.h"
 #include "game/map/Map.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/render/Drawable.h"
 
@@ -55,7 +55,8 @@ void LeaderB_MapColors::ChangeColor() {
     LeaderB_MapColors* colors = Instance();
     if (!colors) return;
     for (const auto& [pair, drawable] : colors->_groups)
-        if (Platform::Drawable* sprite = drawable.Get()) sprite->color = (colors->_palette.*pair).For(colors->_isDarkMode);
+        if (Platform::Drawable* sprite = drawable.Get())
+            sprite->color = (colors->_palette.*pair).For(colors->_isDarkMode);
 }
 
 void LeaderB_MapColors::FillGroups() {

@@ -10,9 +10,9 @@
 #include "game/leaderboard/LeaderB_RankButton.h"
 #include "game/map/GameProgress.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
@@ -42,7 +42,8 @@ void LeaderB_Popup::OnDestroy() {
 
 void LeaderB_Popup::ShowPopup() {
     _isActivePopup = true;
-    if (_services.analytics) _services.analytics->Event(Helpers::Analytics::AnalyticsEventNames::LeaderBoardButtonClick);
+    if (_services.analytics)
+        _services.analytics->Event(Helpers::Analytics::AnalyticsEventNames::LeaderBoardButtonClick);
     const int32_t destinations = _services.progress ? _services.progress->GetAllMapsDestinationAmount() : 0;
     if (_services.udm) _LeaderBFakeRankCreator.InitializeLeader(destinations, _services.udm->Progress);
 

@@ -4,8 +4,8 @@
 
 #include "framework/ui/ButtonBase.h"
 #include "game/leaderboard/LeaderB_Popup.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Text.h"
 
@@ -43,7 +43,9 @@ void LeaderB_RankButton::Initialize(int32_t rank, const std::string& name, int32
     if (isUser) {
         if (auto* look = _fakeUserPanel.Get()) look->SetActive(false);
         if (auto* look = _userPanel.Get()) look->SetActive(true);
-        tweens.Scale(GetNode(), kPulseScale, kPulseSeconds).SetEase(Platform::Ease::Linear).SetLoops(-1, Platform::LoopType::Yoyo);
+        tweens.Scale(GetNode(), kPulseScale, kPulseSeconds)
+            .SetEase(Platform::Ease::Linear)
+            .SetLoops(-1, Platform::LoopType::Yoyo);
         if (visit) {
             visit->SetEnabled(false);
             visit->OnClickEvent -= {this, &LeaderB_RankButton::VisitClicked};

@@ -23,7 +23,8 @@ void LeaderB_UI::Awake() {
 }
 
 void LeaderB_UI::Start() {
-    if (auto* ocean = _oceanImg.Get()) ocean->color = LeaderB_MapColors::IsDarkMode() ? _nightOceanColor : sunOceanColor;
+    if (auto* ocean = _oceanImg.Get())
+        ocean->color = LeaderB_MapColors::IsDarkMode() ? _nightOceanColor : sunOceanColor;
 }
 
 void LeaderB_UI::OnDestroy() {

@@ -1,5 +1,5 @@
-#include "framework/ui/UiBuild.h"
 #include "game/leaderboard/LeaderBoardBuilder.h"
+#include "framework/ui/UiBuild.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -14,8 +14,8 @@
 #include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/ui/hud/HudColors.h"
 #include "game/ui/popups/PopupLook.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,7 +40,8 @@ constexpr glm::vec4 kHintColor{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kRowColor{0.88f, 0.90f, 0.93f, 1.0f};
 constexpr glm::vec4 kYouRowColor{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr glm::vec4 kCupColors[3] = {{0.95f, 0.74f, 0.10f, 1.0f}, {0.70f, 0.72f, 0.76f, 1.0f}, {0.80f, 0.50f, 0.25f, 1.0f}};
+constexpr glm::vec4 kCupColors[3] = {
+    {0.95f, 0.74f, 0.10f, 1.0f}, {0.70f, 0.72f, 0.76f, 1.0f}, {0.80f, 0.50f, 0.25f, 1.0f}};
 
 // Where the button stands: top left, below the airplane counter, with room above it for the pointer.
 constexpr glm::vec2 kButtonPosition{-380.0f, -480.0f};
@@ -89,8 +90,9 @@ Button_LeaderBoard& BuildButton(Node& root) {
     const glm::vec2 arrowAt{kButtonPosition.x, kButtonPosition.y + 125.0f};
     auto& arrowRect = Place(arrow, kTop, arrowAt, {80.0f, 80.0f});
     AddImage(arrow, kHintColor, "icons/tutorial-arrow").SetRaycastTarget(false);
-    Platform::Text& text = AddText(hint, "Text", "See how you rank!", kTop, {kButtonPosition.x + 80.0f, kButtonPosition.y - 125.0f},
-                                   {440.0f, 60.0f}, 40.0f, kWhite);
+    Platform::Text& text =
+        AddText(hint, "Text", "See how you rank!", kTop, {kButtonPosition.x + 80.0f, kButtonPosition.y - 125.0f},
+                {440.0f, 60.0f}, 40.0f, kWhite);
     text.SetFitToBox(true);
     text.SetBold(true);
     text.SetRaycastTarget(false);
@@ -151,11 +153,13 @@ LeaderB_RankButton& BuildRow(Node& content, int index) {
     cups.SetSiblingIndex(row.ChildCount() - 1);
 
     const glm::vec4 dark = PopupLook::kTextColor;
-    item._rankText = AddText(row, "Rank", std::to_string(rank), {0.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 80.0f}, 44.0f, dark)
-                         .HandleAs<Platform::Text>();
+    item._rankText =
+        AddText(row, "Rank", std::to_string(rank), {0.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 80.0f}, 44.0f, dark)
+            .HandleAs<Platform::Text>();
     item._rankText.Get()->SetBold(true);
     item._destinationtext =
-        AddText(row, "Destinations", "0", {1.0f, 0.5f}, {-265.0f, 0.0f}, {110.0f, 80.0f}, 44.0f, dark).HandleAs<Platform::Text>();
+        AddText(row, "Destinations", "0", {1.0f, 0.5f}, {-265.0f, 0.0f}, {110.0f, 80.0f}, 44.0f, dark)
+            .HandleAs<Platform::Text>();
     for (Node* panel : {&other, &you}) {
         Platform::Text& name = AddText(*panel, "Name", "", {0.0f, 0.5f}, {375.0f, 0.0f}, {310.0f, 80.0f}, 42.0f, dark);
         name.SetAlignment(Platform::TextAlignment::Left);
@@ -186,7 +190,8 @@ void BuildNameEditor(Node& popupRoot, LeaderB_Popup& popup) {
     Node& field = card.CreateChild("leaderboard.name.input");
     Place(field, kTop, {0.0f, -320.0f}, {700.0f, 110.0f});
     AddImage(field, kWhite, "leaderboard/field");
-    Platform::Text& shown = AddText(field, "Text", "", kCentre, {0.0f, 0.0f}, {660.0f, 90.0f}, 50.0f, PopupLook::kTextColor);
+    Platform::Text& shown =
+        AddText(field, "Text", "", kCentre, {0.0f, 0.0f}, {660.0f, 90.0f}, 50.0f, PopupLook::kTextColor);
     auto& input = field.AddComponent<Platform::TextInput>();
     input.SetTextComponent(shown.HandleAs<Platform::Text>());
 
@@ -215,7 +220,8 @@ LeaderB_Popup& BuildPopup(Platform::Engine& engine, Node& root) {
     Node& card = PopupLook::Card(node, "Card", kCardSize);
     PopupLook::Heading(card, "Leaderboard");
     popup._closeButton = PopupLook::CloseButton(card, "popup.leaderboard.close").HandleAs<Helpers::UI::ButtonBase>();
-    Platform::Text& hint = PopupLook::Line(card, "leaderboard.hint", "Visit other pilots' maps and climb the ranks!", 200.0f, 38.0f);
+    Platform::Text& hint =
+        PopupLook::Line(card, "leaderboard.hint", "Visit other pilots' maps and climb the ranks!", 200.0f, 38.0f);
     popup._tutorialText = hint.GetNode().Handle();
 
     Node& viewport = card.CreateChild("List");

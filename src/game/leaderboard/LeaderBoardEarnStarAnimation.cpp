@@ -2,8 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiRect.h"
 
@@ -44,8 +44,9 @@ Platform::Routine LeaderBoardEarnStarAnimation::StarRoutine() {
     co_await Platform::WaitSeconds{kOpenSeconds};
 
     // Spinning: half turns, for as long as the flight lasts.
-    tweens.Rotate(star, glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)), kTurnSeconds * 0.5f,
-                  Platform::Space::Local)
+    tweens
+        .Rotate(star, glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f)), kTurnSeconds * 0.5f,
+                Platform::Space::Local)
         .SetEase(Platform::Ease::Linear)
         .SetLoops(-1, Platform::LoopType::Restart);
     const Platform::UiRect* target = _targetPos.Get();
@@ -57,7 +58,8 @@ Platform::Routine LeaderBoardEarnStarAnimation::StarRoutine() {
         animation->GetEngine().tweens().KillTarget(moved->GetNode());
         animation->GetEngine().tweens().KillTarget(*moved);
         moved->GetNode().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        if (const Platform::UiRect* start = animation->_currentPos.Get()) moved->SetAnchoredPosition(start->AnchoredPosition());
+        if (const Platform::UiRect* start = animation->_currentPos.Get())
+            moved->SetAnchoredPosition(start->AnchoredPosition());
         if (auto* parent = animation->_parent.Get()) parent->SetActive(false);
     });
 }

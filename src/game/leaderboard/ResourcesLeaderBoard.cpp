@@ -8,8 +8,8 @@
 #include "game/airplanes/AirPlaneSkinData.h"
 #include "game/leaderboard/LeaderB_AirPlane.h"
 #include "game/map/MapMarkerBuilder.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
 
 namespace Game::LeaderBoard {
@@ -20,7 +20,8 @@ using Game::AirPlanes::AirPlanePrefabs;
 
 // Laid out as the game's airplane: the component on the root, the turned visual with its one skin,
 // and the parent of the trail target.
-void BuildAirPlane(Platform::Node& root, const std::shared_ptr<const std::vector<Game::AirPlanes::AirPlaneSkinData>>& looks) {
+void BuildAirPlane(Platform::Node& root,
+                   const std::shared_ptr<const std::vector<Game::AirPlanes::AirPlaneSkinData>>& looks) {
     auto& airPlane = root.AddComponent<LeaderB_AirPlane>();
     Platform::Node& visual = root.CreateChild("Visual");
     visual.SetLocalScale(glm::vec3(AirPlanePrefabs::kVisualScale));

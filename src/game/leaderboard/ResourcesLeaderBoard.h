@@ -29,7 +29,8 @@ public:
                          std::shared_ptr<const std::vector<Game::AirPlanes::AirPlaneSkinData>> skins);
 
     // A zone lock under `pos`, standing where `targetPos` stands in it.
-    static Platform::Node* GetLeaderZoneLock(Platform::Engine& engine, Platform::Node& pos, const Platform::Node& targetPos);
+    static Platform::Node* GetLeaderZoneLock(Platform::Engine& engine, Platform::Node& pos,
+                                             const Platform::Node& targetPos);
     static LeaderB_AirPlane* GetAirPlane(Platform::Engine& engine, Platform::Node& pos);
     static Platform::Node* GetAirPlaneTrailDrawPath(Platform::Engine& engine, Platform::Node& pos);
     static Platform::Node* GetAirPlaneTrailTargetPath(Platform::Engine& engine, Platform::Node& pos);

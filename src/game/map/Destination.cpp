@@ -2,8 +2,8 @@
 
 #include "game/map/MapCameraCuts.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Map {
 
@@ -71,8 +71,7 @@ void Destination::FadeLabel(float to, float duration) {
     Platform::Ref<Platform::TextLabel> handle = _stateNameText;
     tweens
         .Float(
-            handle.Life(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; }, to,
-            duration)
+            handle.Life(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; }, to, duration)
         .OnComplete([&tweens, handle] {
             // A fade that has arrived wins over any older fade still on its way.
             if (Platform::TextLabel* alive = handle.Get()) tweens.KillTarget(*alive);

@@ -62,7 +62,8 @@ int32_t GameProgress::GetMapAirPlaneAmount(const UserProgress& progress, int32_t
 
 int32_t GameProgress::GetAllMapsAirPlaneAmount(const UserProgress& progress) {
     int32_t sum = 0;
-    for (const MapSaveData& map : progress.MapSaveDatas) sum = Helpers::User::AddSaturating(sum, map.MapTotalAirPlanesCount);
+    for (const MapSaveData& map : progress.MapSaveDatas)
+        sum = Helpers::User::AddSaturating(sum, map.MapTotalAirPlanesCount);
     return sum;
 }
 

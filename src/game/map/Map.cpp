@@ -11,8 +11,8 @@
 #include "game/map/MapManager.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::Map {
 
@@ -152,9 +152,12 @@ Platform::Routine Map::AreaColorRoutine(Platform::Ref<Platform::FilledPolygon> a
         GetEngine()
             .tweens()
             .Color(
-                area.Life(), [alive] { return glm::vec4(alive->color.r, alive->color.g, alive->color.b, alive->color.a); },
-                [alive](const glm::vec4& c) { alive->color = {c.r, c.g, c.b, c.a}; }, glm::vec4(to.r, to.g, to.b, to.a),
-                kAreaColorDuration)
+                area.Life(),
+                [alive] { return glm::vec4(alive->color.r, alive->color.g, alive->color.b, alive->color.a); },
+                [alive](const glm::vec4& c) {
+                    alive->color = {c.r, c.g, c.b, c.a};
+                },
+                glm::vec4(to.r, to.g, to.b, to.a), kAreaColorDuration)
             .SetEase(Platform::Ease::Linear);
     }
     co_await Platform::WaitSeconds{kAreaColorHold};

@@ -14,7 +14,7 @@
 namespace Platform {
 class Node;
 class Random;
-}
+}  // namespace Platform
 namespace Helpers::User {
 class UserDataManager;
 }

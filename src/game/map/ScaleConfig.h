@@ -28,7 +28,8 @@ struct ScaleConfig {
     void LateUpdate(std::optional<float> orthographicSize) {
         if (orthographicSize) _orthographicSize = *orthographicSize;
         _size = _currentScale * (_orthographicSize / kReferenceOrthographicSize);
-        if (Platform::Node* target = node.Get()) target->SetLocalScale(glm::vec3(_size >= _maxScale ? _maxScale : _size));
+        if (Platform::Node* target = node.Get())
+            target->SetLocalScale(glm::vec3(_size >= _maxScale ? _maxScale : _size));
     }
 };
 

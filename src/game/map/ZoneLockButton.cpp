@@ -9,12 +9,12 @@
 #include "game/map/MapCameraCuts.h"
 #include "game/map/MapManager.h"
 #include "game/map/ZonePriceData.h"
-#include "game/user/MoneyText.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
+#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -23,8 +23,7 @@ namespace Game::Map {
 ZoneLockButton::~ZoneLockButton() = default;
 
 void ZoneLockButton::Initialize(Helpers::User::UserDataManager& udm, int32_t mapID, int32_t zoneID,
-                                const ZonePriceData& zonePriceData,
-                                Platform::Ref<Platform::FilledPolygon> zoneSprite) {
+                                const ZonePriceData& zonePriceData, Platform::Ref<Platform::FilledPolygon> zoneSprite) {
     _udm = &udm;
     _mapID = mapID;
     _zoneID = zoneID;

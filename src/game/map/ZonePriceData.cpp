@@ -23,8 +23,7 @@ void ZonePriceData::FirstInitialize(const std::vector<MapZonePriceData>& configu
     }
 }
 
-void ZonePriceData::GetPriceRequiredCount(int32_t mapID, int32_t zoneID, int32_t& requiredCount,
-                                          int32_t& price) const {
+void ZonePriceData::GetPriceRequiredCount(int32_t mapID, int32_t zoneID, int32_t& requiredCount, int32_t& price) const {
     for (const MapZonePriceData& map : mapZonePriceData) {
         if (map.MapID != mapID) continue;
         for (const MapZonePrice& zone : map.MapZonePrices) {

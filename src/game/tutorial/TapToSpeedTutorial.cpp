@@ -1,8 +1,8 @@
 #include "game/tutorial/TapToSpeedTutorial.h"
 
 #include "framework/input/TouchHandler.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Text.h"
 

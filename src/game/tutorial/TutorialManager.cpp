@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Canvas.h"
@@ -65,7 +65,8 @@ void TutorialManager::Show(TutorialType type, const Platform::Node& initialPosit
     Show(type, ScreenPointOf(initialPosition), std::nullopt);
 }
 
-void TutorialManager::Show(TutorialType type, const Platform::Node& initialPosition, const Platform::Node& finalPosition) {
+void TutorialManager::Show(TutorialType type, const Platform::Node& initialPosition,
+                           const Platform::Node& finalPosition) {
     Show(type, ScreenPointOf(initialPosition), ScreenPointOf(finalPosition));
 }
 
@@ -183,8 +184,11 @@ void TutorialManager::PlayRipple(bool idle) {
         tweens.Scale(node, 1.0f, kRippleSeconds).SetLoops(-1, Platform::LoopType::Yoyo).SetRealTime().SetLink(*this);
         return;
     }
-    tweens.Scale(node, kRippleGrowth, kRippleSeconds).SetEase(Platform::Ease::OutQuad).SetRealTime().SetLink(*this).OnComplete(
-        [ripple = _circleAnim] {
+    tweens.Scale(node, kRippleGrowth, kRippleSeconds)
+        .SetEase(Platform::Ease::OutQuad)
+        .SetRealTime()
+        .SetLink(*this)
+        .OnComplete([ripple = _circleAnim] {
             if (Platform::UiRect* shown = ripple.Get()) shown->GetNode().SetActive(false);
         });
 }
@@ -225,10 +229,11 @@ void TutorialManager::DragLoop(glm::vec2 from, glm::vec2 to) {
     FadeIn();
     Platform::TweenEngine& tweens = GetEngine().tweens();
     auto sequence = tweens.CreateSequence();
-    sequence.AppendCallback([this, from] {
-                if (Platform::UiRect* hand = _handPos.Get()) hand->SetAnchoredPosition(from);
-                SetPressed(false);
-            })
+    sequence
+        .AppendCallback([this, from] {
+            if (Platform::UiRect* hand = _handPos.Get()) hand->SetAnchoredPosition(from);
+            SetPressed(false);
+        })
         .AppendInterval(0.3f)
         .AppendCallback([this] {
             SetPressed(true);
@@ -271,7 +276,8 @@ void TutorialManager::Hide() {
         SetShown(manager->_circleFingerAnim, false);
     };
     if (!_canvasGroup.Get()) return finish();
-    _fade = GetEngine().tweens().Fade(_canvasGroup, 0.0f, kFadeOutSeconds).SetRealTime().SetLink(*this).OnComplete(finish);
+    _fade =
+        GetEngine().tweens().Fade(_canvasGroup, 0.0f, kFadeOutSeconds).SetRealTime().SetLink(*this).OnComplete(finish);
 }
 
 }  // namespace Game::Tutorial

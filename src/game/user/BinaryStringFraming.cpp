@@ -69,7 +69,8 @@ std::optional<std::string> BinaryStringFraming::Unwrap(std::string_view bytes, s
     size_t at = kHeaderSize;
     if (bytes.size() < at + 5) return Fail(problem, "ends before the root object");
     if (static_cast<uint8_t>(bytes[at]) != kRecordObjectString) return Fail(problem, "the root object is not a string");
-    if (Int32At(bytes, at + 1) != kStringObjectId) return Fail(problem, "the string has another object id than the root");
+    if (Int32At(bytes, at + 1) != kStringObjectId)
+        return Fail(problem, "the string has another object id than the root");
     at += 5;
 
     uint32_t length = 0;
@@ -88,7 +89,8 @@ std::optional<std::string> BinaryStringFraming::Unwrap(std::string_view bytes, s
     const size_t remaining = bytes.size() - at;
     if (length > remaining) return Fail(problem, "the string is longer than the file");
     if (length == remaining) return Fail(problem, "the message end is missing");
-    if (static_cast<uint8_t>(bytes[at + length]) != kRecordMessageEnd) return Fail(problem, "the message end is missing");
+    if (static_cast<uint8_t>(bytes[at + length]) != kRecordMessageEnd)
+        return Fail(problem, "the message end is missing");
     if (remaining - length > 1) return Fail(problem, "there are bytes after the message end");
 
     const std::string_view text = bytes.substr(at, length);

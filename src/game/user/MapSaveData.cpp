@@ -21,8 +21,9 @@ void MapSaveData::FirstInitialize() { AirPlanes = {MapSavePlaneData{0, 1}}; }
 
 std::vector<MapSavePlaneData> MapSaveData::OrderedByLevel() const {
     std::vector<MapSavePlaneData> ordered = AirPlanes;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const MapSavePlaneData& a, const MapSavePlaneData& b) { return a.AirPlaneLevel < b.AirPlaneLevel; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const MapSavePlaneData& a, const MapSavePlaneData& b) {
+        return a.AirPlaneLevel < b.AirPlaneLevel;
+    });
     return ordered;
 }
 

@@ -1,9 +1,9 @@
 #include "game/user/MoneyText.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Game {
 

@@ -54,7 +54,8 @@ std::optional<UserProgress> PrefsManager::Load() {
         if (reading != Reading::Record && isSaveFile) saveFileSound_ = false;
         if (reading == Reading::Missing) continue;
         if (reading == Reading::Record) {
-            if (!isSaveFile) LogManager::Warning(std::string("The player's progress comes from the backup ") + kBackupFile);
+            if (!isSaveFile)
+                LogManager::Warning(std::string("The player's progress comes from the backup ") + kBackupFile);
             return record;
         }
         if (reading == Reading::Failed) {
@@ -66,7 +67,8 @@ std::optional<UserProgress> PrefsManager::Load() {
         }
         std::string why;
         if (const auto kept = storage_.SetAside(name, &why)) {
-            LogManager::Warning(std::string("The save file ") + name + " cannot be read (" + problem + "); kept it as " + *kept);
+            LogManager::Warning(std::string("The save file ") + name + " cannot be read (" + problem +
+                                "); kept it as " + *kept);
         } else {
             (isSaveFile ? saveFileBlocked_ : backupBlocked_) = true;
             LogManager::Error(std::string("The save file ") + name + " cannot be read (" + problem +
@@ -77,9 +79,11 @@ std::optional<UserProgress> PrefsManager::Load() {
 }
 
 Platform::StorageResult PrefsManager::Save(const UserProgress& progress, std::string* jsonText) {
-    if (readFailure_) return Platform::StorageResult::Failure("the saved progress could not be read, so it is not written over");
+    if (readFailure_)
+        return Platform::StorageResult::Failure("the saved progress could not be read, so it is not written over");
     if (saveFileBlocked_)
-        return Platform::StorageResult::Failure(std::string("an unreadable ") + kSaveFile + " could not be moved aside");
+        return Platform::StorageResult::Failure(std::string("an unreadable ") + kSaveFile +
+                                                " could not be moved aside");
     std::string text;
     const auto bytes = SaveFileCodec::Encode(progress, &text);
     if (!bytes) return Platform::StorageResult::Failure("the record is too large for the save file");

@@ -9,8 +9,7 @@ using Helpers::Logging::LogManager;
 using Helpers::User::MapSaveData;
 using Helpers::User::UserProgress;
 
-UserDataManagerBase::UserDataManagerBase(Platform::Engine& engine)
-    : _engine(engine), _prefsManager(engine.storage()) {}
+UserDataManagerBase::UserDataManagerBase(Platform::Engine& engine) : _engine(engine), _prefsManager(engine.storage()) {}
 
 void UserDataManagerBase::Initialize() {
     if (auto record = _prefsManager.Load()) {
@@ -43,8 +42,10 @@ void UserDataManagerBase::SaveUserData() {
     if (!written) {
         _lastSaveProblem = written.reason;
         if (++_failedSaves == 1) {
-            LogManager::Error("The player's progress could not be saved; the previous save stays and the save is "
-                              "tried again: " + written.reason);
+            LogManager::Error(
+                "The player's progress could not be saved; the previous save stays and the save is "
+                "tried again: " +
+                written.reason);
             if (OnSaveFailed) OnSaveFailed(written.reason);
         } else {
             LogManager::Info("The player's progress still cannot be saved (attempt " + std::to_string(_failedSaves) +

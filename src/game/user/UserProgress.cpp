@@ -7,8 +7,6 @@ MapSaveData* UserProgress::CurrentMapData() {
     return &MapSaveDatas[static_cast<size_t>(CurrentMapID)];
 }
 
-const MapSaveData* UserProgress::CurrentMapData() const {
-    return const_cast<UserProgress*>(this)->CurrentMapData();
-}
+const MapSaveData* UserProgress::CurrentMapData() const { return const_cast<UserProgress*>(this)->CurrentMapData(); }
 
 }  // namespace Helpers::User

@@ -24,8 +24,8 @@ std::optional<std::string> FindMapProblem(const MapSaveData& map, size_t index, 
         sum += plane.AirPlaneCount;
     }
     if (sum != map.MapTotalAirPlanesCount)
-        return where + " counts " + std::to_string(map.MapTotalAirPlanesCount) + " airplanes in all, but its levels hold " +
-               std::to_string(sum);
+        return where + " counts " + std::to_string(map.MapTotalAirPlanesCount) +
+               " airplanes in all, but its levels hold " + std::to_string(sum);
     if (sum > airPlaneCeiling)
         return where + " holds " + std::to_string(sum) + " airplanes, more than play can bring (" +
                std::to_string(airPlaneCeiling) + ")";
@@ -34,7 +34,8 @@ std::optional<std::string> FindMapProblem(const MapSaveData& map, size_t index, 
 
 }  // namespace
 
-std::optional<std::string> UserProgressCheck::FindProblem(const UserProgress& progress, int32_t airPlanesPerDestination) {
+std::optional<std::string> UserProgressCheck::FindProblem(const UserProgress& progress,
+                                                          int32_t airPlanesPerDestination) {
     const auto& maps = progress.MapSaveDatas;
     for (size_t i = 0; i < maps.size(); ++i) {
         const int64_t destinations = static_cast<int64_t>(maps[i].PurchasedDestinationCount) + 1;

@@ -15,8 +15,8 @@ public:
     struct Call {
         enum class Kind { AddSound, PlayEffect, PlayMusic, StopMusic, SetGroupVolume };
         Kind kind;
-        std::string name;                   // the sound, where there is one
-        float value = 0.0f;                 // volume, fade seconds or decibels (as kept)
+        std::string name;    // the sound, where there is one
+        float value = 0.0f;  // volume, fade seconds or decibels (as kept)
         bool loop = false;
         AudioGroup group = AudioGroup::Effects;
         friend bool operator==(const Call&, const Call&) = default;

@@ -40,7 +40,8 @@ std::vector<int16_t> SoundSynth::Render(std::span<const Tone> tones, int sampleR
             phase += (start + (end - start) * t) / sampleRate;
             float envelope = 1.0f;
             if (fade > 0 && i < fade) envelope = static_cast<float>(i) / static_cast<float>(fade);
-            if (fade > 0 && count - 1 - i < fade) envelope = std::min(envelope, static_cast<float>(count - 1 - i) / fade);
+            if (fade > 0 && count - 1 - i < fade)
+                envelope = std::min(envelope, static_cast<float>(count - 1 - i) / fade);
             const float value = Wave(tone.wave, phase) * volume * envelope;
             samples.push_back(static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f)));
         }

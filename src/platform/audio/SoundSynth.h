@@ -13,7 +13,7 @@ struct Tone {
     float frequency = 440.0f;   // Hz at the start
     float endFrequency = 0.0f;  // Hz at the end; 0 keeps the start's
     float seconds = 0.1f;
-    float volume = 0.5f;        // 0..1 of full scale
+    float volume = 0.5f;  // 0..1 of full scale
     Waveform wave = Waveform::Sine;
 };
 

@@ -33,13 +33,13 @@ std::vector<uint8_t> WavFile::FromSamples(std::span<const int16_t> samples, int 
     PutLittleEndian(out, 36 + dataBytes, 4);
     PutText(out, "WAVE");
     PutText(out, "fmt ");
-    PutLittleEndian(out, 16, 4);                                   // chunk size
-    PutLittleEndian(out, 1, 2);                                    // PCM
-    PutLittleEndian(out, 1, 2);                                    // mono
+    PutLittleEndian(out, 16, 4);  // chunk size
+    PutLittleEndian(out, 1, 2);   // PCM
+    PutLittleEndian(out, 1, 2);   // mono
     PutLittleEndian(out, static_cast<uint32_t>(sampleRate), 4);
     PutLittleEndian(out, static_cast<uint32_t>(sampleRate) * 2, 4);  // bytes per second
-    PutLittleEndian(out, 2, 2);                                    // bytes per frame
-    PutLittleEndian(out, 16, 2);                                   // bits per sample
+    PutLittleEndian(out, 2, 2);                                      // bytes per frame
+    PutLittleEndian(out, 16, 2);                                     // bits per sample
     PutText(out, "data");
     PutLittleEndian(out, dataBytes, 4);
     for (int16_t sample : samples) PutLittleEndian(out, static_cast<uint16_t>(sample), 2);

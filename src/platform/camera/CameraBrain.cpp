@@ -1,8 +1,8 @@
 #include "platform/camera/CameraBrain.h"
 
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Platform {
 

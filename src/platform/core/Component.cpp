@@ -26,9 +26,7 @@ void Component::Destroy() {
     tree_->QueueDestroy(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    return tree_->routines().Start(std::move(routine), this);
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return tree_->routines().Start(std::move(routine), this); }
 
 void Component::StopRoutine(RoutineHandle handle) { tree_->routines().Stop(handle); }
 

@@ -39,8 +39,8 @@ private:
 
     // Open addressing over a power-of-two table: a lookup is a multiply and, mostly, one probe.
     size_t Home(const std::type_info* from, const std::type_info* to) const {
-        const uint64_t mixed = (reinterpret_cast<uintptr_t>(from) ^ (reinterpret_cast<uintptr_t>(to) >> 3)) *
-                               0x9E3779B97F4A7C15ull;
+        const uint64_t mixed =
+            (reinterpret_cast<uintptr_t>(from) ^ (reinterpret_cast<uintptr_t>(to) >> 3)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(mixed >> 40) & (entries_.size() - 1);
     }
     void Remember(const std::type_info* from, const std::type_info* to, bool converts);

@@ -10,7 +10,8 @@
 
 namespace Platform {
 
-Node::Node(SceneTree& tree, Engine& engine, std::string name) : tree_(&tree), engine_(&engine), name_(std::move(name)) {}
+Node::Node(SceneTree& tree, Engine& engine, std::string name)
+    : tree_(&tree), engine_(&engine), name_(std::move(name)) {}
 
 Node::~Node() {
     life_->alive = false;
@@ -69,9 +70,9 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (!MayMove(parent)) return;
     if (parent_ && parent_->walks_ > 0) {
         tree_->DeferMove({.node = Handle(),
-                            .parent = parent ? parent->Handle() : Ref<Node>{},
-                            .toRoot = parent == nullptr,
-                            .keepWorld = keepWorld});
+                          .parent = parent ? parent->Handle() : Ref<Node>{},
+                          .toRoot = parent == nullptr,
+                          .keepWorld = keepWorld});
         return;
     }
     const glm::vec3 worldPosition = Position();

@@ -182,7 +182,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable bool worldDirty_ = true;  // if a node is dirty, so are all of its descendants
+    mutable bool worldDirty_ = true;    // if a node is dirty, so are all of its descendants
     mutable bool inverseStale_ = true;  // set whenever localToWorld_ is recomputed
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -68,9 +68,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& slot) {
-        return slot.coroutine && !slot.stopRequested;
-    }));
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                             [](const Slot& slot) { return slot.coroutine && !slot.stopRequested; }));
 }
 
 bool RoutineScheduler::OwnerGone(const Slot& slot) const {

@@ -21,8 +21,7 @@ public:
     void TreeChanged() { ++version_; }
 
     // What the search from `node` found, or null when it has not run since the tree last changed.
-    const std::vector<void*>* Find(const Node& node, const std::type_info& type, Kind kind,
-                                   bool includeInactive) const;
+    const std::vector<void*>* Find(const Node& node, const std::type_info& type, Kind kind, bool includeInactive) const;
     // The emptied list to fill with what the search from `node` found. Lists are kept from one
     // version of the tree to the next, so a search after a change allocates nothing once the
     // cache has held as many answers of that size before.

@@ -13,7 +13,7 @@ struct Time {
     double unscaledTime = 0.0;       // wall-clock seconds since start-up, at the start of this frame
     float timeScale = 1.0f;          // the game never changes it; kept so both clocks stay honest
     int targetFrameRate = 60;
-    int64_t frameCount = 0;          // frames started so far; the first frame is 1
+    int64_t frameCount = 0;  // frames started so far; the first frame is 1
 };
 
 }  // namespace Platform

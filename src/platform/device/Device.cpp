@@ -8,8 +8,8 @@
 #include <span>
 #include <system_error>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/random/Entropy.h"
 
 namespace Platform {
@@ -83,7 +83,8 @@ void Device::StoreIdentifier(const std::string& identifier) const {
         std::ofstream out(temporary, std::ios::trunc);
         out << identifier << '\n';
         if (!out.flush()) {
-            Log::Write(LogLevel::Warning, "Device: cannot write " + temporary.string() + "; the identifier lasts this run only");
+            Log::Write(LogLevel::Warning,
+                       "Device: cannot write " + temporary.string() + "; the identifier lasts this run only");
             return;
         }
     }

@@ -23,7 +23,7 @@ class SceneManager;
 class VirtualCamera;
 
 struct EngineOptions {
-    std::filesystem::path dataFolder;                     // empty: the platform's default
+    std::filesystem::path dataFolder;  // empty: the platform's default
     std::filesystem::path assetsFolder = FLYWAYS_ASSETS_DIR;
     uint64_t seed = 0;
     // The device identifier of a new data folder comes from the seeded source, so a scripted run
@@ -35,7 +35,7 @@ struct EngineOptions {
 struct ApplicationEvents {
     Signal<bool> focusChanged;  // true when focus is gained
     Signal<> lowMemory;
-    Signal<> quitting;          // once, before the scenes are torn down
+    Signal<> quitting;  // once, before the scenes are torn down
 };
 
 // The engine: the scene tree with the services, running frames in one fixed order:

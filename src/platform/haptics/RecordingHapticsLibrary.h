@@ -24,9 +24,9 @@ struct HapticCall {
     std::vector<int64_t> timings;
     std::vector<int32_t> amplitudes;
     int32_t repeat = -1;
-    bool enabled = false;     // for SetEnabled: the new state
-    bool vibrated = false;    // the switch was on, so a vibration request would have been felt
-    int64_t frame = 0;        // the frame it came in, when the library was given a clock
+    bool enabled = false;   // for SetEnabled: the new state
+    bool vibrated = false;  // the switch was on, so a vibration request would have been felt
+    int64_t frame = 0;      // the frame it came in, when the library was given a clock
 };
 
 // The desktop's haptics library: there is no motor, so it vibrates nothing and records every request,

@@ -56,8 +56,8 @@ const Touch* MouseTouch::Step(const Button& button, int fingerId) {
         const glm::vec2 delta = button.position - touch_.position;
         touch_.deltaPosition = delta;
         touch_.position = button.position;
-        touch_.phase = Approximately(delta.x * delta.x + delta.y * delta.y, 0.0f) ? TouchPhase::Stationary
-                                                                                    : TouchPhase::Moved;
+        touch_.phase =
+            Approximately(delta.x * delta.x + delta.y * delta.y, 0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
     return touch_.phase == TouchPhase::Canceled ? nullptr : &touch_;
 }

@@ -15,7 +15,7 @@ public:
         glm::vec2 position{0.0f};  // screen pixels, origin bottom left
         bool wentDown = false;     // this frame
         bool held = false;
-        bool wentUp = false;       // this frame
+        bool wentUp = false;  // this frame
     };
 
     // Advances one frame. The touch of this frame, or null while the button is up. `fingerId`

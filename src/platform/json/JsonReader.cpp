@@ -31,7 +31,8 @@ void JsonReader::WrongType(std::string_view name) {
 bool JsonReader::EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -106,9 +107,12 @@ void JsonReader::Read(std::string_view name, std::string& target) {
 void JsonReader::Read(std::string_view name, std::optional<std::string>& target) {
     const nlohmann::ordered_json* value = Find(name);
     if (!value) return;
-    if (value->is_null()) target.reset();
-    else if (value->is_string()) target = value->get<std::string>();
-    else WrongType(name);
+    if (value->is_null())
+        target.reset();
+    else if (value->is_string())
+        target = value->get<std::string>();
+    else
+        WrongType(name);
 }
 
 }  // namespace Platform

@@ -27,8 +27,8 @@ struct DrawBatch {
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    uint32_t text = 0;         // index into `texts` for a text batch
-    uint32_t firstCopy = 0;    // into `copies` for a copies batch
+    uint32_t text = 0;       // index into `texts` for a text batch
+    uint32_t firstCopy = 0;  // into `copies` for a copies batch
     uint32_t copyCount = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/CameraBackground.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/Drawable.h"

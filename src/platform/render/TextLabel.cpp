@@ -15,8 +15,7 @@ Color TextLabel::ContrastingHalo(const Color& face) {
 void TextLabel::Draw(DrawContext& context) const {
     if (text.empty() || color.a <= 0.0f) return;
     const View& view = context.GetView();
-    const float pixels =
-        constantScreenSize ? size : size * std::abs(GetNode().LossyScale().y) * view.PixelsPerUnit();
+    const float pixels = constantScreenSize ? size : size * std::abs(GetNode().LossyScale().y) * view.PixelsPerUnit();
     // Below half a pixel nothing readable is left; skip the rasterising.
     if (!(pixels >= 0.5f)) return;
     const glm::vec3 position = GetNode().Position();

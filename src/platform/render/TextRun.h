@@ -9,9 +9,15 @@ namespace Platform {
 
 // Which point of a text's box sits on its position.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // The anchor's point as fractions of a box measured from its bottom left: (0, 1) is the upper left.
@@ -22,15 +28,15 @@ inline glm::vec2 AnchorFraction(TextAnchor anchor) {
 
 // One piece of text to draw, already placed on the screen. Back ends measure and rasterise it.
 struct TextRun {
-    std::string text;            // UTF-8; '\n' starts a new line
-    glm::vec2 position{0.0f};    // screen pixels, origin at the bottom left
-    float pixelSize = 32.0f;     // font size in screen pixels
+    std::string text;          // UTF-8; '\n' starts a new line
+    glm::vec2 position{0.0f};  // screen pixels, origin at the bottom left
+    float pixelSize = 32.0f;   // font size in screen pixels
     Color color;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     // When set, lines wrap at box.x and the text is aligned inside a box of this size whose anchor
     // point is `position`; when zero, the text's own extent is aligned on `position`.
     glm::vec2 box{0.0f};
-    float rotation = 0.0f;       // degrees, counter-clockwise, about `position`
+    float rotation = 0.0f;  // degrees, counter-clockwise, about `position`
     bool bold = false;
     // A halo of `outline` colour this many pixels wide around the glyphs, so the text reads on any
     // colour beneath it; zero draws none.

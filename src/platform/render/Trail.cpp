@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/StrokeBuilder.h"
 
 namespace Platform {

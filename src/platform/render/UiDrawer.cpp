@@ -148,7 +148,7 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
     // Canvas units to pixels, as the layout scaled the text's rectangle.
     const glm::vec2 canvasSize = item.canvasRect.Size();
     const glm::vec2 screenSize = item.screenRect.Size();
-    const float toScreen = canvasSize.y > 0.0f ? screenSize.y / canvasSize.y
+    const float toScreen = canvasSize.y > 0.0f   ? screenSize.y / canvasSize.y
                            : canvasSize.x > 0.0f ? screenSize.x / canvasSize.x
                                                  : 1.0f;
     // The rectangle shrinks with the scales of the element and its parents; the letters must
@@ -175,8 +175,10 @@ void DrawText(const Text& text, const UiDrawItem& item, DrawContext& context) {
 
 void UiDrawer::Draw(const UiDrawItem& item, DrawContext& context) {
     if (!item.onScreen || !item.graphic || item.alpha <= 0.0f) return;
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item, context);
-    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item, context);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+        DrawImage(*image, item, context);
+    else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
+        DrawText(*text, item, context);
 }
 
 }  // namespace Platform

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/storage/RegularFile.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/routines/Routine.h"
+#include "platform/storage/RegularFile.h"
 
 namespace Platform {
 
@@ -101,7 +101,9 @@ Node* Resources::Instantiate(std::string_view path, Node* parent) {
 
 // --- text assets
 
-void Resources::AddText(std::string path, std::string text) { texts_.insert_or_assign(std::move(path), std::move(text)); }
+void Resources::AddText(std::string path, std::string text) {
+    texts_.insert_or_assign(std::move(path), std::move(text));
+}
 
 std::optional<std::string> Resources::TryLoadText(std::string_view path) const {
     if (!IsValidPath(path) || path.back() == '/') return std::nullopt;

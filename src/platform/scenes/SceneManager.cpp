@@ -19,7 +19,8 @@ Scene& SceneManager::Load(const std::string& name, LoadSceneMode mode) {
         // "Untitled" scene, and a loop waiting for one scene to remain would never end.
         for (;;) {
             const auto& loaded = engine_.LoadedScenes();
-            auto old = std::find_if(loaded.rbegin(), loaded.rend() - 1, [&](const auto& s) { return s.get() != &scene; });
+            auto old =
+                std::find_if(loaded.rbegin(), loaded.rend() - 1, [&](const auto& s) { return s.get() != &scene; });
             if (old == loaded.rend() - 1) break;
             engine_.UnloadScene(**old);
         }

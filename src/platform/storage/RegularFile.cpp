@@ -44,7 +44,7 @@ FileRead RegularFile::Read(const std::filesystem::path& path, uintmax_t maxBytes
         ~Closer() { ::close(fd); }
     } closer{fd};
 
-    struct stat facts{};
+    struct stat facts {};
     if (::fstat(fd, &facts) != 0) {
         const int error = errno;
         return Failure(FileRead::Outcome::Failed, "cannot examine " + name + ": " + std::strerror(error), error);
@@ -72,7 +72,8 @@ FileRead RegularFile::Read(const std::filesystem::path& path, uintmax_t maxBytes
         read.bytes.append(buffer, static_cast<size_t>(got));
         // A file that grows while it is read is held to the same limit.
         if (read.bytes.size() > maxBytes)
-            return Failure(FileRead::Outcome::TooLarge, name + " grew past the " + std::to_string(maxBytes) + " bytes allowed");
+            return Failure(FileRead::Outcome::TooLarge,
+                           name + " grew past the " + std::to_string(maxBytes) + " bytes allowed");
     }
     read.outcome = FileRead::Outcome::Read;
     return read;

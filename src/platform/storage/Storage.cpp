@@ -98,7 +98,9 @@ const std::filesystem::path& Storage::DataFolder() {
     folder_ = configuredFolder_.empty() ? DefaultFolder() : configuredFolder_;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    if (error) Log::Write(LogLevel::Error, "Storage: cannot make the data folder " + folder_.string() + ": " + error.message());
+    if (error)
+        Log::Write(LogLevel::Error,
+                   "Storage: cannot make the data folder " + folder_.string() + ": " + error.message());
     return folder_;
 }
 
@@ -142,9 +144,11 @@ StorageResult Storage::Delete(std::string_view name) {
 
 StorageResult Storage::Rename(std::string_view from, std::string_view to) {
     if (const int error = Injected(StorageStep::Rename, PathOf(from)))
-        return StorageResult::Failure(ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), error));
+        return StorageResult::Failure(
+            ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), error));
     if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0)
-        return StorageResult::Failure(ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), errno));
+        return StorageResult::Failure(
+            ErrnoText("cannot rename " + std::string(from) + " to " + std::string(to), errno));
     int error = 0;
     if (!SyncFolder(DataFolder(), error))
         Log::Write(LogLevel::Warning, ErrnoText("Storage: cannot flush the data folder after a rename", error));
@@ -157,13 +161,15 @@ StorageResult Storage::Keep(std::string_view name, std::string_view copyName) {
     const auto linkPath = PathOf(linkName);
     ::unlink(linkPath.c_str());
     if (const int error = Injected(StorageStep::Link, linkPath))
-        return StorageResult::Failure(ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
+        return StorageResult::Failure(
+            ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
     if (::link(PathOf(name).c_str(), linkPath.c_str()) == 0) {
         int error = Injected(StorageStep::Rename, linkPath);
         if (error == 0 && ::rename(linkPath.c_str(), PathOf(copyName).c_str()) == 0) return StorageResult::Success();
         if (error == 0) error = errno;
         ::unlink(linkPath.c_str());
-        return StorageResult::Failure(ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
+        return StorageResult::Failure(
+            ErrnoText("cannot keep " + std::string(name) + " as " + std::string(copyName), error));
     }
     // Some disks have no hard links: copy the bytes instead.
     std::string why;
@@ -175,7 +181,7 @@ StorageResult Storage::Keep(std::string_view name, std::string_view copyName) {
 std::filesystem::path Storage::TemporaryFor(const std::filesystem::path& path) {
     auto temporary = path;
     temporary += ".tmp";
-    struct stat facts{};
+    struct stat facts {};
     if (::lstat(temporary.c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return temporary;
     // Something else sits where the temporary file goes (a folder, a link, left by hand or by
     // another program): an empty folder or a link goes, anything else is written around.
@@ -206,7 +212,8 @@ StorageResult Storage::ReplaceAtomically(std::string_view name, std::string_view
 
     int error = Injected(StorageStep::Open, temporary);
     // O_NOFOLLOW: a link planted in the temporary's place must not send the bytes elsewhere.
-    FileDescriptor fd(error ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    FileDescriptor fd(error ? -1
+                            : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.Get() < 0) return fail("cannot create", error ? error : errno);
     if (const int injected = Injected(StorageStep::Write, temporary)) return fail("cannot write", injected);
     if (!WriteAll(fd.Get(), bytes, error)) return fail("cannot write", error);
@@ -216,7 +223,8 @@ StorageResult Storage::ReplaceAtomically(std::string_view name, std::string_view
         return fail("cannot rename over " + path.string() + " from", error);
     // The new name is in place; without this flush a power cut could still bring back the old one.
     if (!SyncFolder(DataFolder(), error))
-        Log::Write(LogLevel::Warning, ErrnoText("Storage: cannot flush the data folder after replacing " + std::string(name), error));
+        Log::Write(LogLevel::Warning,
+                   ErrnoText("Storage: cannot flush the data folder after replacing " + std::string(name), error));
     return StorageResult::Success();
 }
 

@@ -68,7 +68,7 @@ private:
     // Read by the inline Sample: the stretch in use and the head of the table, two cache lines.
     mutable Stretch current_{};
     mutable float currentEnd_ = -1.0f;  // where the stretch in use ends
-    mutable uint32_t hint_ = 0;          // its index in the table; changes no result
+    mutable uint32_t hint_ = 0;         // its index in the table; changes no result
     float length_ = 0.0f;
     float step_ = 1.0f;
     uint16_t samples_ = 0;

@@ -13,12 +13,9 @@ inline float EaseValue(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return t * (2.0f - t);
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return t * (2.0f - t);
         case Ease::InOutQuad:
             if (t < 0.5f) return 2.0f * t * t;
             return 1.0f - 2.0f * (1.0f - t) * (1.0f - t);

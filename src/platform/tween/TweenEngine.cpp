@@ -310,7 +310,9 @@ int TweenEngine::KillTarget(const Lifeline* life, bool complete) {
     return KillMatching([&](const TweenSlot& slot) { return Targets(slot, life); }, complete);
 }
 
-int TweenEngine::KillTarget(const Node& node, bool complete) { return KillTarget(node.Handle().Life().get(), complete); }
+int TweenEngine::KillTarget(const Node& node, bool complete) {
+    return KillTarget(node.Handle().Life().get(), complete);
+}
 
 int TweenEngine::KillTarget(const Component& component, bool complete) {
     return KillTarget(component.Lifetime().get(), complete);

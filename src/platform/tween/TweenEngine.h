@@ -70,28 +70,31 @@ public:
     // ended the getter and setter are never called again. The getter runs on the first step.
     template <class Get, class Set>
     Tween Float(std::shared_ptr<Lifeline> target, Get get, Set set, float to, float duration) {
-        return MakeValue(std::move(target), [get = std::move(get)]() { return glm::vec4(get(), 0.0f, 0.0f, 0.0f); },
-                         [set = std::move(set)](const glm::vec4& v) { set(v.x); }, glm::vec4(to, 0.0f, 0.0f, 0.0f),
-                         duration);
+        return MakeValue(
+            std::move(target), [get = std::move(get)]() { return glm::vec4(get(), 0.0f, 0.0f, 0.0f); },
+            [set = std::move(set)](const glm::vec4& v) { set(v.x); }, glm::vec4(to, 0.0f, 0.0f, 0.0f), duration);
     }
     // From a given start instead of a getter (a counter counting up).
     template <class Set>
     Tween Float(std::shared_ptr<Lifeline> target, float from, float to, float duration, Set set) {
-        Tween tween = MakeValue(std::move(target), nullptr, [set = std::move(set)](const glm::vec4& v) { set(v.x); },
-                                glm::vec4(to, 0.0f, 0.0f, 0.0f), duration);
+        Tween tween = MakeValue(
+            std::move(target), nullptr, [set = std::move(set)](const glm::vec4& v) { set(v.x); },
+            glm::vec4(to, 0.0f, 0.0f, 0.0f), duration);
         SetStart(tween, glm::vec4(from, 0.0f, 0.0f, 0.0f));
         return tween;
     }
     template <class Get, class Set>
     Tween Color(std::shared_ptr<Lifeline> target, Get get, Set set, const glm::vec4& to, float duration) {
-        return MakeValue(std::move(target), [get = std::move(get)]() { return glm::vec4(get()); },
-                         [set = std::move(set)](const glm::vec4& v) { set(v); }, to, duration);
+        return MakeValue(
+            std::move(target), [get = std::move(get)]() { return glm::vec4(get()); },
+            [set = std::move(set)](const glm::vec4& v) { set(v); }, to, duration);
     }
     template <class Get, class Set>
     Tween MoveAnchored(std::shared_ptr<Lifeline> target, Get get, Set set, const glm::vec2& to, float duration) {
-        return MakeValue(std::move(target), [get = std::move(get)]() { return glm::vec4(glm::vec2(get()), 0.0f, 0.0f); },
-                         [set = std::move(set)](const glm::vec4& v) { set(glm::vec2(v.x, v.y)); },
-                         glm::vec4(to, 0.0f, 0.0f), duration);
+        return MakeValue(
+            std::move(target), [get = std::move(get)]() { return glm::vec4(glm::vec2(get()), 0.0f, 0.0f); },
+            [set = std::move(set)](const glm::vec4& v) { set(glm::vec2(v.x, v.y)); }, glm::vec4(to, 0.0f, 0.0f),
+            duration);
     }
     // The same for components that name their values the way the UI elements do (TweenTargets.h):
     // a group's alpha, a graphic's colour (Fade on a graphic moves its colour's alpha only, so a
@@ -100,8 +103,9 @@ public:
     Tween Fade(const Ref<T>& target, float to, float duration) {
         T* object = target.Get();
         if (!object) return Tween(*this, {});
-        return Float(target.Life(), [object] { return object->Alpha(); }, [object](float a) { object->SetAlpha(a); },
-                     to, duration);
+        return Float(
+            target.Life(), [object] { return object->Alpha(); }, [object](float a) { object->SetAlpha(a); }, to,
+            duration);
     }
     template <ColorTarget T>
         requires(!AlphaTarget<T>)
@@ -121,15 +125,17 @@ public:
     Tween Color(const Ref<T>& target, const glm::vec4& to, float duration) {
         T* object = target.Get();
         if (!object) return Tween(*this, {});
-        return Color(target.Life(), [object] { return glm::vec4(object->Color()); },
-                     [object](const glm::vec4& c) { object->SetColor(c); }, to, duration);
+        return Color(
+            target.Life(), [object] { return glm::vec4(object->Color()); },
+            [object](const glm::vec4& c) { object->SetColor(c); }, to, duration);
     }
     template <AnchoredTarget T>
     Tween MoveAnchored(const Ref<T>& target, const glm::vec2& to, float duration) {
         T* object = target.Get();
         if (!object) return Tween(*this, {});
-        return MoveAnchored(target.Life(), [object] { return glm::vec2(object->AnchoredPosition()); },
-                            [object](const glm::vec2& p) { object->SetAnchoredPosition(p); }, to, duration);
+        return MoveAnchored(
+            target.Life(), [object] { return glm::vec2(object->AnchoredPosition()); },
+            [object](const glm::vec2& p) { object->SetAnchoredPosition(p); }, to, duration);
     }
 
     // --- time and structure

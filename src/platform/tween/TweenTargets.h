@@ -11,20 +11,20 @@ namespace Platform {
 // Text through Graphic, UiRect). Anything else can still be tweened through the getter/setter forms.
 template <class T>
 concept AlphaTarget = requires(T& target, float alpha) {
-    { target.Alpha() } -> std::convertible_to<float>;
-    target.SetAlpha(alpha);
-};
+                          { target.Alpha() } -> std::convertible_to<float>;
+                          target.SetAlpha(alpha);
+                      };
 
 template <class T>
 concept ColorTarget = requires(T& target, glm::vec4 color) {
-    { target.Color() } -> std::convertible_to<glm::vec4>;
-    target.SetColor(color);
-};
+                          { target.Color() } -> std::convertible_to<glm::vec4>;
+                          target.SetColor(color);
+                      };
 
 template <class T>
 concept AnchoredTarget = requires(T& target, glm::vec2 position) {
-    { target.AnchoredPosition() } -> std::convertible_to<glm::vec2>;
-    target.SetAnchoredPosition(position);
-};
+                             { target.AnchoredPosition() } -> std::convertible_to<glm::vec2>;
+                             target.SetAnchoredPosition(position);
+                         };
 
 }  // namespace Platform

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -82,7 +82,9 @@ void EventSystem::Update() {
     const Input& input = GetEngine().input();
     if (input.TouchCount() > 0) {
         // Taps are answered in the order the fingers are listed; a finger missing from the frame lost its press.
-        std::erase_if(presses_, [&](const Press& press) { return !PointerPosition(press.pointerId) || press.pointerId == kMousePointerId; });
+        std::erase_if(presses_, [&](const Press& press) {
+            return !PointerPosition(press.pointerId) || press.pointerId == kMousePointerId;
+        });
         const std::vector<Touch> touches = input.Touches();
         for (const Touch& touch : touches) {
             switch (touch.phase) {
@@ -111,7 +113,8 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 position) {
 }
 
 bool EventSystem::PointerUp(int pointerId, glm::vec2 position, bool canTap) {
-    const auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    const auto press =
+        std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointerId == pointerId; });
     if (press == presses_.end()) return false;
     const Ref<Component> pressed = press->target;
     presses_.erase(press);
@@ -130,9 +133,8 @@ Node* EventSystem::FindElement(std::string_view nameOrPath) const {
     const auto matches = [&](const Node& node) {
         if (!byPath) return node.Name() == nameOrPath;
         const std::string path = node.Path();
-        return path == nameOrPath ||
-               (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
-                path[path.size() - nameOrPath.size() - 1] == '/');
+        return path == nameOrPath || (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+                                      path[path.size() - nameOrPath.size() - 1] == '/');
     };
     Node* found = nullptr;
     const auto walk = [&](auto& self, Node& node) -> void {

@@ -6,7 +6,7 @@ namespace Platform {
 
 // One pointer's event as the UI delivers it.
 struct PointerEvent {
-    int pointerId = 0;     // the finger id, or `EventSystem::kMousePointerId`
+    int pointerId = 0;         // the finger id, or `EventSystem::kMousePointerId`
     glm::vec2 position{0.0f};  // screen pixels, origin bottom left
 };
 

@@ -21,9 +21,9 @@ struct UiDrawItem {
     // The product of the local scales from the root canvas down: a popup growing in scales its
     // texts with its rectangles.
     glm::vec2 scale{1.0f};
-    bool onScreen = false;           // false for a world-space canvas with no main camera to see it
-    float alpha = 1.0f;              // colour alpha times group alphas
-    bool hittable = false;           // a raycast target under groups that all block raycasts
+    bool onScreen = false;  // false for a world-space canvas with no main camera to see it
+    float alpha = 1.0f;     // colour alpha times group alphas
+    bool hittable = false;  // a raycast target under groups that all block raycasts
 };
 
 // Every drawn graphic of the loaded scenes, bottom first: screen-space canvases above world-space

@@ -73,8 +73,10 @@ TEST_F(AdManagerRewardedTest, TheCallersOneShotHandlerGetsTheAnswerOnceWhenEverI
         if (c.timing != Timing::Immediate) {
             EXPECT_FALSE(caller.buttonsEnabled);
             EXPECT_EQ(Take(), (Calls{"rewarded_started:incremental_reward/airPlane"}));
-            if (c.timing == Timing::NextFrame) Frames(1);
-            else EXPECT_TRUE(provider->Release());
+            if (c.timing == Timing::NextFrame)
+                Frames(1);
+            else
+                EXPECT_TRUE(provider->Release());
         }
         const std::string result = std::string("rewarded_result:") + c.result + ":incremental_reward/airPlane";
         const Calls expected = c.timing == Timing::Immediate
@@ -148,7 +150,7 @@ TEST_F(AdManagerRewardedTest, AnApplicationKeyThatIsNotNineLowercaseHexDigitsLea
     };
     const Case cases[] = {
         {"1f6c3a9d2", true, 0}, {std::nullopt, false, 0}, {"1F6C3A9D2", false, 1},
-        {"1f6c3a9d", false, 1},  {"1f6c3a9d2a", false, 1}, {"1f6c3a9g2", false, 1},
+        {"1f6c3a9d", false, 1}, {"1f6c3a9d2a", false, 1}, {"1f6c3a9g2", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.value_or("(none)"));

@@ -34,9 +34,8 @@ protected:
         ads.OnInterstitialResult += [this](AdResult result, InterstitialRequest r) {
             journal.push_back("inter_result:" + AdResultName(result) + ":" + r.Source);
         };
-        ads.OnRewardedStarted += [this](RewardedRequest r) {
-            journal.push_back("rewarded_started:" + r.Source + "/" + r.RewardType);
-        };
+        ads.OnRewardedStarted +=
+            [this](RewardedRequest r) { journal.push_back("rewarded_started:" + r.Source + "/" + r.RewardType); };
         ads.OnRewardedResult += [this](AdResult result, RewardedRequest r) {
             journal.push_back("rewarded_result:" + AdResultName(result) + ":" + r.Source + "/" + r.RewardType);
         };

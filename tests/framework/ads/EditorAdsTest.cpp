@@ -152,7 +152,8 @@ TEST_F(EditorAdsTest, OneAdvertisementAtATime) {
     Frames(1);
     EXPECT_EQ(Label(), "Rewarded");
     ASSERT_TRUE(TapElement("Complete"));
-    EXPECT_EQ(Take(), (Calls{"rewarded started", "interstitial TimerFail", "interstitial DisplayFailed", "rewarded Completed"}));
+    EXPECT_EQ(Take(), (Calls{"rewarded started", "interstitial TimerFail", "interstitial DisplayFailed",
+                             "rewarded Completed"}));
 }
 
 TEST_F(EditorAdsTest, TheBannerBoxStandsAtTheBottomUntilHidden) {

@@ -28,7 +28,8 @@ TEST_F(FacadeInstanceTest, TheFacadeMadeLastIsTheInstanceWhileItLivesAndNoneOnce
     } facades[] = {
         {"AdManager", [this] { return std::make_shared<AdManager>(engine, nullptr); },
          [] { return static_cast<void*>(AdManager::Instance()); }},
-        {"AnalyticsManager", [this] { return std::make_shared<AnalyticsManager>(sink, std::map<int32_t, std::string>{}); },
+        {"AnalyticsManager",
+         [this] { return std::make_shared<AnalyticsManager>(sink, std::map<int32_t, std::string>{}); },
          [] { return static_cast<void*>(AnalyticsManager::Instance()); }},
     };
     for (const auto& f : facades) {

@@ -21,9 +21,11 @@ protected:
 
     ScriptedAdProviderTest() {
         provider.OnInterstitialStarted += [this] { calls.push_back("inter started"); };
-        provider.OnInterstitialClosed += [this](AdResult r) { calls.push_back("inter " + Helpers::Ads::AdResultName(r)); };
+        provider.OnInterstitialClosed +=
+            [this](AdResult r) { calls.push_back("inter " + Helpers::Ads::AdResultName(r)); };
         provider.OnRewardedStarted += [this] { calls.push_back("rewarded started"); };
-        provider.OnRewardedResult += [this](AdResult r) { calls.push_back("rewarded " + Helpers::Ads::AdResultName(r)); };
+        provider.OnRewardedResult +=
+            [this](AdResult r) { calls.push_back("rewarded " + Helpers::Ads::AdResultName(r)); };
         mediation.OnInterstitialOpened += [this](Helpers::Ads::AdInfo) { calls.push_back("mediation inter opened"); };
         mediation.OnRewardedClosed += [this](Helpers::Ads::AdInfo) { calls.push_back("mediation rewarded closed"); };
         mediation.OnImpression += [this](Helpers::Ads::ImpressionData i) { calls.push_back("impression " + i.AdUnit); };

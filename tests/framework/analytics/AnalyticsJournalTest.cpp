@@ -41,8 +41,10 @@ TEST_F(AnalyticsJournalTest, EachRecordIsOneJsonLineOnDiskAtOnceAndOneLogLine) {
     time.unscaledTime = 12.5;
     journal.Send(Impression());
     // Flushed per record: another reader sees it while the journal is still open.
-    ASSERT_EQ(ReadLines(file), (std::vector<std::string>{
-                                   R"({"time":12.5,"service":"publisher","event":"inter_impression","level":3,"parameters":{"source":"level_view"}})"}));
+    ASSERT_EQ(
+        ReadLines(file),
+        (std::vector<std::string>{
+            R"({"time":12.5,"service":"publisher","event":"inter_impression","level":3,"parameters":{"source":"level_view"}})"}));
     journal.Send(AnalyticsRecord{AnalyticsRecord::kAttribution, "k2n8qf", std::nullopt});
     const auto second = Platform::JsonText::Parse(ReadLines(file).at(1));
     ASSERT_TRUE(second);

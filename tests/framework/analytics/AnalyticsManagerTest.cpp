@@ -15,7 +15,8 @@ using Helpers::Analytics::AnalyticsManager;
 using Helpers::Analytics::AnalyticsParameter;
 using Json = nlohmann::ordered_json;
 
-const std::map<int32_t, std::string> kTokens{{9, "k2n8qf"}, {19, "x7d4mw"}, {29, "p3r9tb"}, {39, "h5v1zc"}, {49, "a8j6sy"}};
+const std::map<int32_t, std::string> kTokens{
+    {9, "k2n8qf"}, {19, "x7d4mw"}, {29, "p3r9tb"}, {39, "h5v1zc"}, {49, "a8j6sy"}};
 
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
@@ -43,12 +44,26 @@ TEST_F(AnalyticsManagerTest, EveryCallSendsItsNameLevelAndParameters) {
         {[](auto& a) { a.DarkModePurchased(); }, "darkMode", std::nullopt, {{"value", 1}}},
         {[](auto& a) { a.LightModePurchased(); }, "lightMode", std::nullopt, {{"value", 1}}},
         {[](auto& a) { a.InterstitialImpression(Helpers::Ads::InterstitialRequest{"level_view"}); },
-         "inter_impression", 7, {{"source", "level_view"}}},
-        {[](auto& a) { a.RewardedImpression({"offer_popup", "X2IncomeOffer"}); }, "rewarded_impression", 7,
+         "inter_impression",
+         7,
+         {{"source", "level_view"}}},
+        {[](auto& a) {
+             a.RewardedImpression({"offer_popup", "X2IncomeOffer"});
+         },
+         "rewarded_impression",
+         7,
          {{"source", "offer_popup"}, {"reward", "X2IncomeOffer"}}},
-        {[](auto& a) { a.RewardedResult({"success_view", "claim_x3"}, AdResult::Completed); }, "rewarded_completed", 7,
+        {[](auto& a) {
+             a.RewardedResult({"success_view", "claim_x3"}, AdResult::Completed);
+         },
+         "rewarded_completed",
+         7,
          {{"source", "success_view"}, {"reward", "claim_x3"}}},
-        {[](auto& a) { a.RewardedResult({"incremental_reward", "merge"}, AdResult::Skipped); }, "rewarded_skipped", 7,
+        {[](auto& a) {
+             a.RewardedResult({"incremental_reward", "merge"}, AdResult::Skipped);
+         },
+         "rewarded_skipped",
+         7,
          {{"source", "incremental_reward"}, {"reward", "merge"}}},
     };
     analytics.SetLevel(7);
@@ -106,8 +121,8 @@ TEST_F(AnalyticsManagerTest, AnEventBeforeAnyLevelWasMadeCarriesLevelZero) {
 }
 
 TEST_F(AnalyticsManagerTest, MilestoneLevelsAlsoSendTheirAttributionToken) {
-    const std::pair<int32_t, const char*> cases[] = {{9, "k2n8qf"}, {10, nullptr}, {19, "x7d4mw"}, {29, "p3r9tb"},
-                                                     {39, "h5v1zc"}, {49, "a8j6sy"}, {59, nullptr}, {0, nullptr}};
+    const std::pair<int32_t, const char*> cases[] = {{9, "k2n8qf"},  {10, nullptr},  {19, "x7d4mw"}, {29, "p3r9tb"},
+                                                     {39, "h5v1zc"}, {49, "a8j6sy"}, {59, nullptr},  {0, nullptr}};
     for (const auto& [level, token] : cases) {
         SCOPED_TRACE(level);
         sink.records.clear();

@@ -40,8 +40,9 @@ public:
     std::vector<Line> lines;
 
     LogCapture()
-        : previous_(Platform::Log::SetSink(
-              [this](Platform::LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); })) {}
+        : previous_(Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view text) {
+              lines.push_back({level, std::string(text)});
+          })) {}
     ~LogCapture() { Platform::Log::SetSink(std::move(previous_)); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

@@ -39,7 +39,8 @@ TEST_F(ServiceSettingsTest, AMissingOrMalformedSettingTurnsItsServiceOffWithOneL
         {"upper-case key", R"({"ad_mediation_app_key":"0123456AB",)" + tokens + "}", false, true},
         {"no tokens", R"({"ad_mediation_app_key":"0123456ab"})", true, false},
         {"one token short", R"({"ad_mediation_app_key":"0123456ab","attribution_tokens":{"9":"k2n8q"}})", true, false},
-        {"token with a capital", R"({"ad_mediation_app_key":"0123456ab","attribution_tokens":{"9":"k2n8qF","19":"x7d4mw","29":"p3r9tb","39":"h5v1zc","49":"a8j6sy"}})",
+        {"token with a capital",
+         R"({"ad_mediation_app_key":"0123456ab","attribution_tokens":{"9":"k2n8qF","19":"x7d4mw","29":"p3r9tb","39":"h5v1zc","49":"a8j6sy"}})",
          true, false},
     };
     for (const Case& c : cases) {

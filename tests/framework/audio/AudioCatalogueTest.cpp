@@ -37,7 +37,8 @@ protected:
         std::filesystem::create_directories(folder.path() / "assets" / "Sounds");
         WriteWav(folder.path() / "assets" / "Sounds" / "jingle.wav", 0.3f);
         engine = std::make_unique<Platform::Engine>(
-            backend, Platform::EngineOptions{.dataFolder = folder.path() / "data", .assetsFolder = folder.path() / "assets"});
+            backend,
+            Platform::EngineOptions{.dataFolder = folder.path() / "data", .assetsFolder = folder.path() / "assets"});
         audio = &engine->CreateNode("AudioManager").AddComponent<AudioManager>(output);
         audio->OnInject({});
 
@@ -170,9 +171,11 @@ TEST_F(AudioCatalogueTest, AnEntryOnTheBackgroundGroupPlaysAsMusicAndFadesOutOnT
     audio->AllAudioTypes[0].MixerGroup = audio->BackgroundMixer;
     audio->Play(AudioType::Claim, true, 2.0f);
     ASSERT_FALSE(output.Calls().empty());
-    EXPECT_EQ(output.Calls().back(), (Platform::RecordingAudio::Call{Kind::PlayMusic, "chime", 2.0f, true, AudioGroup::Music}));
+    EXPECT_EQ(output.Calls().back(),
+              (Platform::RecordingAudio::Call{Kind::PlayMusic, "chime", 2.0f, true, AudioGroup::Music}));
     audio->Stop(AudioType::Claim, 0.5f);
-    EXPECT_EQ(output.Calls().back(), (Platform::RecordingAudio::Call{Kind::StopMusic, "", 0.5f, false, AudioGroup::Music}));
+    EXPECT_EQ(output.Calls().back(),
+              (Platform::RecordingAudio::Call{Kind::StopMusic, "", 0.5f, false, AudioGroup::Music}));
     Frames(40);
     EXPECT_FALSE(audio->IsPlaying(AudioType::Claim));
     EXPECT_EQ(Played(Kind::StopMusic).size(), 1u) << "the fade is not cut short by a second stop";

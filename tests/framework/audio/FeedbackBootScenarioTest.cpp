@@ -34,12 +34,13 @@ protected:
 TEST_F(FeedbackBootScenarioTest, TheBootBringsUpTheSoundAtThePlayersSwitchesAndTheNotificationService) {
     BootWithSound();
     Frames(1);
-    EXPECT_EQ(audio.Music(), std::string(Helpers::Audio::ToneSounds::kMusic)) << "background music from the first frame";
+    EXPECT_EQ(audio.Music(), std::string(Helpers::Audio::ToneSounds::kMusic))
+        << "background music from the first frame";
     EXPECT_EQ(Music(), kSilent) << "silent until the boot has read the switches";
     EXPECT_EQ(Effects(), kSilent);
-    for (const auto name : {Helpers::Audio::ToneSounds::kTakeOff, Helpers::Audio::ToneSounds::kCoin,
-                            Helpers::Audio::ToneSounds::kButton, Helpers::Audio::ToneSounds::kMerge,
-                            Helpers::Audio::ToneSounds::kPurchase})
+    for (const auto name :
+         {Helpers::Audio::ToneSounds::kTakeOff, Helpers::Audio::ToneSounds::kCoin, Helpers::Audio::ToneSounds::kButton,
+          Helpers::Audio::ToneSounds::kMerge, Helpers::Audio::ToneSounds::kPurchase})
         EXPECT_TRUE(audio.HasSound(std::string(name))) << name;
     EXPECT_FALSE(Service<Helpers::Notifications::NotificationManager>().WasInitialized());
 

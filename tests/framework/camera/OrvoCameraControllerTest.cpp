@@ -182,16 +182,16 @@ TEST_F(OrvoCameraControllerTest, TwoChangesInOneFrameTakeEffectInTheirOrder) {
     EXPECT_EQ(controller.CurrentCamera(), &b);
     EXPECT_TRUE(b.VirtualCamera()->Enabled());
     EXPECT_FALSE(a.VirtualCamera()->Enabled());
-    EXPECT_EQ(outcomes, (std::vector<Outcome>{{"B", TransitionResult::Overriden, 1},
-                                              {"B", TransitionResult::Complete, 2}}))
+    EXPECT_EQ(outcomes,
+              (std::vector<Outcome>{{"B", TransitionResult::Overriden, 1}, {"B", TransitionResult::Complete, 2}}))
         << "the second change cancels the first one's timer before it fires";
 }
 
 TEST_F(OrvoCameraControllerTest, ACameraWithoutAVirtualCameraIsNeverUsable) {
     MainCamera(0.5f);
     OrvoCameraController controller(engine);
-    auto& empty = engine.CreateNode("Empty").AddComponent<OrvoVirtualCam>(
-        Helpers::OrvoCameraSystem::OrvoVirtualCamData{"Empty"});
+    auto& empty =
+        engine.CreateNode("Empty").AddComponent<OrvoVirtualCam>(Helpers::OrvoCameraSystem::OrvoVirtualCamData{"Empty"});
     EXPECT_EQ(empty.ReferenceState(), Helpers::OrvoCameraSystem::ObjectReferenceState::NotSet);
 
     errors.clear();

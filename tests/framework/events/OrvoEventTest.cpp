@@ -175,7 +175,8 @@ TEST(OrvoEventArguments, EveryCallbackOfBothListsGetsTheSameArguments) {
     OrvoEvent<std::string, int> event;
     std::vector<std::string> seen;
     event += [&](std::string text, int number) { seen.push_back(text + std::to_string(number)); };
-    event.InvokeOnce += [&](const std::string& text, int number) { seen.push_back("once " + text + std::to_string(number)); };
+    event.InvokeOnce +=
+        [&](const std::string& text, int number) { seen.push_back("once " + text + std::to_string(number)); };
     event.SafeInvoke("coins", 5);
     event.SafeInvoke("gems", 2);
     EXPECT_EQ(seen, (std::vector<std::string>{"coins5", "once coins5", "gems2"}));

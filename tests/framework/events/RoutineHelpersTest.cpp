@@ -119,8 +119,8 @@ TEST_F(RoutineHelpersTest, NextFrameCoroutineCountsFrames) {
         calls.clear();
         auto& owner = engine.CreateNode("owner").AddComponent<Owner>();
         const int64_t startFrame = engine.time().frameCount;
-        owner.StartRoutine(CoroutineUtil::NextFrameCoroutine([&] { calls.push_back(engine.time().frameCount - startFrame); },
-                                                             c.frameCount));
+        owner.StartRoutine(CoroutineUtil::NextFrameCoroutine(
+            [&] { calls.push_back(engine.time().frameCount - startFrame); }, c.frameCount));
         Frames(3);
         EXPECT_EQ(calls, c.callFrames) << "frameCount " << c.frameCount;
     }
@@ -130,7 +130,8 @@ TEST_F(RoutineHelpersTest, DelayedExecutionFollowsGameOrRealTime) {
     backend.SetRealTimeFollowsFrames(false);  // real time moves only when the test says so
     for (const bool isTimeScaled : {true, false}) {
         bool called = false;
-        engine.routines().Start(CoroutineUtil::DelayedExecutionCoroutine(0.5f, [&] { called = true; }, isTimeScaled),
+        engine.routines().Start(CoroutineUtil::DelayedExecutionCoroutine(
+                                    0.5f, [&] { called = true; }, isTimeScaled),
                                 nullptr);
         Frames(30);
         EXPECT_EQ(called, isTimeScaled);
@@ -146,7 +147,8 @@ TEST_F(RoutineHelpersTest, ComponentBoundCallsEndWithTheirComponent) {
     bool delayedRan = false;
     bool nextFrameRan = false;
     MonoExtensions::InvokeWithDelay(owner, 0.2f, [&] { delayedRan = true; });
-    MonoExtensions::InvokeNextFrame(owner, [&] { nextFrameRan = true; }, 2);
+    MonoExtensions::InvokeNextFrame(
+        owner, [&] { nextFrameRan = true; }, 2);
     Frames(1);
     node.Destroy();
     Seconds(1);

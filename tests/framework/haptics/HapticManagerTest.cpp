@@ -161,8 +161,9 @@ TEST_F(HapticManagerTest, WithAmplitudeControlALongVibrationIsOneRequestAndALogL
     EXPECT_EQ(continuous[0].type, HapticTypes::LightImpact);
     EXPECT_TRUE(continuous[0].vibrated);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(),
-              "[HapticManager] Playing LightImpact type haptic with.\n{\nIntensity: 1\nSharpness: 0.3\nDuration: 0.5\n}");
+    EXPECT_EQ(
+        lines.back(),
+        "[HapticManager] Playing LightImpact type haptic with.\n{\nIntensity: 1\nSharpness: 0.3\nDuration: 0.5\n}");
 }
 
 TEST_F(HapticManagerTest, AChainPlaysEachEventAfterThePreviousOne) {

@@ -113,10 +113,10 @@ TEST(PinchGestureTest, SmallChangesAddUpUntilTheyPassTheThreshold) {
         TouchPhase phase;
         std::optional<float> reported;
     } steps[] = {
-        {11.0f, TouchPhase::Moved, std::nullopt},         // 121: +21, below 25
-        {11.2f, TouchPhase::Moved, 125.44f - 100.0f},     // +25.44 since the last report
-        {11.3f, TouchPhase::Stationary, std::nullopt},    // neither finger moved
-        {10.0f, TouchPhase::Moved, 100.0f - 125.44f},     // closing: negative
+        {11.0f, TouchPhase::Moved, std::nullopt},       // 121: +21, below 25
+        {11.2f, TouchPhase::Moved, 125.44f - 100.0f},   // +25.44 since the last report
+        {11.3f, TouchPhase::Stationary, std::nullopt},  // neither finger moved
+        {10.0f, TouchPhase::Moved, 100.0f - 125.44f},   // closing: negative
         {0.0f, TouchPhase::Moved, -100.0f},
     };
     for (const auto& step : steps) {
@@ -161,7 +161,8 @@ TEST_F(PinchThroughHandlerTest, TwoFingersDownTogetherBeginThePinchTwiceAtTheSam
     std::vector<std::string> lines;
     auto previous = Platform::Log::SetSink([&](Platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
 
-    backend.QueueFrameTouches({Finger(0, TouchPhase::Began, {100.0f, 100.0f}), Finger(1, TouchPhase::Began, {200.0f, 300.0f})});
+    backend.QueueFrameTouches(
+        {Finger(0, TouchPhase::Began, {100.0f, 100.0f}), Finger(1, TouchPhase::Began, {200.0f, 300.0f})});
     Frames(1);
     EXPECT_EQ(mids, (std::vector<glm::vec3>{{150.0f, 200.0f, 0.0f}, {150.0f, 200.0f, 0.0f}}));
     EXPECT_EQ(pinch.MidPoint, glm::vec2(150.0f, 200.0f));
@@ -171,7 +172,8 @@ TEST_F(PinchThroughHandlerTest, TwoFingersDownTogetherBeginThePinchTwiceAtTheSam
 
     std::vector<float> pinches;
     pinch.OnPinch += [&](float amount) { pinches.push_back(amount); };
-    backend.QueueFrameTouches({Finger(0, TouchPhase::Moved, {90.0f, 100.0f}), Finger(1, TouchPhase::Moved, {210.0f, 300.0f})});
+    backend.QueueFrameTouches(
+        {Finger(0, TouchPhase::Moved, {90.0f, 100.0f}), Finger(1, TouchPhase::Moved, {210.0f, 300.0f})});
     Frames(1);
     Platform::Log::SetSink(std::move(previous));
     // Two moved touches: the first call reports the whole change, the second finds nothing new.

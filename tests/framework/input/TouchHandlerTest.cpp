@@ -71,8 +71,8 @@ TEST_F(TouchHandlerTest, TouchesAreDispatchedInPhaseOrderEventFirstThenGestures)
                                Finger(5, TouchPhase::Stationary), Finger(6, TouchPhase::Began)});
     Frames(1);
     EXPECT_EQ(journal, (Journal{"began 2", "gesture.began 2", "began 6", "gesture.began 6", "moved 4",
-                                "gesture.moved 4", "stationary 5", "gesture.stationary 5", "ended 1",
-                                "gesture.ended 1", "canceled 3", "gesture.canceled 3"}));
+                                "gesture.moved 4", "stationary 5", "gesture.stationary 5", "ended 1", "gesture.ended 1",
+                                "canceled 3", "gesture.canceled 3"}));
     std::vector<int> order;
     for (const Touch& t : handler.Touches()) order.push_back(t.fingerId);
     EXPECT_EQ(order, (std::vector<int>{2, 6, 4, 5, 1, 3}));
@@ -123,7 +123,8 @@ TEST_F(TouchHandlerTest, ChangingGesturesDuringDispatchIsRefused) {
     handler.Register<RecordingGesture>();
     handler.OnTouchBeginEvent += [&](Touch) { handler.Unregister<RecordingGesture>(); };
     std::vector<std::string> errors;
-    auto previous = Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { errors.emplace_back(text); });
+    auto previous =
+        Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { errors.emplace_back(text); });
     backend.QueueFrameTouches({Finger(1, TouchPhase::Began)});
     Frames(1);
     Platform::Log::SetSink(std::move(previous));
@@ -134,7 +135,8 @@ TEST_F(TouchHandlerTest, ChangingGesturesDuringDispatchIsRefused) {
 
 TEST_F(TouchHandlerTest, TryGetTouchAnswersWithinTheCount) {
     TouchHandler& handler = TouchHandler::Instance(engine);
-    backend.QueueFrameTouches({Finger(3, TouchPhase::Moved, {10.0f, 20.0f}), Finger(4, TouchPhase::Began, {1.0f, 2.0f})});
+    backend.QueueFrameTouches(
+        {Finger(3, TouchPhase::Moved, {10.0f, 20.0f}), Finger(4, TouchPhase::Began, {1.0f, 2.0f})});
     Frames(1);
 
     Touch touch;

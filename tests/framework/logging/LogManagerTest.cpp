@@ -19,7 +19,9 @@ struct Line {
 
 TEST(LogManagerTest, WritesTaggedAndUntaggedLinesAtTheirLevels) {
     std::vector<Line> lines;
-    auto previous = Platform::Log::SetSink([&](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    auto previous = Platform::Log::SetSink([&](LogLevel level, std::string_view text) {
+        lines.push_back({level, std::string(text)});
+    });
     const int context = 0;
 
     LogManager::Debug("debug");

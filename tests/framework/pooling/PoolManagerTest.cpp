@@ -108,7 +108,8 @@ TEST_F(PoolManagerTest, TakingPlacesTheObjectAndGivingBackReturnsItToTheEnd) {
 
     // Free now: c, a, b. The oldest free object comes next.
     std::vector<Node*> order;
-    for (int i = 0; i < 3; ++i) order.push_back(PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, &spawn, true));
+    for (int i = 0; i < 3; ++i)
+        order.push_back(PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, &spawn, true));
     EXPECT_EQ(order, (std::vector<Node*>{c, a, b}));
     EXPECT_EQ(a->GetComponent<PriceLabel>()->enables, 3) << "reused, not remade";
 }
@@ -117,7 +118,8 @@ TEST_F(PoolManagerTest, AnEmptyPoolRefillsByTen) {
     Node& spawn = engine.CreateNode("Destination");
     PoolManager::Instance(engine);
     std::vector<Node*> taken;
-    for (int i = 0; i < 50; ++i) taken.push_back(PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, &spawn, true));
+    for (int i = 0; i < 50; ++i)
+        taken.push_back(PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, &spawn, true));
     EXPECT_EQ(Container().ChildCount(), 0u);
     Node* fiftyFirst = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, &spawn, true);
     ASSERT_NE(fiftyFirst, nullptr);
@@ -162,7 +164,8 @@ TEST_F(PoolManagerTest, TimedGiveBackWaitsThenCallsTheActionFirst) {
     PoolManager::SetPoolObject(PoolManagerObjects::PriceText, kept->Handle(), 0.5f, [&] {
         calls.push_back(kept->Parent() == &spawn ? "action while out" : "action after");
     });
-    PoolManager::SetPoolObject(PoolManagerObjects::PriceText, destroyed->Handle(), 0.5f, [&] { calls.push_back("other action"); });
+    PoolManager::SetPoolObject(PoolManagerObjects::PriceText, destroyed->Handle(), 0.5f,
+                               [&] { calls.push_back("other action"); });
     destroyed->Destroy();
 
     Seconds(0.4);

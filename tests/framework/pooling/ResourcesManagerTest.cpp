@@ -15,9 +15,10 @@ using Platform::Node;
 class ResourcesManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
-        for (const char* path : {"Game/AirPlane/AirPlane", "Game/AirPlane/AirPlaneSpecial", "Game/AirPlane/AirPlaneMergeFX",
-                                 "Game/AirPlane/AirPlaneTrailDrawPath", "Game/AirPlane/AirPlaneTrailTargetPath",
-                                 "Game/Map/ZoneLockButton", "Game/PriceText"}) {
+        for (const char* path :
+             {"Game/AirPlane/AirPlane", "Game/AirPlane/AirPlaneSpecial", "Game/AirPlane/AirPlaneMergeFX",
+              "Game/AirPlane/AirPlaneTrailDrawPath", "Game/AirPlane/AirPlaneTrailTargetPath", "Game/Map/ZoneLockButton",
+              "Game/PriceText"}) {
             const std::string name = path;
             engine.resources().RegisterPrefab(path, [name](Node& root) {
                 root.CreateChild(name);  // tells the test which resource was made
@@ -25,7 +26,9 @@ protected:
             });
         }
     }
-    static std::string MadeFrom(const Node* node) { return node && node->ChildCount() ? node->Child(0).Name() : "none"; }
+    static std::string MadeFrom(const Node* node) {
+        return node && node->ChildCount() ? node->Child(0).Name() : "none";
+    }
 };
 
 TEST_F(ResourcesManagerTest, EachObjectComesFromItsOwnResource) {

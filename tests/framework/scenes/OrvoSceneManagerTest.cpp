@@ -26,9 +26,11 @@ protected:
     Platform::Log::Sink previousSink;
 
     void SetUp() override {
-        previousSink = Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink =
+            Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         for (const char* name : {"Opening", "Game", "Loading"})
-            engine.scenes().Register(name, [name](Platform::Engine& e, Platform::Scene&) { e.CreateNode(std::string(name) + "Root"); });
+            engine.scenes().Register(
+                name, [name](Platform::Engine& e, Platform::Scene&) { e.CreateNode(std::string(name) + "Root"); });
         manager.OnSceneLoadStarted += [this](OrvoScene scene) { events.push_back("started " + Name(scene)); };
         manager.OnSceneLoadCompleted += [this](OrvoScene scene) { events.push_back("completed " + Name(scene)); };
         manager.OnProgressChangedCallback += [this](float value) { progress.push_back(value); };

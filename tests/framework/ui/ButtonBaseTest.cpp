@@ -74,7 +74,8 @@ protected:
 
     ToggleBaseTest() {
         toggle.OnStateChanged += [this](bool state) { changes.push_back(state); };
-        toggle.SetKnob(knobNode.GetComponent<Platform::UiRect>()->HandleAs<Platform::UiRect>(), {0.0f, 0.0f}, {100.0f, 0.0f});
+        toggle.SetKnob(knobNode.GetComponent<Platform::UiRect>()->HandleAs<Platform::UiRect>(), {0.0f, 0.0f},
+                       {100.0f, 0.0f});
     }
     float KnobX() const { return knobNode.GetComponent<Platform::UiRect>()->AnchoredPosition().x; }
 };

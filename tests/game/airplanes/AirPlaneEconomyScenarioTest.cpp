@@ -39,9 +39,11 @@ protected:
     // went rather than taken from the game.
     static int64_t Expected(const Landing& landing) {
         const double distance = glm::distance(landing.start, landing.end);
-        const double capacity = AirPlaneConstants::values.MultiplyCapacity * std::pow(AirPlaneConstants::values.MultiplyCapacity, landing.level);
+        const double capacity = AirPlaneConstants::values.MultiplyCapacity *
+                                std::pow(AirPlaneConstants::values.MultiplyCapacity, landing.level);
         const double legs = landing.type == MovementType::Loop ? 2.0 : 1.0;
-        return std::max<int64_t>(1, static_cast<int64_t>(distance * capacity * legs * AirPlaneConstants::values.UnitDistanceRevenue));
+        return std::max<int64_t>(
+            1, static_cast<int64_t>(distance * capacity * legs * AirPlaneConstants::values.UnitDistanceRevenue));
     }
     int64_t Paid(size_t from) const {
         int64_t sum = 0;

@@ -78,8 +78,9 @@ protected:
             node.AddComponent<Game::Map::Destination>();
         }
         map = &mapRoot->AddComponent<Game::Map::Map>(0, destinations, mapRoot->CreateChild("Areas"),
-                                                    mapRoot->CreateChild("Zones"), mapRoot->CreateChild("AirPlanes"));
-        manager = &engine.CreateNode("MapManager").AddComponent<Game::Map::MapManager>(std::vector<Game::Map::Map*>{map});
+                                                     mapRoot->CreateChild("Zones"), mapRoot->CreateChild("AirPlanes"));
+        manager =
+            &engine.CreateNode("MapManager").AddComponent<Game::Map::MapManager>(std::vector<Game::Map::Map*>{map});
         manager->OnInject(udm);
         services->mapManager = manager->HandleAs<Game::Map::MapManager>();
         services->FlightCompleted += [this](const Game::AirPlanes::FlightReport& report) { flights.push_back(report); };
@@ -88,7 +89,7 @@ protected:
 
     // A record with `bought` destinations beyond the first and one airplane of each given level.
     static std::function<void(Helpers::User::UserProgress&)> Record(int32_t bought, std::vector<int32_t> levels,
-                                                                   int32_t destinationButtonLevel = -1) {
+                                                                    int32_t destinationButtonLevel = -1) {
         return [=](Helpers::User::UserProgress& progress) {
             auto& record = progress.MapSaveDatas[0];
             record.PurchasedDestinationCount = bought;
@@ -111,7 +112,9 @@ protected:
     }
     Platform::Node& DestinationNode(size_t i) const { return map->DestinationsParent()->Child(i); }
     Game::AirPlanes::ControlManager& Control() const { return *services->controlManager.Get(); }
-    float Rate(const Game::AirPlanes::AirPlane& airPlane) { return engine.tweens().TimeScale(airPlane.TweenerMovement()); }
+    float Rate(const Game::AirPlanes::AirPlane& airPlane) {
+        return engine.tweens().TimeScale(airPlane.TweenerMovement());
+    }
     // Runs frames until `count` more flights have been paid (or `limit` seconds pass).
     void UntilFlights(size_t count, double limit = 600.0) {
         const size_t target = flights.size() + count;

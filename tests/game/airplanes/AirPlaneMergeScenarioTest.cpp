@@ -100,7 +100,8 @@ protected:
             if (entry.AirPlaneCount > 0) expected[entry.AirPlaneLevel] += entry.AirPlaneCount;
         for (const AirPlane* plane : Planes()) ++made[plane->Level];
         EXPECT_EQ(made, expected);
-        EXPECT_EQ(static_cast<int32_t>(Planes().size()), GameProgress::GetMapAirPlaneAmount(*saved, saved->CurrentMapID));
+        EXPECT_EQ(static_cast<int32_t>(Planes().size()),
+                  GameProgress::GetMapAirPlaneAmount(*saved, saved->CurrentMapID));
     }
     // A merge bought with coins (shown or quick) and, while it plays, one more bought with an
     // advertisement; the map's airplanes per level once both are over.

@@ -98,10 +98,11 @@ TEST_F(AirPlaneMovementTest, EachFlightPaysByDistanceLevelAndIncomeAndTheLevelSh
     }
     // The flight now under way: level 3 takes 30 % off half the distance, never under 2 s a leg.
     const AirPlane& airPlane = OnlyAirPlane();
-    const float distance = glm::distance(airPlane.Movement().StartPosition()->Position(),
-                                         airPlane.Movement().EndPosition()->Position());
+    const float distance =
+        glm::distance(airPlane.Movement().StartPosition()->Position(), airPlane.Movement().EndPosition()->Position());
     const float leg = std::max(2.0f, distance * 0.5f * 0.7f);
-    EXPECT_NEAR(airPlane.Movement().Duration(), airPlane.Movement().Type() == MovementType::Loop ? 2 * leg : leg, 1e-4f);
+    EXPECT_NEAR(airPlane.Movement().Duration(), airPlane.Movement().Type() == MovementType::Loop ? 2 * leg : leg,
+                1e-4f);
 }
 
 TEST_F(AirPlaneMovementTest, TapSpeedSticksToTheNextFlightsAndTheRouteLineDrawsAtMostThreeTimesFaster) {

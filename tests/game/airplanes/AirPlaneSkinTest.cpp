@@ -166,8 +166,7 @@ TEST(AirPlaneSkinLoaderTest, BrokenSkinFilesAreRefusedWithTheirPlace) {
          "needs 3"},
         {R"({"format": 1, "skins": [{"parts": [{"color": "#ffffff", "points": [0,1,1,0,1]}]}], )" + special + "}",
          "odd number"},
-        {R"({"format": 1, "skins": [{"parts": [{"color": "#ffffff", "points": [0,1,1,0,-1,"x"]}]}], )" + special +
-             "}",
+        {R"({"format": 1, "skins": [{"parts": [{"color": "#ffffff", "points": [0,1,1,0,-1,"x"]}]}], )" + special + "}",
          "not a number"},
         {R"({"format": 1, "skins": [{"parts": [{"color": "#ffffff", "points": [0,1,1,0,-1,1e300]}]}], )" + special +
              "}",

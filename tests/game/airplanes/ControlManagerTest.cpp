@@ -65,7 +65,8 @@ TEST_F(ControlManagerTest, ATapOnAButtonChangesNoSpeedAndPlaysNoHaptic) {
     Tap(onButton);
     EXPECT_TRUE(increases.empty());
     EXPECT_EQ(Presets(), 0u);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Button_AirPlane.down", "Button_AirPlane.up", "Button_AirPlane.click"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"Button_AirPlane.down", "Button_AirPlane.up", "Button_AirPlane.click"}));
 }
 
 TEST_F(ControlManagerTest, ATapOnTheMapSpeedsUpAtOnceAndSlowsDownJustAfterThreeQuartersOfASecond) {

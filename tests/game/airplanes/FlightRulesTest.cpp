@@ -38,9 +38,9 @@ TEST(FlightRulesTest, EarningsFollowDistanceLevelLoopAndIncome) {
          std::numeric_limits<int32_t>::max()},
     };
     for (const EarningCase& c : cases) {
-        const float earning = FlightRules::FlightEarning(c.distance, c.level, c.isLoop, c.incomeLevel,
-                                                         c.multiplyCapacity, c.unitDistanceRevenue,
-                                                         c.incomeIncreaseAmount);
+        const float earning =
+            FlightRules::FlightEarning(c.distance, c.level, c.isLoop, c.incomeLevel, c.multiplyCapacity,
+                                       c.unitDistanceRevenue, c.incomeIncreaseAmount);
         EXPECT_EQ(FlightRules::TruncateToInt32(earning), c.paid) << c.name;
     }
 }
@@ -51,9 +51,8 @@ TEST(FlightRulesTest, ADamagedIncomeLevelEndsAtOnce) {
         FlightRules::FlightEarning(10.0f, 0, false, std::numeric_limits<int32_t>::max(), 3.0f, 1.0f, 0.04f);
     EXPECT_EQ(FlightRules::TruncateToInt32(earning), std::numeric_limits<int32_t>::max());
     // With no raise per level nothing changes after the first step either.
-    EXPECT_EQ(FlightRules::TruncateToInt32(FlightRules::FlightEarning(10.0f, 0, false,
-                                                                       std::numeric_limits<int32_t>::max(), 3.0f,
-                                                                       1.0f, 0.0f)),
+    EXPECT_EQ(FlightRules::TruncateToInt32(
+                  FlightRules::FlightEarning(10.0f, 0, false, std::numeric_limits<int32_t>::max(), 3.0f, 1.0f, 0.0f)),
               30);
 }
 

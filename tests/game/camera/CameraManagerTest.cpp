@@ -52,11 +52,13 @@ protected:
     // Two fingers down, then one frame in which `moved` fingers move by their deltas, then both up.
     void Pinch(glm::vec2 first, glm::vec2 second, glm::vec2 firstDelta, glm::vec2 secondDelta) {
         backend.QueueFrameTouches({Finger(0, first, TouchPhase::Began), Finger(1, second, TouchPhase::Began)});
-        auto phaseOf = [](glm::vec2 delta) { return delta == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved; };
+        auto phaseOf = [](glm::vec2 delta) {
+            return delta == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+        };
         backend.QueueFrameTouches({Finger(0, first + firstDelta, phaseOf(firstDelta), firstDelta),
                                    Finger(1, second + secondDelta, phaseOf(secondDelta), secondDelta)});
-        backend.QueueFrameTouches({Finger(0, first + firstDelta, TouchPhase::Ended),
-                                   Finger(1, second + secondDelta, TouchPhase::Ended)});
+        backend.QueueFrameTouches(
+            {Finger(0, first + firstDelta, TouchPhase::Ended), Finger(1, second + secondDelta, TouchPhase::Ended)});
         Frames(3);
     }
 };
@@ -67,7 +69,7 @@ TEST_F(CameraManagerTest, PanFollowsTheFingerAndStopsAtTheRectangleOnEachAxisAlo
         glm::vec2 expected;  // inside x -5..5, y -8..8
     };
     const std::vector<Case> cases{
-        {{3.0f, 2.0f}, {3.0f, 2.0f}},    {{9.0f, 2.0f}, {5.0f, 2.0f}},   {{-2.0f, -12.0f}, {-2.0f, -8.0f}},
+        {{3.0f, 2.0f}, {3.0f, 2.0f}},    {{9.0f, 2.0f}, {5.0f, 2.0f}}, {{-2.0f, -12.0f}, {-2.0f, -8.0f}},
         {{-7.0f, 11.0f}, {-5.0f, 8.0f}}, {{0.5f, 0.0f}, {0.5f, 0.0f}},
     };
     Build({.lens = 10.0f});
@@ -329,8 +331,10 @@ TEST_F(CameraManagerTest, AZoneWhoseCoinsDoNotSufficeShowsItselfForTwoSeconds) {
 TEST_F(CameraManagerTest, TheNewPlaceCameraLooksFromBehindTheMapOnlyWhenItStandsAtExactlyTen) {
     Build();
     Platform::Node& place = engine.CreateNode("Place");
-    for (const auto& [z, offset] : std::vector<std::pair<float, float>>{{10.0f, 10.0f}, {9.99f, -10.0f}, {-10.0f, -10.0f}}) {
-        Game::Camera::CameraData data{"New place", CameraTypes::NewDestionationCam, rig.newPlaceCam->GetNode().Handle()};
+    for (const auto& [z, offset] :
+         std::vector<std::pair<float, float>>{{10.0f, 10.0f}, {9.99f, -10.0f}, {-10.0f, -10.0f}}) {
+        Game::Camera::CameraData data{"New place", CameraTypes::NewDestionationCam,
+                                      rig.newPlaceCam->GetNode().Handle()};
         rig.newPlaceCam->GetNode().SetPosition({0.0f, 0.0f, z});
         data.SetFollowTarget(&place);
         EXPECT_EQ(rig.newPlaceCam->FollowOffset(), glm::vec3(0.0f, 0.0f, offset)) << "at z " << z;

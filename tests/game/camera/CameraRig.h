@@ -70,7 +70,8 @@ struct CameraRig {
     }
 };
 
-inline Platform::Touch Finger(int id, glm::vec2 position, Platform::TouchPhase phase, glm::vec2 delta = glm::vec2(0.0f)) {
+inline Platform::Touch Finger(int id, glm::vec2 position, Platform::TouchPhase phase,
+                              glm::vec2 delta = glm::vec2(0.0f)) {
     Platform::Touch touch;
     touch.fingerId = id;
     touch.position = position;

@@ -38,10 +38,12 @@ TEST_F(CameraScenarioTest, WherePlayerLeavesTheMapIsWhereTheNextStartOpensIt) {
     EXPECT_LT(panned.x, sceneView.x) << "the map follows the finger, so the view moves the other way";
     EXPECT_GT(panned.y, sceneView.y);
     EXPECT_EQ(User().Progress.CameraPos, panned);
-    backend->QueueFrameTouches({Finger(0, {340.0f, 960.0f}, TouchPhase::Began), Finger(1, {740.0f, 960.0f}, TouchPhase::Began)});
+    backend->QueueFrameTouches(
+        {Finger(0, {340.0f, 960.0f}, TouchPhase::Began), Finger(1, {740.0f, 960.0f}, TouchPhase::Began)});
     backend->QueueFrameTouches({Finger(0, {240.0f, 960.0f}, TouchPhase::Moved, {-100.0f, 0.0f}),
                                 Finger(1, {740.0f, 960.0f}, TouchPhase::Stationary)});
-    backend->QueueFrameTouches({Finger(0, {240.0f, 960.0f}, TouchPhase::Ended), Finger(1, {740.0f, 960.0f}, TouchPhase::Ended)});
+    backend->QueueFrameTouches(
+        {Finger(0, {240.0f, 960.0f}, TouchPhase::Ended), Finger(1, {740.0f, 960.0f}, TouchPhase::Ended)});
     Frames(3);
     EXPECT_NEAR(first.OrthographicSize, sceneZoom - 1.0f, 1e-4f);
 

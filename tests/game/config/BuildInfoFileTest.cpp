@@ -43,7 +43,8 @@ TEST_F(BuildInfoFileTest, TheBuildWritesItsStampIntoItsOwnFolder) {
 TEST_F(BuildInfoFileTest, AResourceAlreadyThereWins) {
     engine->resources().AddText("BuildInfo", R"({"version":"9.9","build_number":7,"build_environment":3})");
     ASSERT_TRUE(BuildInfoFile::AddTo(engine->resources()));
-    EXPECT_EQ(engine->resources().TryLoadText("BuildInfo"), R"({"version":"9.9","build_number":7,"build_environment":3})");
+    EXPECT_EQ(engine->resources().TryLoadText("BuildInfo"),
+              R"({"version":"9.9","build_number":7,"build_environment":3})");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "game/config/GameConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"
 
@@ -34,11 +34,10 @@ protected:
     Platform::Log::Sink previousSink;
 
     void SetUp() override {
-        previousSink = Platform::Log::SetSink(
-            [this](Platform::LogLevel level, std::string_view line) {
-                logLines.emplace_back(line);
-                if (level == Platform::LogLevel::Error) ++errorLines;
-            });
+        previousSink = Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line) {
+            logLines.emplace_back(line);
+            if (level == Platform::LogLevel::Error) ++errorLines;
+        });
         MakeEngine();
     }
 
@@ -171,14 +170,14 @@ TEST_F(GameConfigManagerTest, RemoteSectionTextsReplaceLocalOnesOnlyWhenReadable
         const char* remoteSection;  // the value under "game_airplane_config"
         float multiplyCapacity;     // 2 is the local text's
     } cases[] = {
-        {R"("{\"multiplyCapacity\":3.5}")", 3.5f},     // a JSON text in a string
-        {R"({"multiplyCapacity":4})", 4.0f},           // a JSON object in place
-        {R"("{\"unknown\":1}")", 0.0f},                // readable, so missing members are 0
-        {R"("")", 2.0f},                               // empty: no section, the local one
+        {R"("{\"multiplyCapacity\":3.5}")", 3.5f},  // a JSON text in a string
+        {R"({"multiplyCapacity":4})", 4.0f},        // a JSON object in place
+        {R"("{\"unknown\":1}")", 0.0f},             // readable, so missing members are 0
+        {R"("")", 2.0f},                            // empty: no section, the local one
         {R"("null")", 2.0f},
         {R"(null)", 2.0f},
-        {R"("{\"multiplyCapacity\":")", 2.0f},         // broken JSON
-        {R"("[1,2]")", 2.0f},                          // no object
+        {R"("{\"multiplyCapacity\":")", 2.0f},  // broken JSON
+        {R"("[1,2]")", 2.0f},                   // no object
         {R"(17)", 2.0f},
         {R"("{\"limitPerDestination\":3000000000}")", 2.0f},  // out of range for its field
         {R"("{\"multiplyCapacity\":1e300}")", 2.0f},

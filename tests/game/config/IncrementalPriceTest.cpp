@@ -57,8 +57,8 @@ TEST(IncrementalPriceTest, PriceRule) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(IncrementalPrice::Of(c.start, c.value, c.level, c.multiply, c.startLevelIndex), c.price)
-            << c.start << " + " << c.value << " x L + " << c.multiply << " x tri(L), level " << c.level
-            << " from " << c.startLevelIndex;
+            << c.start << " + " << c.value << " x L + " << c.multiply << " x tri(L), level " << c.level << " from "
+            << c.startLevelIndex;
 }
 
 TEST(IncrementalPriceTest, ButtonsReadTheirConstantsAndLevels) {

@@ -39,7 +39,8 @@ protected:
     Platform::Log::Sink previousSink;
 
     void SetUp() override {
-        previousSink = Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink =
+            Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -67,19 +68,35 @@ TEST_F(GameStateManagerTest, GuardedOperationsActOnlyInTheirState) {
         {GameState::SuccessView, [](auto& s) { s.TapToStartTapped(); }, "TapToStartTapped", GameState::SuccessView, {}},
         {GameState::Level, [](auto& s) { s.RetryTapped(); }, "RetryTapped", GameState::Level, {}},
         {GameState::GameView, [](auto& s) { s.RetryTapped(); }, "RetryTapped", GameState::GameView, {}},
-        {GameState::FailView, [](auto& s) { s.RetryTapped(); }, "RetryTapped", GameState::Level,
+        {GameState::FailView,
+         [](auto& s) { s.RetryTapped(); },
+         "RetryTapped",
+         GameState::Level,
          {"changed LevelLoad", "level load", "changed Level", "level started"}},
         {GameState::Level, [](auto& s) { s.SuccessEnded(); }, "SuccessEnded", GameState::Level, {}},
         {GameState::FailView, [](auto& s) { s.SuccessEnded(); }, "SuccessEnded", GameState::FailView, {}},
-        {GameState::SuccessView, [](auto& s) { s.SuccessEnded(); }, "SuccessEnded", GameState::Level,
+        {GameState::SuccessView,
+         [](auto& s) { s.SuccessEnded(); },
+         "SuccessEnded",
+         GameState::Level,
          {"changed LevelLoad", "level load", "changed Level", "level started"}},
         {GameState::GameView, [](auto& s) { s.LevelFail(); }, "LevelFail", GameState::GameView, {}},
-        {GameState::Level, [](auto& s) { s.LevelFail(); }, "LevelFail", GameState::FailView, {"changed FailView", "fail view"}},
+        {GameState::Level,
+         [](auto& s) { s.LevelFail(); },
+         "LevelFail",
+         GameState::FailView,
+         {"changed FailView", "fail view"}},
         {GameState::FailView, [](auto& s) { s.LevelSuccess(); }, "LevelSuccess", GameState::FailView, {}},
-        {GameState::Level, [](auto& s) { s.LevelSuccess(); }, "LevelSuccess", GameState::SuccessView,
+        {GameState::Level,
+         [](auto& s) { s.LevelSuccess(); },
+         "LevelSuccess",
+         GameState::SuccessView,
          {"changed SuccessView", "success view"}},
-        {GameState::Level, [](auto& s) { s.ChangeState(GameState::GameView); }, "ChangeState(GameView)",
-         GameState::GameView, {"changed GameView", "game view"}},
+        {GameState::Level,
+         [](auto& s) { s.ChangeState(GameState::GameView); },
+         "ChangeState(GameView)",
+         GameState::GameView,
+         {"changed GameView", "game view"}},
     };
     for (const auto& c : cases) {
         GameStateManager machine;

@@ -31,7 +31,8 @@ protected:
     }
     void TearDown() override { engine.reset(); }
     bool Logged(const std::string& text) const {
-        return std::any_of(logLines.begin(), logLines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(logLines.begin(), logLines.end(),
+                           [&](const auto& line) { return line.find(text) != std::string::npos; });
     }
 };
 

@@ -89,7 +89,8 @@ TEST(LeaderB_FakeRankCreatorTest, OneMapCompetitorsStartAtThreeAndStepThreeToFiv
 
 TEST(LeaderB_FakeRankCreatorTest, FromFortyDestinationsEveryCompetitorOwnsTheFirstMapAndRacesOnTheSecond) {
     const auto rows = InMakingOrder(Generate(90, 11));
-    const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.MapSaveDatas.size() == 2; });
+    const auto first =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.MapSaveDatas.size() == 2; });
     ASSERT_NE(first, rows.end());
     ASSERT_NE(first, rows.begin());
     EXPECT_GE((first - 1)->totalDestinationCount + 5, 40) << "the last one-map competitor comes within a step of 40";
@@ -139,7 +140,8 @@ TEST(LeaderB_FakeRankCreatorTest, AddOneDestinationRaisesEveryStoredTotal) {
 
 TEST(LeaderB_FakeRankCreatorTest, ThePlayerRanksByTheirDestinationsAndAMapMore) {
     LeaderB_FakeRankCreator table;
-    for (int32_t total : {30, 20, 20, 10}) table._LeaderBRankCreators.push_back({false, "c" + std::to_string(total), total, {}});
+    for (int32_t total : {30, 20, 20, 10})
+        table._LeaderBRankCreators.push_back({false, "c" + std::to_string(total), total, {}});
     Helpers::User::UserProgress progress;
     progress.UserName = "Me";
     struct Case {

@@ -10,12 +10,12 @@
 #include "game/camera/CameraManager.h"
 #include "game/config/GameConstants.h"
 #include "game/leaderboard/Button_LeaderBoard.h"
-#include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/leaderboard/LeaderB_EditNamePanel.h"
 #include "game/leaderboard/LeaderB_Manager.h"
 #include "game/leaderboard/LeaderB_Map.h"
 #include "game/leaderboard/LeaderB_Popup.h"
 #include "game/leaderboard/LeaderB_RankButton.h"
+#include "game/leaderboard/LeaderBoardEarnStarAnimation.h"
 #include "game/map/MapManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Node.h"
@@ -122,9 +122,8 @@ TEST_F(LeaderBoardScenarioTest, APlayerReachesVisitsAndRenamesOnTheLeaderBoard) 
         if (mapID < competitor->MapSaveDatas.size())
             for (const auto& group : competitor->MapSaveDatas[mapID].AirPlanes) stored += group.AirPlaneCount;
         EXPECT_EQ(static_cast<int32_t>(map.AirPlaneParent()->ChildCount()), stored) << "map " << mapID;
-        const int32_t bought = mapID < competitor->MapSaveDatas.size()
-                                   ? competitor->MapSaveDatas[mapID].PurchasedDestinationCount + 1
-                                   : 0;
+        const int32_t bought =
+            mapID < competitor->MapSaveDatas.size() ? competitor->MapSaveDatas[mapID].PurchasedDestinationCount + 1 : 0;
         EXPECT_EQ(static_cast<int32_t>(map.PurchasedMapDestinations().size()), bought) << "map " << mapID;
     }
     Seconds(5);

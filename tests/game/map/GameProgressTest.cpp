@@ -89,7 +89,10 @@ TEST(GameProgressTest, QueriesAnswerFromTheRecord) {
         {"destination sums stop too", Huge, [](P p) { return GameProgress::GetAllMapsDestinationAmount(p); },
          INT32_MAX},
         {"new player's highest level", NewPlayer, [](P p) { return GameProgress::GetAirPlaneHigherLevel(p); }, 0},
-        {"an emptied level still counts as highest", [] { return WithPlanes({{1, 3}, {4, 0}, {2, 1}}); },
+        {"an emptied level still counts as highest",
+         [] {
+             return WithPlanes({{1, 3}, {4, 0}, {2, 1}});
+         },
          [](P p) { return GameProgress::GetAirPlaneHigherLevel(p); }, 4},
         {"no airplane entries", [] { return WithPlanes({}); },
          [](P p) { return GameProgress::GetAirPlaneHigherLevel(p); }, 0},
@@ -113,8 +116,9 @@ TEST(GameProgressTest, QueriesAnswerFromTheRecord) {
 class GameProgressInstanceTest : public Testing::EngineFixture {};
 
 TEST_F(GameProgressInstanceTest, UnwiredInstanceAnswersAsForAPlayerWhoOwnsNothing) {
-    const GameProgress& progress = engine.CreateNode("Progress").AddComponent<GameProgress>(
-        Game::Map::MapDataNameCreator{}, Game::Map::ZonePriceData{});
+    const GameProgress& progress =
+        engine.CreateNode("Progress")
+            .AddComponent<GameProgress>(Game::Map::MapDataNameCreator{}, Game::Map::ZonePriceData{});
     EXPECT_EQ(progress.GetPurchasedDestinationCount(0), -1);
     EXPECT_EQ(progress.GetMapZoneCount(0), -1);
     EXPECT_EQ(progress.GetMapAirPlaneAmount(0), 0);

@@ -10,8 +10,8 @@
 #include "game/map/Map.h"
 #include "game/map/MapManager.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"
 

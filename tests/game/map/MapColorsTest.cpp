@@ -24,9 +24,15 @@ TEST_F(MapColorsTest, ShapesGoToTheFirstListWhoseKeyTheirNameHolds) {
     Platform::Node& root = engine.CreateNode("Colors");
     auto& colors = root.AddComponent<MapColors>(palette);
     const std::vector<std::pair<std::string, const MapColors::Sprites*>> cases{
-        {"RoadOutline", &colors._roads},   {"Coast outlines", &colors._outlines}, {"boarders", &colors._boarders},
-        {"LAKES", &colors._lakes},         {"Pattern", &colors._patterns},        {"Park 2", &colors._parks},
-        {"ocean", &colors._ocean},         {"landsGrey", &colors._landsGrey},     {"Zone 1", nullptr},
+        {"RoadOutline", &colors._roads},
+        {"Coast outlines", &colors._outlines},
+        {"boarders", &colors._boarders},
+        {"LAKES", &colors._lakes},
+        {"Pattern", &colors._patterns},
+        {"Park 2", &colors._parks},
+        {"ocean", &colors._ocean},
+        {"landsGrey", &colors._landsGrey},
+        {"Zone 1", nullptr},
         {"lake", nullptr},
     };
     for (const auto& [name, list] : cases) root.CreateChild(name).AddComponent<Platform::FilledPolygon>();
@@ -36,8 +42,8 @@ TEST_F(MapColorsTest, ShapesGoToTheFirstListWhoseKeyTheirNameHolds) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& [name, list] = cases[i];
         const Platform::Drawable* shape = root.Child(i).GetComponent<Platform::Drawable>();
-        const MapColors::Sprites* all[] = {&colors._roads, &colors._outlines, &colors._boarders, &colors._lakes,
-                                           &colors._patterns, &colors._parks, &colors._ocean, &colors._landsGrey};
+        const MapColors::Sprites* all[] = {&colors._roads,    &colors._outlines, &colors._boarders, &colors._lakes,
+                                           &colors._patterns, &colors._parks,    &colors._ocean,    &colors._landsGrey};
         for (const MapColors::Sprites* candidate : all) {
             const bool in = std::any_of(candidate->begin(), candidate->end(),
                                         [&](const auto& sprite) { return sprite.Get() == shape; });

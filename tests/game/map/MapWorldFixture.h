@@ -74,9 +74,7 @@ protected:
 
     static bool Shown(const Platform::Ref<Platform::Node>& node) { return node && node->ActiveSelf(); }
     static std::string Label(const Game::Map::Destination& destination) { return destination._stateNameText->text; }
-    static float LabelAlpha(const Game::Map::Destination& destination) {
-        return destination._stateNameText->color.a;
-    }
+    static float LabelAlpha(const Game::Map::Destination& destination) { return destination._stateNameText->color.a; }
 };
 
 }  // namespace Testing

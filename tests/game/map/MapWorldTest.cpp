@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "game/user/MoneyText.h"
 #include "MapWorldFixture.h"
+#include "game/user/MoneyText.h"
 
 namespace {
 
@@ -234,7 +234,8 @@ TEST_F(MapWorldTest, MarkersKeepTheirSizeOnScreenUpToTheirLargest) {
         camera->Zoom(camera->OrthographicSize - zoom);
         Frames(1);
         const float size = camera->OrthographicSize;
-        const float expected = std::min(destination.scaleConfig._scale * size / 5.0f, destination.scaleConfig._maxScale);
+        const float expected =
+            std::min(destination.scaleConfig._scale * size / 5.0f, destination.scaleConfig._maxScale);
         EXPECT_FLOAT_EQ(destination.scaleConfig.node->LocalScale().x, expected) << size;
         EXPECT_FLOAT_EQ(lock._scaleMode.node->LocalScale().x,
                         std::min(lock._scaleMode._scale * size / 5.0f, lock._scaleMode._maxScale))
@@ -247,8 +248,8 @@ TEST_F(MapWorldTest, ColourModesRepaintEveryMap) {
     Frames(1);
     const auto& palette = Palette();
     const std::vector<std::pair<const MapColors::Sprites*, const Game::Map::MapPalette::Pair*>> lists{
-        {&world.colors->_ocean, &palette.Ocean},       {&world.colors->_landsGrey, &palette.LandsGrey},
-        {&world.colors->_lakes, &palette.Lakes},       {&world.colors->_boarders, &palette.Borders},
+        {&world.colors->_ocean, &palette.Ocean},      {&world.colors->_landsGrey, &palette.LandsGrey},
+        {&world.colors->_lakes, &palette.Lakes},      {&world.colors->_boarders, &palette.Borders},
         {&world.colors->_outlines, &palette.Outline},
     };
     for (const bool dark : {true, false}) {

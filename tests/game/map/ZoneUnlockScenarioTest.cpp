@@ -29,7 +29,9 @@ using Helpers::User::UserProgress;
 constexpr int32_t kZone1Count = 6;
 constexpr int32_t kZone2Count = 17;
 
-int32_t PriceOf(int32_t mapID, int32_t zoneID) { return GameProgress::Instance()->ZonePricedata.GetPriceZone(mapID, zoneID); }
+int32_t PriceOf(int32_t mapID, int32_t zoneID) {
+    return GameProgress::Instance()->ZonePricedata.GetPriceZone(mapID, zoneID);
+}
 
 class ZoneUnlockScenarioTest : public Testing::BootFixture {
 protected:
@@ -43,7 +45,9 @@ protected:
     Platform::Node& Zone(int32_t mapID, size_t zoneID) {
         return MapManager::Instance()->FindMap(mapID)->MapZoneLockLayerParent()->Child(zoneID);
     }
-    ZoneLockButton& Lock(int32_t mapID, size_t zoneID) { return *Zone(mapID, zoneID).Child(1).GetComponent<ZoneLockButton>(); }
+    ZoneLockButton& Lock(int32_t mapID, size_t zoneID) {
+        return *Zone(mapID, zoneID).Child(1).GetComponent<ZoneLockButton>();
+    }
     bool PriceShown(ZoneLockButton& lock) { return lock._pricePanel->ActiveInHierarchy(); }
     bool TakesTaps(ZoneLockButton& lock) {
         return lock._canvasGroup->Interactable() && lock._canvasGroup->BlocksRaycasts() && lock._clickButton->Enabled();
@@ -63,7 +67,8 @@ protected:
         const glm::vec3 screen = camera->WorldToScreenPoint(Lock(mapID, zoneID).GetNode().Position());
         const glm::vec2 size = engine().input().ScreenSize();
         ASSERT_TRUE(screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y) << "the lock is off screen";
-        for (auto& touches : Platform::EventSystem::TapTouches({screen.x, screen.y})) backend->QueueFrameTouches(touches);
+        for (auto& touches : Platform::EventSystem::TapTouches({screen.x, screen.y}))
+            backend->QueueFrameTouches(touches);
         Frames(2);
     }
 };
@@ -197,9 +202,9 @@ TEST_F(ZoneUnlockScenarioTest, TheZoneOfferOnThePlayScreenServesTheFirstTwoZones
         bool shown;
         int32_t zone;
     };
-    for (const Case c : {Case{"below zone 1's count", kZone1Count - 1, 0, false, 0},
-                         Case{"zone 1", kZone1Count, 0, true, 1}, Case{"zone 2", kZone2Count, 1, true, 2},
-                         Case{"beyond zone 2", 30, 2, false, 0}}) {
+    for (const Case c :
+         {Case{"below zone 1's count", kZone1Count - 1, 0, false, 0}, Case{"zone 1", kZone1Count, 0, true, 1},
+          Case{"zone 2", kZone2Count, 1, true, 2}, Case{"beyond zone 2", 30, 2, false, 0}}) {
         SCOPED_TRACE(c.what);
         BootWith([&](UserProgress& progress) { AtDestinationLevel(progress, c.level, c.openZones); });
         // A map of more zones would cap the destinations at the next one; the offer still stays away.

@@ -40,13 +40,19 @@ TEST(MapSaveDataTest, MergesAsTheMapsAndTheLevelsSay) {
     };
     const Case cases[] = {
         {"four level-2 and one level-3", {{2, 4}, {3, 1}}, true, {{2, 1}, {3, 2}}, -2},
-        {"a new level goes after higher levels until the next ordering", {{0, 1}, {1, 1}, {4, 3}, {6, 1}}, true,
-         {{0, 1}, {1, 1}, {4, 0}, {6, 1}, {5, 1}}, -2},
+        {"a new level goes after higher levels until the next ordering",
+         {{0, 1}, {1, 1}, {4, 3}, {6, 1}},
+         true,
+         {{0, 1}, {1, 1}, {4, 0}, {6, 1}, {5, 1}},
+         -2},
         {"three at the top level stop every merge", {{1, 3}, {9, 3}}, false, {{1, 3}, {9, 3}}, 0},
         {"the lowest level with three merges first", {{5, 3}, {2, 3}}, true, {{2, 0}, {5, 3}, {3, 1}}, -2},
         {"nothing has three", {{0, 2}, {1, 2}}, false, {{0, 2}, {1, 2}}, 0},
-        {"of two entries of one level, the first in the list", {{1, 3}, {1, 4}, {2, 0}}, true,
-         {{1, 0}, {1, 4}, {2, 1}}, -2},
+        {"of two entries of one level, the first in the list",
+         {{1, 3}, {1, 4}, {2, 0}},
+         true,
+         {{1, 0}, {1, 4}, {2, 1}},
+         -2},
         {"level 8 becomes level 9", {{8, 3}}, true, {{8, 0}, {9, 1}}, -2},
     };
     for (const Case& c : cases) {
@@ -90,8 +96,10 @@ TEST(MapSaveDataTest, BuyingAirplanesOrdersTheListAndCountsOnlyKnownLevels) {
         SCOPED_TRACE(c.name);
         MapSaveData map = WithPlanes(c.before);
         const int total = map.MapTotalAirPlanesCount;
-        if (c.customLevel < 0) map.BuyAirPlane();
-        else map.BuyCustomLevelAirPlane(c.customLevel);
+        if (c.customLevel < 0)
+            map.BuyAirPlane();
+        else
+            map.BuyCustomLevelAirPlane(c.customLevel);
         EXPECT_EQ(map.AirPlanes, c.after);
         EXPECT_EQ(map.MapTotalAirPlanesCount, total + c.totalChange);
     }

@@ -32,7 +32,7 @@ TEST(MoneyTextTest, WritesAmountsInStepsOfAThousand) {
         {1000000000000000000, "$1ab"},
         {std::numeric_limits<int64_t>::max(), "$9.2ab"},
         {-5, "$-5"},
-        {-1000, "$-1000"},  // negative amounts never step down
+        {-1000, "$-1000"},            // negative amounts never step down
         {-123456789, "$-123456792"},  // the nearest float, written out whole
         {std::numeric_limits<int64_t>::min(), "$-9223372036854775808"},
     };

@@ -180,7 +180,8 @@ TEST(UserProgressJsonTest, ANameThatIsNotUtf8IsWrittenWithReplacementCharacters)
 UserProgress RandomRecord(Platform::Random& random) {
     const auto text = [&]() -> std::optional<std::string> {
         if (random.Range(0, 4) == 0) return std::nullopt;
-        static const char* pieces[] = {"a", "Z", "0", " ", "\"", "\\", "/", "\n", "\t", "\x01", "é", "€", "😀", "{", "]"};
+        static const char* pieces[] = {"a",  "Z",    "0", " ", "\"", "\\", "/", "\n",
+                                       "\t", "\x01", "é", "€", "😀",  "{",  "]"};
         std::string made;
         for (int n = random.Range(0, 12); n > 0; --n) made += pieces[random.Range(0, 15)];
         return made;

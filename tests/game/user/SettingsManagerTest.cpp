@@ -38,7 +38,9 @@ protected:
         services.SetHapticsActive = [this](bool active) { hapticSwitches.push_back(active); };
         services.EnableNotification = [this] { ++enables; };
         services.DisableNotification = [this] { ++disables; };
-        services.RequestPermissionForIos = [this](std::function<void(bool)> answer) { pendingAnswer = std::move(answer); };
+        services.RequestPermissionForIos = [this](std::function<void(bool)> answer) {
+            pendingAnswer = std::move(answer);
+        };
         services.IsIphonePlatform = iphone;
         manager->OnInject(std::move(services));
         manager->OnSettingsChanged += [this](SettingsData settings) { announced.push_back(settings); };
@@ -84,7 +86,8 @@ TEST_F(SettingsManagerTest, EveryChangeIsStoredAnnouncedAndSurvivesARestart) {
     auto manager = MakeManager();
     manager->MusicStateChanged(false);
     manager->SoundStateChanged(false);
-    EXPECT_EQ(Stored(), R"({"music_state":false,"effects_state":false,"notification_state":true,"vibration_state":true})");
+    EXPECT_EQ(Stored(),
+              R"({"music_state":false,"effects_state":false,"notification_state":true,"vibration_state":true})");
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced[0], (SettingsData{false, true, true, true}));
     EXPECT_EQ(announced[1], (SettingsData{false, false, true, true}));

@@ -12,8 +12,8 @@
 #include "game/user/PrefsManager.h"
 #include "game/user/SaveFileCodec.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"
 

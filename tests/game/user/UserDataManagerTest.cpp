@@ -280,8 +280,7 @@ TEST_F(UserDataManagerTest, PurchasesPayBookAndSave) {
             EXPECT_EQ(udm.Progress.*kind.level, levelBefore + 1);
             // A destination announces once more, between its two steps.
             std::vector<int64_t> expected = c.announcements;
-            if (kind.isDestination)
-                expected.insert(expected.end(), {c.coinsAfter, -1});
+            if (kind.isDestination) expected.insert(expected.end(), {c.coinsAfter, -1});
             EXPECT_EQ(announced, expected);
             EXPECT_EQ(SavedRecord(), udm.Progress);
         }

@@ -92,8 +92,8 @@ TEST(SoundSynthTest, TonesFollowEachOtherAndStartAndEndSilently) {
     EXPECT_EQ(secondPeak, 32767);
 
     // Nonsense makes no sound rather than a huge one.
-    const std::vector<Tone> nonsense{{NAN, 0.0f, 0.1f, 0.5f}, {440.0f, 0.0f, NAN, 0.5f}, {440.0f, 0.0f, -1.0f, 0.5f},
-                                     {440.0f, 0.0f, 0.01f, 7.0f}};
+    const std::vector<Tone> nonsense{
+        {NAN, 0.0f, 0.1f, 0.5f}, {440.0f, 0.0f, NAN, 0.5f}, {440.0f, 0.0f, -1.0f, 0.5f}, {440.0f, 0.0f, 0.01f, 7.0f}};
     const auto odd = SoundSynth::Render(nonsense);
     EXPECT_EQ(odd.size(), 4410u + 441u);
     EXPECT_TRUE(WavFile::Describe(SoundSynth::Wav(tones)));

@@ -23,7 +23,8 @@ protected:
     std::vector<std::string> finished;
 
     CameraBrainTest() {
-        brain.blendFinished.Connect([this](Ref<VirtualCamera> cam) { finished.push_back(cam ? cam->GetNode().Name() : "?"); });
+        brain.blendFinished.Connect(
+            [this](Ref<VirtualCamera> cam) { finished.push_back(cam ? cam->GetNode().Name() : "?"); });
     }
 
     VirtualCamera& MakeCamera(const std::string& name, glm::vec3 position, float size, int priority) {

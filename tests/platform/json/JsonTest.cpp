@@ -59,9 +59,8 @@ TEST(JsonWriterTest, WritesCompactlyInCallOrder) {
         .Write("name", "Ünïcode \"q\"\n")
         .Write("pos", pos)
         .WriteEnum("fire", Fire::Hour);
-    EXPECT_EQ(out.ToText(),
-              R"({"zeta":true,"alpha":-1,"coin":9007199254740993,"unset":null,"name":"Ünïcode \"q\"\n",)"
-              R"("pos":{"x":0.0,"y":0.1,"z":-2.5},"fire":2})");
+    EXPECT_EQ(out.ToText(), R"({"zeta":true,"alpha":-1,"coin":9007199254740993,"unset":null,"name":"Ünïcode \"q\"\n",)"
+                            R"("pos":{"x":0.0,"y":0.1,"z":-2.5},"fire":2})");
 }
 
 TEST(JsonWriterTest, FloatsTakeTheirShortestRoundTripForm) {
@@ -70,9 +69,15 @@ TEST(JsonWriterTest, FloatsTakeTheirShortestRoundTripForm) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0f, "0.0"},          {5.0f, "5.0"},      {0.1f, "0.1"},          {-0.0f, "-0.0"},
-        {123.456f, "123.456"},  {1e-45f, "1e-45"},  {3.4028235e38f, "3.4028235e+38"},
-        {16777216.0f, "16777216.0"}, {std::numeric_limits<float>::quiet_NaN(), "null"},
+        {0.0f, "0.0"},
+        {5.0f, "5.0"},
+        {0.1f, "0.1"},
+        {-0.0f, "-0.0"},
+        {123.456f, "123.456"},
+        {1e-45f, "1e-45"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {16777216.0f, "16777216.0"},
+        {std::numeric_limits<float>::quiet_NaN(), "null"},
         {std::numeric_limits<float>::infinity(), "null"},
     };
     for (const Case& c : cases) {
@@ -101,8 +106,13 @@ TEST(JsonWriterTest, FloatsReadBackBitForBit) {
 
 TEST(JsonWriterTest, BrokenUtf8BecomesReplacementCharacters) {
     JsonWriter out;
-    out.Write("name", std::string_view("a\xFF" "b\xC3", 4)).Write("ok", "é€😀");
-    EXPECT_EQ(out.ToText(), "{\"name\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\",\"ok\":\"é€😀\"}");
+    out.Write("name", std::string_view("a\xFF"
+                                       "b\xC3",
+                                       4))
+        .Write("ok", "é€😀");
+    EXPECT_EQ(out.ToText(),
+              "{\"name\":\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\",\"ok\":\"é€😀\"}");
 }
 
 TEST(JsonUtf8Test, ValidatesWellFormedSequencesOnly) {
@@ -174,8 +184,7 @@ TEST(JsonReaderTest, ReadsTolerantly) {
              EXPECT_FALSE(s.id);
              EXPECT_EQ(s.fire, Fire::Minute);
          }},
-        {"any order, unknown members ignored",
-         R"({"extra":[1,2],"name":"Ada","count":3,"flag":false,"more":{"x":9}})",
+        {"any order, unknown members ignored", R"({"extra":[1,2],"name":"Ada","count":3,"flag":false,"more":{"x":9}})",
          [](const Sample& s) {
              EXPECT_FALSE(s.flag);
              EXPECT_EQ(s.count, 3);
@@ -223,14 +232,8 @@ TEST(JsonReaderTest, ReadsTolerantly) {
 
 TEST(JsonReaderTest, NumbersOutOfRangeKeepTheValueAndFailAStrictRead) {
     const char* cases[] = {
-        R"({"count":2147483648})",
-        R"({"count":-2147483649})",
-        R"({"count":1.5})",
-        R"({"coins":9223372036854775808})",
-        R"({"coins":1e19})",
-        R"({"speed":1e39})",
-        R"({"fire":3})",
-        R"({"fire":"Day"})",
+        R"({"count":2147483648})", R"({"count":-2147483649})", R"({"count":1.5})", R"({"coins":9223372036854775808})",
+        R"({"coins":1e19})",       R"({"speed":1e39})",        R"({"fire":3})",    R"({"fire":"Day"})",
         R"({"pos":{"x":-1e300}})",
     };
     for (const char* text : cases) {
@@ -292,11 +295,9 @@ TEST(JsonReaderTest, ArraysOfRecords) {
     EXPECT_EQ(read(R"({})", before).size(), 1u);
 
     JsonWriter out;
-    out.WriteArray("items", items, [](JsonWriter& w, const Item& item) {
-        w.Write("level", item.level).Write("count", item.count);
-    });
-    EXPECT_EQ(out.ToText(),
-              R"({"items":[{"level":1,"count":2},{"level":0,"count":3},{"level":0,"count":0}]})");
+    out.WriteArray("items", items,
+                   [](JsonWriter& w, const Item& item) { w.Write("level", item.level).Write("count", item.count); });
+    EXPECT_EQ(out.ToText(), R"({"items":[{"level":1,"count":2},{"level":0,"count":3},{"level":0,"count":0}]})");
     JsonWriter none;
     none.WriteArray("items", std::vector<Item>{}, [](JsonWriter&, const Item&) {});
     EXPECT_EQ(none.ToText(), R"({"items":null})");

@@ -18,8 +18,8 @@ namespace {
 
 using glm::vec2;
 using Platform::Color;
-using Platform::DrawBatch;
 using Platform::Drawable;
+using Platform::DrawBatch;
 using Platform::FilledPolygon;
 using Platform::Node;
 

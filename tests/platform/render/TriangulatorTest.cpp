@@ -85,7 +85,8 @@ void ExpectCovers(const Case& c, const Mesh2D& mesh) {
         if (doubled <= 1e-6) continue;
         const vec2 centre = (a + b + d) / 3.0f;
         EXPECT_TRUE(Inside(c.outline, centre)) << c.name << ": triangle " << t << " outside the outline";
-        for (const Ring& hole : c.holes) EXPECT_FALSE(Inside(hole, centre)) << c.name << ": triangle " << t << " in a hole";
+        for (const Ring& hole : c.holes)
+            EXPECT_FALSE(Inside(hole, centre)) << c.name << ": triangle " << t << " in a hole";
     }
     EXPECT_NEAR(total, expected, expected * 1e-5 + 1e-6) << c.name;
 }
@@ -99,8 +100,7 @@ TEST(TriangulatorTest, CoversOutlinesAndLeavesHolesOpen) {
         {"comb", Comb(12), {}},
         {"flat corners and repeats", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}, {}},
         {"squares touching at a corner", {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {0, 2}}, {}},
-        {"a bay closed by a touching point",
-         {{0, 0}, {6, 0}, {6, 6}, {3, 6}, {4, 4}, {2, 4}, {3, 6}, {0, 6}}, {}},
+        {"a bay closed by a touching point", {{0, 0}, {6, 0}, {6, 6}, {3, 6}, {4, 4}, {2, 4}, {3, 6}, {0, 6}}, {}},
         {"square with a hole", Square({0, 0}, 10), {Square({3, 3}, 4)}},
         {"hole wound like the outline", Square({0, 0}, 10), {Reversed(Reversed(Square({3, 3}, 4)))}},
         {"two holes side by side", Square({0, 0}, 10), {Square({1, 1}, 3), Square({6, 1}, 3)}},
@@ -136,7 +136,8 @@ TEST(TriangulatorTest, CoversEveryShapeOfTheShippedMaps) {
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no maps under " << folder;
     auto ring = [](const nlohmann::json& flat) {
         Ring points;
-        for (size_t i = 0; i + 1 < flat.size(); i += 2) points.push_back({flat[i].get<float>(), flat[i + 1].get<float>()});
+        for (size_t i = 0; i + 1 < flat.size(); i += 2)
+            points.push_back({flat[i].get<float>(), flat[i + 1].get<float>()});
         return points;
     };
     int shapes = 0;

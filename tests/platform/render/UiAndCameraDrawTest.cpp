@@ -88,8 +88,8 @@ TEST_F(UiAndCameraDrawTest, FillAmountCutsTheImage) {
     image.GetNode().GetComponent<Platform::UiRect>()->SetSizeDelta({100.0f, 100.0f});
     image.SetFillMethod(Platform::FillMethod::Radial360);
     const float wedge = 1250.0f * std::tan(glm::radians(36.0f));
-    for (const auto& [fill, area] : {std::pair{0.1f, wedge}, {0.25f, 2500.0f}, {0.6f, 5000.0f + wedge},
-                                     {0.875f, 8750.0f}, {1.0f, 10000.0f}}) {
+    for (const auto& [fill, area] :
+         {std::pair{0.1f, wedge}, {0.25f, 2500.0f}, {0.6f, 5000.0f + wedge}, {0.875f, 8750.0f}, {1.0f, 10000.0f}}) {
         image.SetFillAmount(fill);
         drawer.Build(engine, list);
         EXPECT_NEAR(Area(), area, 0.5f) << fill;

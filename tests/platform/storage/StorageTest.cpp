@@ -30,7 +30,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 class LogCapture {
 public:
     LogCapture()
-        : previous_(Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+        : previous_(
+              Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { lines.emplace_back(line); })) {
+    }
     ~LogCapture() { Platform::Log::SetSink(previous_); }
     std::vector<std::string> lines;
 

@@ -69,7 +69,8 @@ TEST_F(PathTweenTest, PassesThroughItsPointsAndEndsOnItsLastOrFirst) {
         const auto track = Fly(route, 5, &node);
         EXPECT_EQ(track.back(), route.closed ? route.points.front() : route.points.back());
         float longestStep = 0.0f;
-        for (size_t i = 1; i < track.size(); ++i) longestStep = std::max(longestStep, glm::distance(track[i - 1], track[i]));
+        for (size_t i = 1; i < track.size(); ++i)
+            longestStep = std::max(longestStep, glm::distance(track[i - 1], track[i]));
         for (const glm::vec3& point : route.points) {
             float nearest = 1e9f;
             for (const glm::vec3& position : track) nearest = std::min(nearest, glm::distance(point, position));

@@ -215,7 +215,8 @@ TEST_F(TweenControlTest, SequencePlacesChildrenAndFiresItsCallbacksEveryPass) {
     Frames(1);
     const TweenHandle late = MoveX(a, 0.0f, 0.1f);
     std::vector<std::string> warnings;
-    auto previous = Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { warnings.emplace_back(text); });
+    auto previous =
+        Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { warnings.emplace_back(text); });
     started.Append(late);
     Platform::Log::SetSink(previous);
     EXPECT_EQ(warnings.size(), 1u);
@@ -251,7 +252,8 @@ TEST_F(TweenControlTest, RoutineAwaitsCompletionAndStaleHandlesStayHarmless) {
 
 TEST_F(TweenControlTest, ThrowingCallbackIsLoggedAndTheEngineGoesOn) {
     std::vector<std::string> lines;
-    auto previous = Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto previous =
+        Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
     Node& node = engine.CreateNode("n");
     tweens.DelayedCall(0.1f, [] { throw std::runtime_error("boom"); });
     MoveX(node, 1.0f, 0.2f);
@@ -311,8 +313,7 @@ TEST_F(TweenControlTest, AClockLeavesItsEasedFractionForItsOwnerAndEndsWithItsNo
     Node& node = engine.CreateNode("n");
     Platform::TweenClock clock;
     int completed = 0;
-    const TweenHandle handle =
-        tweens.Clock(node, clock, 1.0f).SetEase(Ease::InQuad).OnComplete([&] { ++completed; });
+    const TweenHandle handle = tweens.Clock(node, clock, 1.0f).SetEase(Ease::InQuad).OnComplete([&] { ++completed; });
     Frames(30);
     EXPECT_TRUE(clock.ticked);
     EXPECT_NEAR(clock.fraction, 0.25f, 1e-3f) << "eased";

@@ -45,10 +45,10 @@ TEST_F(TweenTimingTest, EndValuesLandExactlyAndLeftoverTimeCarriesOver) {
         {"one pass ending between frames", [](auto& t, auto& n) { MoveX(t, n, 0.31f); }, 19, 10.0f, true},
         {"delay, then half way", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetDelay(0.25f); }, 30, 5.0f, false},
         {"delay, then the end", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetDelay(0.25f); }, 45, 10.0f, true},
-        {"yoyo twice: back on the start", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetLoops(2, LoopType::Yoyo); },
-         60, 0.0f, true},
-        {"yoyo three times: on the end", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetLoops(3, LoopType::Yoyo); },
-         90, 10.0f, true},
+        {"yoyo twice: back on the start", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetLoops(2, LoopType::Yoyo); }, 60,
+         0.0f, true},
+        {"yoyo three times: on the end", [](auto& t, auto& n) { MoveX(t, n, 0.5f).SetLoops(3, LoopType::Yoyo); }, 90,
+         10.0f, true},
         {"yoyo: leftover runs back", [](auto& t, auto& n) { MoveX(t, n, 0.31f).SetLoops(2, LoopType::Yoyo); }, 19,
          10.0f * (0.31f - leftover) / 0.31f, false},
         {"restart three times: on the end", [](auto& t, auto& n) { MoveX(t, n, 0.3f).SetLoops(3); }, 54, 10.0f, true},
@@ -58,8 +58,8 @@ TEST_F(TweenTimingTest, EndValuesLandExactlyAndLeftoverTimeCarriesOver) {
          [](auto& t, auto& n) { MoveX(t, n, 0.2f).SetLoops(-1, LoopType::Yoyo); }, 66, 5.0f, false},
         {"sequence: leftover goes to the next child", sequenceOfTwo, 19, 10.0f - 14.0f * leftover / 0.4f, false},
         {"sequence: on the last end", sequenceOfTwo, 43, -4.0f, true},
-        {"yoyo sequence: back on the start",
-         [&](auto& t, auto& n) { sequenceOfTwo(t, n).SetLoops(2, LoopType::Yoyo); }, 86, 0.0f, true},
+        {"yoyo sequence: back on the start", [&](auto& t, auto& n) { sequenceOfTwo(t, n).SetLoops(2, LoopType::Yoyo); },
+         86, 0.0f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,8 +4,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiDrawList.h"
-#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiLayout.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST_F(EventSystemTest, NonInteractableButtonsSwallowTapsAndDisabledOnesPassThem
     group.SetInteractable(true);
     buy.GetComponent<Testing::PointerProbe>()->SetEnabled(false);
     EXPECT_TRUE(events.Tap(point));
-    EXPECT_EQ(Take(), (Calls{"Panel.down", "Panel.up", "Panel.click"})) << "a switched-off target hands taps to its parent";
+    EXPECT_EQ(Take(), (Calls{"Panel.down", "Panel.up", "Panel.click"}))
+        << "a switched-off target hands taps to its parent";
 
     EXPECT_TRUE(events.Tap({120.0f, 120.0f}));
     EXPECT_EQ(Take(), (Calls{"Icon.down", "Icon.up", "Icon.click"}));

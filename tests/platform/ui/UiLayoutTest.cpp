@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiLayout.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void ExpectRect(const std::optional<Rect>& actual, Rect expected, const std::str
 
 struct ScreenCase {
     glm::vec2 screen;
-    float scale;        // pixels per canvas unit
-    glm::vec2 canvas;   // canvas size in units
+    float scale;       // pixels per canvas unit
+    glm::vec2 canvas;  // canvas size in units
 };
 
 TEST_F(UiLayoutTest, AnchorsPlaceElementsOnTheReferenceCanvasAtTwoScreenSizes) {
@@ -55,11 +55,13 @@ TEST_F(UiLayoutTest, AnchorsPlaceElementsOnTheReferenceCanvasAtTwoScreenSizes) {
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << what;
         const float s = c.scale;
         const glm::vec2 w = c.canvas;
-        ExpectRect(UiLayout::ScreenRectOf(badge), {glm::vec2(w.x - 220.0f, w.y - 130.0f) * s, glm::vec2(w.x - 20.0f, w.y - 30.0f) * s},
+        ExpectRect(UiLayout::ScreenRectOf(badge),
+                   {glm::vec2(w.x - 220.0f, w.y - 130.0f) * s, glm::vec2(w.x - 20.0f, w.y - 30.0f) * s},
                    what + " badge");
-        ExpectRect(UiLayout::ScreenRectOf(bar), {glm::vec2(40.0f, 40.0f) * s, glm::vec2(w.x - 40.0f, 340.0f) * s}, what + " bar");
-        ExpectRect(UiLayout::ScreenRectOf(label), {glm::vec2(w.x / 2 - 200.0f, 140.0f) * s, glm::vec2(w.x / 2 + 200.0f, 240.0f) * s},
-                   what + " label");
+        ExpectRect(UiLayout::ScreenRectOf(bar), {glm::vec2(40.0f, 40.0f) * s, glm::vec2(w.x - 40.0f, 340.0f) * s},
+                   what + " bar");
+        ExpectRect(UiLayout::ScreenRectOf(label),
+                   {glm::vec2(w.x / 2 - 200.0f, 140.0f) * s, glm::vec2(w.x / 2 + 200.0f, 240.0f) * s}, what + " label");
     }
 }
 
@@ -67,7 +69,8 @@ TEST_F(UiLayoutTest, NodeScaleAppliesAboutThePivotAndAMirroredElementKeepsItsRec
     Platform::Node& panel = canvasNode.CreateChild("Panel");
     panel.AddComponent<UiRect>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 100.0f});
     Platform::Node& inner = panel.CreateChild("Inner");
-    inner.AddComponent<UiRect>().Place({1.0f, 0.5f}, {0.0f, 0.0f}, {20.0f, 20.0f});  // centred on the panel's right edge
+    inner.AddComponent<UiRect>().Place({1.0f, 0.5f}, {0.0f, 0.0f},
+                                       {20.0f, 20.0f});  // centred on the panel's right edge
     ExpectRect(UiLayout::ScreenRectOf(panel), {{440.0f, 910.0f}, {640.0f, 1010.0f}}, "unscaled");
 
     panel.SetLocalScale({2.0f, 2.0f, 1.0f});

@@ -40,8 +40,8 @@ struct MapContent {
     struct Zone {
         int32_t Index = 0;
         std::vector<int32_t> Destinations;  // ascending
-        glm::vec2 Anchor{0.0f};  // the lock button's place and the camera's target
-        std::vector<Polygon> Outline;  // the lock overlay
+        glm::vec2 Anchor{0.0f};             // the lock button's place and the camera's target
+        std::vector<Polygon> Outline;       // the lock overlay
     };
 
     // What the map camera should allow on this map: the pan target's rectangle and the zoom
@@ -59,8 +59,8 @@ struct MapContent {
     // also finds its sprites by.
     static constexpr std::string_view kBordersLayer = "boarders";
     // The names of the map colours' sprite lists, the only layer names a map may use.
-    static constexpr std::array<std::string_view, 8> kLayerNames{"roads", "outlines", kBordersLayer, "lakes",
-                                                                 "patterns", "parks", "ocean", "landsGrey"};
+    static constexpr std::array<std::string_view, 8> kLayerNames{"roads",    "outlines", kBordersLayer, "lakes",
+                                                                 "patterns", "parks",    "ocean",       "landsGrey"};
 
     int32_t MapID = 0;
     std::string Name;

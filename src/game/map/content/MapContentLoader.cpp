@@ -136,8 +136,10 @@ MapContent ReadMap(const Json& root) {
     limits.ZoomOutMax = Number(Member(camera, "zoomOutMax", "camera"), "camera.zoomOutMax");
     limits.Start = Point(Member(camera, "start", "camera"), "camera.start");
     limits.StartZoom = Number(Member(camera, "startZoom", "camera"), "camera.startZoom");
-    if (!(limits.PanMin.x <= limits.PanMax.x && limits.PanMin.y <= limits.PanMax.y)) Refuse("camera", "pan rectangle inverted");
-    if (!(limits.ZoomOutMin > 0.0f && limits.ZoomOutMin <= limits.ZoomOutMax)) Refuse("camera", "zoom limits out of order");
+    if (!(limits.PanMin.x <= limits.PanMax.x && limits.PanMin.y <= limits.PanMax.y))
+        Refuse("camera", "pan rectangle inverted");
+    if (!(limits.ZoomOutMin > 0.0f && limits.ZoomOutMin <= limits.ZoomOutMax))
+        Refuse("camera", "zoom limits out of order");
 
     const Json& layers = Array(root, "layers", "");
     for (size_t i = 0; i < layers.size(); ++i) map.Layers.push_back(ReadLayer(layers[i], Item("layers", i)));
@@ -154,7 +156,8 @@ MapContent ReadMap(const Json& root) {
         if (!value.is_object()) Refuse(at, "not an object");
         MapContent::Destination destination;
         destination.Index = Integer(Member(value, "index", at), Child(at, "index"));
-        if (static_cast<size_t>(destination.Index) != i) Refuse(Child(at, "index"), "differs from its place in the list");
+        if (static_cast<size_t>(destination.Index) != i)
+            Refuse(Child(at, "index"), "differs from its place in the list");
         destination.Name = Text(Member(value, "name", at), Child(at, "name"));
         destination.Zone = Integer(Member(value, "zone", at), Child(at, "zone"));
         if (static_cast<size_t>(destination.Zone) >= zones.size()) Refuse(Child(at, "zone"), "no such zone");

@@ -27,7 +27,7 @@ struct MapPalette {
     Pair Parks;
     Pair Ocean;
     Pair LandsGrey;
-    Pair Text;  // the face colour of the map's texts
+    Pair Text;       // the face colour of the map's texts
     Pair RouteLine;  // an airplane's line to its target
     Pair Trail;      // the streak behind an airplane
     Pair PriceText;  // the earnings rising from a destination

@@ -1,5 +1,5 @@
-#include "framework/ui/UiBuild.h"
 #include "game/ui/hud/HudBuilder.h"
+#include "framework/ui/UiBuild.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -8,8 +8,8 @@
 
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/ButtonLook.h"
-#include "game/ui/hud/HudColors.h"
 #include "game/ui/coin/CoinDisplay.h"
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/incremental/Button_AirPlane.h"
 #include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/incremental/Button_Income.h"
@@ -19,8 +19,8 @@
 #include "game/ui/newmap/NewMapButton.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -59,7 +59,8 @@ Platform::Image& AddIcon(Node& parent, std::string name, const std::string& icon
 // A card's white text, centred on its position and shrunk to fit its box.
 Platform::Text& AddCardText(Node& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
                             float fontSize) {
-    Platform::Text& label = AddText(parent, std::move(name), std::move(text), kCentre, position, size, fontSize, kWhite);
+    Platform::Text& label =
+        AddText(parent, std::move(name), std::move(text), kCentre, position, size, fontSize, kWhite);
     label.SetFitToBox(true);
     return label;
 }
@@ -99,7 +100,8 @@ Button& AddPurchaseButton(Node& parent, const std::string& name, const std::stri
     Platform::Text& titleText = AddCardText(node, "Title", title, {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f);
     button._titleText = titleText.HandleAs<Platform::Text>();
     look.title = button._titleText;
-    Platform::Image& iconImage = AddIcon(node, "Icon", button._activeIconBg, kCentre, {0.0f, 42.0f}, 96.0f, colors.icon);
+    Platform::Image& iconImage =
+        AddIcon(node, "Icon", button._activeIconBg, kCentre, {0.0f, 42.0f}, 96.0f, colors.icon);
     button._iconImg = iconImage.HandleAs<Platform::Image>();
     look.icon = button._iconImg;
 
@@ -160,8 +162,10 @@ Button_UnlockZoneButton& AddUnlockZoneButton(Node& root) {
     offer._buttonParent = node.Handle();
     auto& look = node.AddComponent<ButtonLook>();
     offer._look = look.HandleAs<ButtonLook>();
-    look.title = AddCardText(node, "Title", "Unlock Zone", {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f).HandleAs<Platform::Text>();
-    look.icon = AddIcon(node, "Icon", "unlock-zone", kCentre, {0.0f, 30.0f}, 110.0f, colors.icon).HandleAs<Platform::Image>();
+    look.title =
+        AddCardText(node, "Title", "Unlock Zone", {0.0f, 116.0f}, {224.0f, 46.0f}, 32.0f).HandleAs<Platform::Text>();
+    look.icon =
+        AddIcon(node, "Icon", "unlock-zone", kCentre, {0.0f, 30.0f}, 110.0f, colors.icon).HandleAs<Platform::Image>();
     Platform::Image& plate = AddPlate(node, {0.0f, 42.0f}, {220.0f, 64.0f}, colors.plate);
     offer._priceBG = plate.HandleAs<Platform::Image>();
     look.plate = offer._priceBG;
@@ -192,15 +196,18 @@ NewMapButton& AddNewMapButton(Node& root) {
     button._clickButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
     button._europaButton = next.Handle();
     button._look = look.HandleAs<ButtonLook>();
-    look.icon = AddIcon(node, "Icon", "new-map", kCentre, {-86.0f, 40.0f}, 60.0f, colors.icon).HandleAs<Platform::Image>();
-    look.title = AddCardText(node, "Title", "New Map", {30.0f, 40.0f}, {170.0f, 50.0f}, 34.0f).HandleAs<Platform::Text>();
+    look.icon =
+        AddIcon(node, "Icon", "new-map", kCentre, {-86.0f, 40.0f}, 60.0f, colors.icon).HandleAs<Platform::Image>();
+    look.title =
+        AddCardText(node, "Title", "New Map", {30.0f, 40.0f}, {170.0f, 50.0f}, 34.0f).HandleAs<Platform::Text>();
     Platform::Image& plate = AddPlate(node, {0.0f, 18.0f}, {236.0f, 62.0f}, colors.plate);
     look.plate = plate.HandleAs<Platform::Image>();
     // The lock stands at the plate's left, beside the price, while the current map is unfinished.
     button._mapPriceText =
         AddCardText(plate.GetNode(), "Price", "", {22.0f, 0.0f}, {180.0f, 54.0f}, 34.0f).HandleAs<Platform::Text>();
     look.label = button._mapPriceText;
-    Platform::Image& lock = AddIcon(plate.GetNode(), "LockIcon", "lock", {0.0f, 0.5f}, {30.0f, 0.0f}, 38.0f, HudColors::kLock);
+    Platform::Image& lock =
+        AddIcon(plate.GetNode(), "LockIcon", "lock", {0.0f, 0.5f}, {30.0f, 0.0f}, 38.0f, HudColors::kLock);
     button._lockIcon = lock.GetNode().Handle();
     return button;
 }
@@ -231,7 +238,8 @@ Button_LightDarkMode& AddLightDarkButton(Node& root) {
     clickButton.SetPressPunch(0.1f, 0.2f);
     auto& button = node.AddComponent<Button_LightDarkMode>();
     // The picture of the present mode: a sun by day, a moon by night.
-    button._lightModeImg = AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite).HandleAs<Platform::Image>();
+    button._lightModeImg =
+        AddIcon(node, "Icon", "light", kCentre, {0.0f, 16.0f}, 56.0f, kWhite).HandleAs<Platform::Image>();
     button._lightModeBg = HudColors::Icon("light");
     button._darkModeBg = HudColors::Icon("dark");
     button._lightModeButton = clickButton.HandleAs<Helpers::UI::ButtonBase>();
@@ -272,8 +280,8 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
     AddIcon(coinPanel, "Icon", "coin", {0.0f, 0.5f}, {56.0f, 0.0f}, 64.0f, HudColors::kCoin);
     hud.coins = &coinPanel.AddComponent<CoinDisplay>();
     hud.coins->_observeChanges = true;
-    hud.coins->_coinText = AddCardText(coinPanel, "hud.coins", "$0", {40.0f, 0.0f}, {310.0f, 90.0f}, 64.0f)
-                               .HandleAs<Platform::Text>();
+    hud.coins->_coinText =
+        AddCardText(coinPanel, "hud.coins", "$0", {40.0f, 0.0f}, {310.0f, 90.0f}, 64.0f).HandleAs<Platform::Text>();
 
     hud.info = &root.AddComponent<IncrementalInfo>();
     hud.info->_airPlaneAmountText = AddCounter(top, "hud.airplanes", "Airplanes", -380.0f).HandleAs<Platform::Text>();
@@ -285,8 +293,9 @@ Hud HudBuilder::Build(Platform::Engine& engine) {
     const float left = -1.5f * kButtonSpacing;
     hud.airPlane = &AddPurchaseButton<Button_AirPlane>(bottom, "button.airplane", "New Plane", "airplane", left,
                                                        IncrementalType::airPlane, true);
-    hud.destination = &AddPurchaseButton<Button_Destination>(bottom, "button.destination", "Destination", "destination",
-                                                             left + kButtonSpacing, IncrementalType::destination, false);
+    hud.destination =
+        &AddPurchaseButton<Button_Destination>(bottom, "button.destination", "Destination", "destination",
+                                               left + kButtonSpacing, IncrementalType::destination, false);
     hud.income = &AddPurchaseButton<Button_Income>(bottom, "button.income", "Income", "income",
                                                    left + 2.0f * kButtonSpacing, IncrementalType::income, false);
     // It rises over the map, so it carries a halo.

@@ -39,7 +39,8 @@ void Button_AirPlane::MaxCapacityControl() {
     if (!Udm()) return;
     const auto& progress = Udm()->Progress;
     _isMax = Game::Config::AirPlaneConstants::LimitPerDestinationControl(
-        Game::Map::GameProgress::GetMapAirPlaneAmount(progress, progress.CurrentMapID), progress.DestinationButtonLevel);
+        Game::Map::GameProgress::GetMapAirPlaneAmount(progress, progress.CurrentMapID),
+        progress.DestinationButtonLevel);
     if (_isMax)
         SetPriceText("MAX");
     else

@@ -123,8 +123,10 @@ void Button_Destination::DestinationLevelControl() {
     const bool firstMap = Udm()->Progress.CurrentMapID == 0;
     if (firstMap && level == Game::Config::GameConstants::values.RateUsShowPopupDestinationLevel) {
         Helpers::Logging::LogManager::Debug("Rate Us");
-        if (AskForRating) AskForRating();
-        else Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
+        if (AskForRating)
+            AskForRating();
+        else
+            Game::PopupSystem::RatingHelper::Instance(GetEngine()).OnRateClicked();
     }
     if (firstMap && level == Game::Config::RewardedConstants::values.SpecialJetShowPopupDestinationLimit)
         if (auto* specialJet = ButtonRewarded_SpecialJetOffer::Instance())

@@ -132,9 +132,7 @@ void Button_Merge::SetOfferPopup(Platform::Component* popup) {
     _offerPopup = popup && dynamic_cast<IRewardedOfferPopup*>(popup) ? popup->Handle() : nullptr;
 }
 
-IRewardedOfferPopup* Button_Merge::OfferPopup() const {
-    return dynamic_cast<IRewardedOfferPopup*>(_offerPopup.Get());
-}
+IRewardedOfferPopup* Button_Merge::OfferPopup() const { return dynamic_cast<IRewardedOfferPopup*>(_offerPopup.Get()); }
 
 void Button_Merge::MergeAfterOfferControl() {
     if (mergeAfterOfferLevel > kMergeAfterOfferMaxLevel || !Udm()) return;

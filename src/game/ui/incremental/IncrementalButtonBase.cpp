@@ -14,8 +14,8 @@
 #include "game/map/MapManager.h"
 #include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -61,9 +61,12 @@ bool IncrementalButtonBase::IsAffordable() const { return _udm && _udm->Progress
 void IncrementalButtonBase::Awake() {
     Platform::Node& node = GetNode();
     if (auto* image = node.GetComponent<Platform::Image>()) _buttonImg = image->HandleAs<Platform::Image>();
-    if (auto* button = node.GetComponent<Helpers::UI::ButtonBase>()) _button = button->HandleAs<Helpers::UI::ButtonBase>();
-    if (auto* group = node.GetComponent<Platform::CanvasGroup>()) _canvasGroup = group->HandleAs<Platform::CanvasGroup>();
-    if (auto* look = node.GetComponent<Helpers::UI::ButtonLook>()) _cardLook = look->HandleAs<Helpers::UI::ButtonLook>();
+    if (auto* button = node.GetComponent<Helpers::UI::ButtonBase>())
+        _button = button->HandleAs<Helpers::UI::ButtonBase>();
+    if (auto* group = node.GetComponent<Platform::CanvasGroup>())
+        _canvasGroup = group->HandleAs<Platform::CanvasGroup>();
+    if (auto* look = node.GetComponent<Helpers::UI::ButtonLook>())
+        _cardLook = look->HandleAs<Helpers::UI::ButtonLook>();
     if (!_udm) return;
     _currentMapID = _udm->Progress.CurrentMapID;
     _udm->CoinChanged.SubscribeOnce += {this, &IncrementalButtonBase::NewMapPriceControl};
@@ -78,7 +81,8 @@ void IncrementalButtonBase::Start() {
             .Scale(*badge, kBadgePulseScale, kBadgePulseSeconds)
             .SetLoops(-1, Platform::LoopType::Yoyo)
             .SetLink(*this);
-    if (auto* reward = _rewardButton.Get()) reward->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::RewardControl};
+    if (auto* reward = _rewardButton.Get())
+        reward->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::RewardControl};
     if (auto* button = _button.Get()) {
         button->OnClickEvent.SubscribeOnce += {this, &IncrementalButtonBase::ButtonEvent};
         button->OnClickNotEnable.SubscribeOnce += {this, &IncrementalButtonBase::RefuseTap};
@@ -136,7 +140,8 @@ void IncrementalButtonBase::RewardCompleted() {
     _isRewarded = true;
 }
 
-void IncrementalButtonBase::SetLook(const std::string& iconBg, const std::string& buttonBg, const std::string& priceBg) {
+void IncrementalButtonBase::SetLook(const std::string& iconBg, const std::string& buttonBg,
+                                    const std::string& priceBg) {
     // Runs every frame: only a change is written.
     auto set = [](Platform::Image* image, const std::string& sprite) {
         if (image && image->Sprite() != sprite) image->SetSprite(sprite);
@@ -234,7 +239,8 @@ void IncrementalButtonBase::SetButtonsSwitchedOn(bool on) {
 void IncrementalButtonBase::RewardedTimerControl() {
     if (!_udm || _udm->Progress.IncrementalRewardedFirstLogin) return;
     _firstLoginRewardedTimer += GetEngine().time().deltaTime;
-    if (_firstLoginRewardedTimer >= static_cast<float>(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit)) {
+    if (_firstLoginRewardedTimer >=
+        static_cast<float>(Game::Config::IncrementalConstants::values.RewardedFirstLoginTimerLimit)) {
         _udm->Progress.IncrementalRewardedFirstLogin = true;
         _firstLoginRewardedTimer = 0.0f;
     }

@@ -30,14 +30,14 @@ class InfoText;
 namespace Helpers::UI {
 class ButtonBase;
 class ButtonLook;
-}
+}  // namespace Helpers::UI
 namespace Helpers::User {
 class UserDataManager;
 }
 namespace Game::Map {
 class GameProgress;
 class MapManager;
-}
+}  // namespace Game::Map
 
 namespace Game::UI {
 

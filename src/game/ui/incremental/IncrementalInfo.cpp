@@ -36,9 +36,8 @@ void IncrementalInfo::UpdateDestinationAmount() {
     IncrementalInfo* info = Instance();
     if (!info || !info->_udm) return;
     const auto& progress = info->_udm->Progress;
-    const int32_t amount = Helpers::User::AddSaturating(
-        Game::Map::GameProgress::GetAllMapsDestinationAmount(progress),
-        Helpers::User::AddSaturating(progress.CurrentMapID, 1));
+    const int32_t amount = Helpers::User::AddSaturating(Game::Map::GameProgress::GetAllMapsDestinationAmount(progress),
+                                                        Helpers::User::AddSaturating(progress.CurrentMapID, 1));
     if (auto* text = info->_destinationAmountText.Get()) text->SetString(std::to_string(amount));
 }
 

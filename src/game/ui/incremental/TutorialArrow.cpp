@@ -1,7 +1,7 @@
 #include "game/ui/incremental/TutorialArrow.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiRect.h"
 

@@ -17,7 +17,8 @@ constexpr glm::vec4 kDarkModeColor{0.86f, 0.89f, 0.94f, 1.0f};
 
 }  // namespace
 
-void Button_LightDarkMode::OnInject(Helpers::User::UserDataManager& udm, Helpers::Analytics::AnalyticsManager* analytics) {
+void Button_LightDarkMode::OnInject(Helpers::User::UserDataManager& udm,
+                                    Helpers::Analytics::AnalyticsManager* analytics) {
     _udm = &udm;
     _analytics = analytics;
 }

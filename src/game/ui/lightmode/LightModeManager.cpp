@@ -6,8 +6,8 @@
 #include "game/map/Destination.h"
 #include "game/map/MapColors.h"
 #include "game/map/MapManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TextLabel.h"
 
 namespace Game::UI {
@@ -35,7 +35,8 @@ void LightModeManager::SetTextColor() {
     _maps->GetNode().GetComponentsInChildren(destinations, true);
     // A name keeps its own opacity: locked destinations show theirs faintly.
     for (Game::Map::Destination* destination : destinations)
-        if (Platform::TextLabel* label = destination->_stateNameText.Get()) label->color = face.WithAlpha(label->color.a);
+        if (Platform::TextLabel* label = destination->_stateNameText.Get())
+            label->color = face.WithAlpha(label->color.a);
 }
 
 }  // namespace Game::UI

@@ -14,7 +14,7 @@ class Text;
 namespace Helpers::UI {
 class ButtonBase;
 class ButtonLook;
-}
+}  // namespace Helpers::UI
 
 namespace Game::UI {
 

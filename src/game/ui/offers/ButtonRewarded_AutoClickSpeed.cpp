@@ -23,8 +23,12 @@ void ButtonRewarded_AutoClickSpeed::CreationValues() {
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.AutoClickSpeedOfferFirstLoginShowPopup;
 }
 
-RewardedOfferButtonBase* ButtonRewarded_AutoClickSpeed::OtherSpeedOffer() const { return ButtonRewarded_SpeedOffer::Instance(); }
+RewardedOfferButtonBase* ButtonRewarded_AutoClickSpeed::OtherSpeedOffer() const {
+    return ButtonRewarded_SpeedOffer::Instance();
+}
 
-float ButtonRewarded_AutoClickSpeed::BoostedMaxSpeed() const { return AirPlaneConstants::values.AutoClickMaxSpeedAmount; }
+float ButtonRewarded_AutoClickSpeed::BoostedMaxSpeed() const {
+    return AirPlaneConstants::values.AutoClickMaxSpeedAmount;
+}
 
 }  // namespace Game::UI

@@ -23,7 +23,9 @@ void ButtonRewarded_SpeedOffer::CreationValues() {
     _showPopupRewardisFirstLogin = Udm() && Udm()->Progress.SpeedOfferFirstLoginShowPopup;
 }
 
-RewardedOfferButtonBase* ButtonRewarded_SpeedOffer::OtherSpeedOffer() const { return ButtonRewarded_AutoClickSpeed::Instance(); }
+RewardedOfferButtonBase* ButtonRewarded_SpeedOffer::OtherSpeedOffer() const {
+    return ButtonRewarded_AutoClickSpeed::Instance();
+}
 
 float ButtonRewarded_SpeedOffer::BoostedMaxSpeed() const { return AirPlaneConstants::values.MaxSpeedAmount * 2.0f; }
 

@@ -9,6 +9,7 @@
 
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/ButtonLook.h"
+#include "game/ui/hud/HudColors.h"
 #include "game/ui/offers/ButtonRewarded_AddMergeAfterNewPlane.h"
 #include "game/ui/offers/ButtonRewarded_AutoClickSpeed.h"
 #include "game/ui/offers/ButtonRewarded_IncomeOffer.h"
@@ -18,9 +19,8 @@
 #include "game/ui/offers/RewardedOfferTimer.h"
 #include "game/ui/offers/SpecialJetOfferEarnedPanel.h"
 #include "game/ui/popups/PopupLook.h"
-#include "game/ui/hud/HudColors.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -126,12 +126,12 @@ Offer& AddOffer(Node& root, OfferType type, const OfferLook& look) {
     plate.SetRaycastTarget(false);
     buttonLook.plate = plate.HandleAs<Platform::Image>();
     Icon(plateNode, "Ad", "ad", {-50.0f, 0.0f}, 34.0f, HudColors::kBadge);
-    buttonLook.label = Label(plateNode, "Label", look.label, {16.0f, 0.0f}, {100.0f, 40.0f}, 30.0f)
-                           .HandleAs<Platform::Text>();
+    buttonLook.label =
+        Label(plateNode, "Label", look.label, {16.0f, 0.0f}, {100.0f, 40.0f}, 30.0f).HandleAs<Platform::Text>();
 
     if (look.timed) {
-        Node& display = Placed(target, std::string(look.name) + ".countdown", {0.5f, 0.0f}, {0.0f, -32.0f},
-                               {150.0f, 56.0f});
+        Node& display =
+            Placed(target, std::string(look.name) + ".countdown", {0.5f, 0.0f}, {0.0f, -32.0f}, {150.0f, 56.0f});
         Plate(display, kPanelColor, {}, 16.0f).SetRaycastTarget(false);
         auto& group = display.AddComponent<Platform::CanvasGroup>();
         group.SetAlpha(0.0f);
@@ -207,11 +207,14 @@ RewardedOfferPopup& AddPopup(Platform::Engine& engine) {
     // In the order of their indices: auto-click speed, special jet, double speed, double income,
     // a new airplane.
     popup._containers = {
-        AddIllustration(card, "popup.autoclick", kAutoClickColor, "boost-autoclick", "Top speed without tapping").Handle(),
-        AddIllustration(card, "popup.specialjet", kSpecialJetColor, "boost-specialjet", "A jet tours all your airports").Handle(),
+        AddIllustration(card, "popup.autoclick", kAutoClickColor, "boost-autoclick", "Top speed without tapping")
+            .Handle(),
+        AddIllustration(card, "popup.specialjet", kSpecialJetColor, "boost-specialjet", "A jet tours all your airports")
+            .Handle(),
         AddIllustration(card, "popup.speed", kSpeedColor, "boost-speed", "Airplanes fly twice as fast").Handle(),
         AddIllustration(card, "popup.income", kIncomeColor, "boost-income", "Every flight pays double").Handle(),
-        AddIllustration(card, "popup.newplane", kSpecialJetColor, "airplane", "A free airplane for your next merge").Handle(),
+        AddIllustration(card, "popup.newplane", kSpecialJetColor, "airplane", "A free airplane for your next merge")
+            .Handle(),
     };
     Node& newPlane = *popup._containers.back().Get();
     // Its picture (the first child) is the airplane shown.
@@ -247,7 +250,8 @@ Offers OffersBuilder::Build(Platform::Engine& engine) {
         root, OfferType::AutoClickSpeedOffer,
         {"offer.autoclick", "boost-autoclick", "Auto", kAutoClickColor, kLeft, kTopRow - kRowSpacing, true});
     offers.income = &AddOffer<ButtonRewarded_IncomeOffer>(
-        root, OfferType::X2IncomeOffer, {"offer.income", "boost-income", "x2", kIncomeColor, kLeft, kTopRow - 2.0f * kRowSpacing, true});
+        root, OfferType::X2IncomeOffer,
+        {"offer.income", "boost-income", "x2", kIncomeColor, kLeft, kTopRow - 2.0f * kRowSpacing, true});
     offers.specialJet = &AddOffer<ButtonRewarded_SpecialJetOffer>(
         root, OfferType::SpecialJetOffer,
         {"offer.specialjet", "boost-specialjet", "Jet", kSpecialJetColor, kRight, kTopRow, false});

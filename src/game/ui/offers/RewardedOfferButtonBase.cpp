@@ -13,8 +13,8 @@
 #include "game/ui/offers/IRewardedOfferPopup.h"
 #include "game/ui/offers/RewardedOfferTimer.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Game::UI {
@@ -84,7 +84,8 @@ void RewardedOfferButtonBase::ShowLook() {
     if (!look) return;
     using Helpers::UI::ButtonLookState;
     if (_isRewarded)
-        look->Show(ButtonLookState::Resting, _isPurchasedTimerControl && _timerLimit > 0.0f ? _timer / _timerLimit : 1.0f);
+        look->Show(ButtonLookState::Resting,
+                   _isPurchasedTimerControl && _timerLimit > 0.0f ? _timer / _timerLimit : 1.0f);
     else
         look->Show(IsDimmed() ? ButtonLookState::Unaffordable : ButtonLookState::Active);
 }
@@ -177,7 +178,8 @@ bool RewardedOfferButtonBase::IsDimmed() const {
 
 bool RewardedOfferButtonBase::IsShown() const {
     const auto* button = _rewardButton.Get();
-    return button && button->GetNode().ActiveInHierarchy() && Platform::CanvasGroup::EffectiveAlpha(button->GetNode()) > 0.0f;
+    return button && button->GetNode().ActiveInHierarchy() &&
+           Platform::CanvasGroup::EffectiveAlpha(button->GetNode()) > 0.0f;
 }
 
 void RewardedOfferButtonBase::StartPopupControl(float time) {
@@ -246,7 +248,8 @@ void RewardedOfferButtonBase::ShowPopup() {
     if (SchedulesPopups()) StartPopupControl(_showPopupFirstLoginTimer);
     // A completed advertisement in the popup starts the boost; the subscription lasts this showing.
     if (asked)
-        if (auto* popup = OfferPopup()) popup->RewardButtonEvent().SubscribeOnce += {this, &RewardedOfferButtonBase::UsedOffer};
+        if (auto* popup = OfferPopup())
+            popup->RewardButtonEvent().SubscribeOnce += {this, &RewardedOfferButtonBase::UsedOffer};
 }
 
 }  // namespace Game::UI

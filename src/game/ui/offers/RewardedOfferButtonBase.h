@@ -26,7 +26,7 @@ class InfoText;
 namespace Helpers::UI {
 class ButtonBase;
 class ButtonLook;
-}
+}  // namespace Helpers::UI
 namespace Helpers::User {
 class UserDataManager;
 }

@@ -7,8 +7,8 @@
 #include "framework/notifications/InfoText.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -174,8 +174,7 @@ void RewardedOfferPopup::UnSubscribe() {
 
 void RewardedOfferPopup::ActiveContainer(int32_t index) {
     for (size_t i = 0; i < _containers.size(); ++i)
-        if (Platform::Node* container = _containers[i].Get())
-            container->SetActive(static_cast<int32_t>(i) == index);
+        if (Platform::Node* container = _containers[i].Get()) container->SetActive(static_cast<int32_t>(i) == index);
 }
 
 void RewardedOfferPopup::MergeOffer(int32_t levelID) {

@@ -1,7 +1,7 @@
 #include "game/ui/offers/RewardedOfferTimer.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -1,5 +1,5 @@
-#include "framework/ui/UiBuild.h"
 #include "game/ui/popups/PopupLook.h"
+#include "framework/ui/UiBuild.h"
 
 #include <algorithm>
 
@@ -60,8 +60,8 @@ Platform::Text& PopupLook::Line(Node& card, const std::string& name, std::string
     return AddLabel(node, std::move(text), fontSize, kTextColor);
 }
 
-Helpers::UI::ButtonBase& PopupLook::Button(Node& parent, const std::string& name, std::string label,
-                                           glm::vec2 position, glm::vec2 size, ButtonStyle style) {
+Helpers::UI::ButtonBase& PopupLook::Button(Node& parent, const std::string& name, std::string label, glm::vec2 position,
+                                           glm::vec2 size, ButtonStyle style) {
     Node& node = parent.CreateChild(name);
     Place(node, {0.5f, 0.5f}, position, size);
     const glm::vec4 background = style == ButtonStyle::Primary     ? kPrimaryColor
@@ -106,7 +106,8 @@ Helpers::UI::ToggleBase& PopupLook::SwitchRow(Node& card, const std::string& nam
     }
     Node& captionNode = row.CreateChild("Caption");
     Place(captionNode, {0.0f, 0.5f}, {iconSpace + 260.0f, 0.0f}, {520.0f, 100.0f});
-    AddLabel(captionNode, std::move(caption), kSwitchCaptionSize, kTextColor).SetAlignment(Platform::TextAlignment::Left);
+    AddLabel(captionNode, std::move(caption), kSwitchCaptionSize, kTextColor)
+        .SetAlignment(Platform::TextAlignment::Left);
 
     // The switch is its track: tapping anywhere on it turns it over.
     Node& track = row.CreateChild(name);

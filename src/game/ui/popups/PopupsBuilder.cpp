@@ -1,5 +1,5 @@
-#include "framework/ui/UiBuild.h"
 #include "game/ui/popups/PopupsBuilder.h"
+#include "framework/ui/UiBuild.h"
 
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/ToggleBase.h"
@@ -7,8 +7,8 @@
 #include "game/ui/popups/rateus/RateUsPopup.h"
 #include "game/ui/popups/settings/SettingsPopup.h"
 #include "game/ui/popups/system/PopupController.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -17,8 +17,8 @@ namespace Game::UI {
 
 namespace {
 
-using Platform::Node;
 using Helpers::UI::UiBuild::RefOf;
+using Platform::Node;
 using Style = PopupLook::ButtonStyle;
 
 Game::PopupSystem::SettingsPopup& BuildSettings(Node& root) {
@@ -29,11 +29,12 @@ Game::PopupSystem::SettingsPopup& BuildSettings(Node& root) {
     popup.musicToggle = RefOf(PopupLook::SwitchRow(card, "toggle.music", "Music", 270.0f, "music"));
     popup.soundToggle = RefOf(PopupLook::SwitchRow(card, "toggle.sound", "Sound", 410.0f, "sound"));
     popup.vibrationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.vibration", "Vibration", 550.0f, "vibration"));
-    popup.notificationToggle = RefOf(PopupLook::SwitchRow(card, "toggle.notification", "Notifications", 690.0f, "notification"));
+    popup.notificationToggle =
+        RefOf(PopupLook::SwitchRow(card, "toggle.notification", "Notifications", 690.0f, "notification"));
     popup.rateUsButton =
         RefOf(PopupLook::Button(card, "button.rate", "Rate us", {0.0f, -230.0f}, {620.0f, 140.0f}, Style::Primary));
-    popup.termsOfUseButton = RefOf(
-        PopupLook::Button(card, "button.terms", "Terms of Use", {-200.0f, -480.0f}, {360.0f, 110.0f}, Style::Secondary));
+    popup.termsOfUseButton = RefOf(PopupLook::Button(card, "button.terms", "Terms of Use", {-200.0f, -480.0f},
+                                                     {360.0f, 110.0f}, Style::Secondary));
     popup.privacyPolicyButton = RefOf(PopupLook::Button(card, "button.privacy", "Privacy Policy", {200.0f, -480.0f},
                                                         {360.0f, 110.0f}, Style::Secondary));
     card.SetActive(false);

@@ -1,13 +1,13 @@
 #include "game/ui/progress/ProgressDisplay.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <glm/vec2.hpp>
 
 #include "framework/haptics/HapticManager.h"
 #include "game/flow/LevelData.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/routines/Waits.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Image.h"
@@ -47,8 +47,8 @@ Platform::Routine ProgressDisplay::Animate(int32_t initial, int32_t final) {
     while (elapsed <= _duration) {
         // A zero duration would divide 0 by 0: the bar is then simply full at once.
         const float t = _duration > 0.0f ? std::clamp(elapsed / _duration, 0.0f, 1.0f) : 1.0f;
-        const auto progress =
-            static_cast<int32_t>(static_cast<float>(initial) + (static_cast<float>(final) - static_cast<float>(initial)) * t);
+        const auto progress = static_cast<int32_t>(static_cast<float>(initial) +
+                                                   (static_cast<float>(final) - static_cast<float>(initial)) * t);
         SetText(progress);
         SetMask(progress);
         elapsed += GetEngine().time().deltaTime;

@@ -38,8 +38,10 @@ void LevelView::OnObjectVisibilityChanged(bool isVisible) {
 Platform::Routine LevelView::InterstitialLoop() {
     while (true) {
         // A zero interval must not ask every frame for ever within one frame.
-        if (_interTimer > 0.0f) co_await Platform::WaitSeconds{_interTimer};
-        else co_await Platform::NextFrame{};
+        if (_interTimer > 0.0f)
+            co_await Platform::WaitSeconds{_interTimer};
+        else
+            co_await Platform::NextFrame{};
         if (_adManager) _adManager->ShowInterstitialAd(_interstitialRequest);
     }
 }

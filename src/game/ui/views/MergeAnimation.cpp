@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
@@ -55,8 +55,9 @@ void MergeAnimation::Play(const char* name, int track) {
     if (Platform::Node* merged = _merged.Get()) {
         merged->SetActive(true);
         merged->SetLocalScale(glm::vec3(0.0f));
-        sequence.Insert(kFlyInSeconds + kFlashSeconds * 0.5f,
-                        tweens.Scale(*merged, 1.0f, kRevealSeconds + kFlashSeconds * 0.5f).SetEase(Platform::Ease::OutBack));
+        sequence.Insert(
+            kFlyInSeconds + kFlashSeconds * 0.5f,
+            tweens.Scale(*merged, 1.0f, kRevealSeconds + kFlashSeconds * 0.5f).SetEase(Platform::Ease::OutBack));
     }
     if (Platform::Text* caption = _caption.Get()) {
         glm::vec4 color = caption->Color();

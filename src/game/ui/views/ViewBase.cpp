@@ -37,8 +37,10 @@ void ViewBase::SetVisibility(bool isVisible, bool includeChildren) {
 
 void ViewBase::OnStateChanged(Game::Flow::GameState newState) {
     const bool mine = newState == GameState();
-    if (mine && !IsVisible()) SetVisibility(true);
-    else if (!mine && IsVisible()) SetVisibility(false);
+    if (mine && !IsVisible())
+        SetVisibility(true);
+    else if (!mine && IsVisible())
+        SetVisibility(false);
 }
 
 }  // namespace Game::Views

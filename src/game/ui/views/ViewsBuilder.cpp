@@ -1,5 +1,5 @@
-#include "framework/ui/UiBuild.h"
 #include "game/ui/views/ViewsBuilder.h"
+#include "framework/ui/UiBuild.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -16,8 +16,8 @@
 #include "game/ui/views/GameView.h"
 #include "game/ui/views/MergeAnimation.h"
 #include "game/ui/views/SuccessView.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,8 +40,8 @@ constexpr glm::vec4 kConfettiColors[] = {
     {0.95f, 0.33f, 0.30f, 1.0f}, {1.0f, 0.78f, 0.20f, 1.0f}, {0.30f, 0.75f, 0.45f, 1.0f}, {0.35f, 0.60f, 0.95f, 1.0f}};
 
 // A text centred on its position, white unless told.
-Platform::Text& AddCentredText(Node& parent, const std::string& name, std::string text, glm::vec2 position, glm::vec2 size,
-                               float fontSize, const glm::vec4& color = kWhite) {
+Platform::Text& AddCentredText(Node& parent, const std::string& name, std::string text, glm::vec2 position,
+                               glm::vec2 size, float fontSize, const glm::vec4& color = kWhite) {
     return AddText(parent, name, std::move(text), {0.5f, 0.5f}, position, size, fontSize, color);
 }
 
@@ -88,7 +88,8 @@ MergeAnimation& BuildMergePanel(Platform::Engine& engine, Node*& panelOut) {
     Node& merged = AddPlane(root, "Merged", {0.0f, 0.0f}, 420.0f);
     merged.SetActive(false);
     animation._merged = merged.Handle();
-    animation._caption = RefOf(AddCentredText(root, "Caption", "Merged!", {0.0f, -380.0f}, {900.0f, 140.0f}, 96.0f, kGold));
+    animation._caption =
+        RefOf(AddCentredText(root, "Caption", "Merged!", {0.0f, -380.0f}, {900.0f, 140.0f}, 96.0f, kGold));
     animation._caption.Get()->SetBold(true);
     root.SetActive(false);
     panelOut = &root;
@@ -128,7 +129,8 @@ SuccessView& BuildSuccessView(Platform::Engine& engine) {
     }
     view.confetti = confetti.Handle();
 
-    AddCentredText(root, "success.title", "Level complete!", {0.0f, 760.0f}, {1000.0f, 140.0f}, 90.0f, kGold).SetBold(true);
+    AddCentredText(root, "success.title", "Level complete!", {0.0f, 760.0f}, {1000.0f, 140.0f}, 90.0f, kGold)
+        .SetBold(true);
     view.progressDisplay = RefOf(Game::UI::ProgressDisplayBuilder::Build(root));
 
     Node& coins = root.CreateChild("success.coins.panel");

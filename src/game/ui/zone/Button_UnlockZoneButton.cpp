@@ -6,8 +6,8 @@
 #include "game/map/ZoneLockButton.h"
 #include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -51,7 +51,8 @@ void Button_UnlockZoneButton::FindZoneLockButtons() {
     std::vector<Game::Map::ZoneLockButton*> found;
     for (const auto& scene : GetEngine().LoadedScenes())
         for (const auto& root : scene->roots) root->GetComponentsInChildren(found, true);
-    for (Game::Map::ZoneLockButton* lock : found) _zoneLockButtons.push_back(lock->HandleAs<Game::Map::ZoneLockButton>());
+    for (Game::Map::ZoneLockButton* lock : found)
+        _zoneLockButtons.push_back(lock->HandleAs<Game::Map::ZoneLockButton>());
 }
 
 void Button_UnlockZoneButton::UIControl() {

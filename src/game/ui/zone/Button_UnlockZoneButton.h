@@ -15,7 +15,7 @@ class Text;
 namespace Helpers::UI {
 class ButtonBase;
 class ButtonLook;
-}
+}  // namespace Helpers::UI
 namespace Helpers::User {
 class UserDataManager;
 }

@@ -26,8 +26,8 @@ struct alignas(64) TweenRun {
     static constexpr uint8_t kRealTime = 8;   // steps with unscaled time
     static constexpr uint8_t kBackward = 16;  // the current pass runs backwards (yoyo)
     static constexpr uint8_t kHasUpdate = 32;
-    static constexpr uint8_t kLocal = 64;     // works on the local transform
-    static constexpr uint8_t kHasLink = 128;  // ends with a second lifeline too
+    static constexpr uint8_t kLocal = 64;          // works on the local transform
+    static constexpr uint8_t kHasLink = 128;       // ends with a second lifeline too
     static constexpr uint8_t kFacingSideView = 1;  // `detail` of a path that turns its node
     static constexpr uint8_t kFacingLeft = 2;      // ... and faces left for now
 
@@ -53,7 +53,9 @@ struct alignas(64) TweenRun {
     glm::vec3 to{0.0f};
 
     bool Has(uint8_t flag) const { return (flags & flag) != 0; }
-    void Set(uint8_t flag, bool on) { flags = on ? static_cast<uint8_t>(flags | flag) : static_cast<uint8_t>(flags & ~flag); }
+    void Set(uint8_t flag, bool on) {
+        flags = on ? static_cast<uint8_t>(flags | flag) : static_cast<uint8_t>(flags & ~flag);
+    }
 };
 static_assert(sizeof(TweenRun) == 64, "a run is one cache line");
 

@@ -9,8 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/CatmullRomPath.h"
 #include "platform/tween/TweenHandle.h"
-#include "platform/tween/detail/TweenRun.h"
 #include "platform/tween/TweenSettings.h"
+#include "platform/tween/detail/TweenRun.h"
 
 namespace Platform {
 

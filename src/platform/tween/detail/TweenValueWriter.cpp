@@ -62,19 +62,11 @@ void TweenValueWriter::CaptureStart(TweenRun& run, TweenSlot& slot) {
     if (!TargetAlive(run, slot)) return;
     Node* node = run.node;
     switch (run.kind) {
-        case TweenKind::Move:
-            run.from = NodePosition(*node, IsLocal(run));
-            break;
-        case TweenKind::MoveAxis:
-            run.from.x = NodePosition(*node, IsLocal(run))[run.detail];
-            break;
+        case TweenKind::Move: run.from = NodePosition(*node, IsLocal(run)); break;
+        case TweenKind::MoveAxis: run.from.x = NodePosition(*node, IsLocal(run))[run.detail]; break;
         case TweenKind::Scale:
-        case TweenKind::PunchScale:
-            run.from = node->LocalScale();
-            break;
-        case TweenKind::Rotate:
-            slot.from = Vec4(IsLocal(run) ? node->LocalRotation() : node->Rotation());
-            break;
+        case TweenKind::PunchScale: run.from = node->LocalScale(); break;
+        case TweenKind::Rotate: slot.from = Vec4(IsLocal(run) ? node->LocalRotation() : node->Rotation()); break;
         case TweenKind::Value:
             if (slot.get) {
                 try {
@@ -87,8 +79,7 @@ void TweenValueWriter::CaptureStart(TweenRun& run, TweenSlot& slot) {
         case TweenKind::Empty:
         case TweenKind::Path:
         case TweenKind::Clock:
-        case TweenKind::Sequence:
-            break;
+        case TweenKind::Sequence: break;
     }
 }
 
@@ -97,18 +88,14 @@ void TweenValueWriter::Write(TweenRun& run, TweenSlot& slot, float fraction) {
     Node* node = run.node;
     const float e = EaseValue(run.ease, fraction);
     switch (run.kind) {
-        case TweenKind::Move:
-            SetNodePosition(*node, IsLocal(run), Mix(run.from, run.to, e));
-            break;
+        case TweenKind::Move: SetNodePosition(*node, IsLocal(run), Mix(run.from, run.to, e)); break;
         case TweenKind::MoveAxis: {
             glm::vec3 position = NodePosition(*node, IsLocal(run));
             position[run.detail] = Mix(run.from.x, run.to.x, e);
             SetNodePosition(*node, IsLocal(run), position);
             break;
         }
-        case TweenKind::Scale:
-            node->SetLocalScale(Mix(run.from, run.to, e));
-            break;
+        case TweenKind::Scale: node->SetLocalScale(Mix(run.from, run.to, e)); break;
         case TweenKind::PunchScale:
             node->SetLocalScale(run.from + run.to * PunchWave(e, slot.vibrato, slot.elasticity));
             break;
@@ -146,8 +133,7 @@ void TweenValueWriter::Write(TweenRun& run, TweenSlot& slot, float fraction) {
             run.clock->ticked = true;
             break;
         case TweenKind::Empty:
-        case TweenKind::Sequence:
-            break;
+        case TweenKind::Sequence: break;
     }
 }
 

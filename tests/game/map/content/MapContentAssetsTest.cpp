@@ -157,7 +157,8 @@ TEST_P(MapContentAssetsTest, AreasDoNotOverlap) {
             const auto mesh = Platform::Triangulator::Triangulate(polygon.Outline, polygon.Holes);
             for (size_t t = 0; t < mesh.TriangleCount(); ++t)
                 samples.push_back((mesh.vertices[mesh.indices[3 * t]] + mesh.vertices[mesh.indices[3 * t + 1]] +
-                                   mesh.vertices[mesh.indices[3 * t + 2]]) / 3.0f);
+                                   mesh.vertices[mesh.indices[3 * t + 2]]) /
+                                  3.0f);
         }
         ASSERT_FALSE(samples.empty()) << destination.Name;
         for (const auto& other : map.Destinations) {
@@ -204,7 +205,8 @@ TEST_P(MapContentAssetsTest, ZoneOverlaysCoverTheirDestinations) {
 }
 
 TEST_P(MapContentAssetsTest, DrawsTheStaticLayersAndFitsTheCamera) {
-    for (const char* name : {"ocean", "landsGrey", "outlines", "boarders", "lakes"}) EXPECT_NE(map.FindLayer(name), nullptr) << name;
+    for (const char* name : {"ocean", "landsGrey", "outlines", "boarders", "lakes"})
+        EXPECT_NE(map.FindLayer(name), nullptr) << name;
     const auto& camera = map.Camera;
     EXPECT_LE(camera.ZoomOutMin, camera.StartZoom);
     EXPECT_LE(camera.StartZoom, camera.ZoomOutMax);
@@ -226,7 +228,8 @@ TEST_P(MapContentAssetsTest, DrawsTheStaticLayersAndFitsTheCamera) {
 TEST_P(MapContentAssetsTest, NameTableMatchesTheMap) {
     const auto table = Asset("names/MapNames.json");
     const auto& entries = table.at("_allMapNames");
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.at("MapID") == map.MapID; });
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.at("MapID") == map.MapID; });
     ASSERT_NE(entry, entries.end());
     const auto& names = entry->at("_mapNames");
     ASSERT_EQ(names.size(), map.Destinations.size());
@@ -238,7 +241,8 @@ TEST_P(MapContentAssetsTest, NameTableMatchesTheMap) {
 
 TEST_P(MapContentAssetsTest, ZonePriceTableMatchesTheZones) {
     const auto table = Asset("zones/ZonePriceData.json").at("mapZonePriceData");
-    const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.at("MapID") == map.MapID; });
+    const auto entry =
+        std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.at("MapID") == map.MapID; });
     ASSERT_NE(entry, table.end());
     // The destination level runs from 1 (destinations 0 and 1 owned) to the last index.
     EXPECT_EQ(entry->at("MaxDestinationCount"), static_cast<int>(map.Destinations.size()) - 1);
@@ -256,8 +260,7 @@ TEST_P(MapContentAssetsTest, ZonePriceTableMatchesTheZones) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapContentAssetsTest,
-                         ::testing::Values(MapCase{0, 40, 3}, MapCase{1, 66, 3}),
+INSTANTIATE_TEST_SUITE_P(Maps, MapContentAssetsTest, ::testing::Values(MapCase{0, 40, 3}, MapCase{1, 66, 3}),
                          [](const auto& info) { return "Map" + std::to_string(info.param.mapID); });
 
 TEST(MapContentAssetsTest, SecondMapCostsMoreThanTheFirstMapsZones) {

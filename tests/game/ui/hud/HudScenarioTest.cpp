@@ -40,7 +40,8 @@ TEST_F(HudScenarioTest, TappingTheAirplaneButtonBuysASecondAirplaneAndTheSaveSho
     EXPECT_EQ(GameProgress::GetMapAirPlaneAmount(User().Progress, 0), 2);
     EXPECT_EQ(before - User().Progress.CoinAmount, price) << "exactly the price was paid (flights aside)";
     EXPECT_EQ(TextOf("hud.airplanes"), "2");
-    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"), Game::MoneyText::Of(Game::Config::IncrementalPrice::AirPlane(1)));
+    EXPECT_EQ(TextOf("button.airplane/PriceBg/Price"),
+              Game::MoneyText::Of(Game::Config::IncrementalPrice::AirPlane(1)));
     ASSERT_NE(Game::Map::MapManager::Instance(), nullptr);
     EXPECT_EQ(Game::Map::MapManager::Instance()->GetAirPlaneParent()->ChildCount(), 2u) << "the map made the airplane";
 
@@ -101,7 +102,8 @@ TEST_F(HudScenarioTest, AShortPlayerBuysWithACompletedAdvertisementAndKeepsTheCo
 
 TEST_F(HudScenarioTest, AFullMapShowsMaxUntilADestinationIsBoughtAndTheDestinationButtonRestsFiveSeconds) {
     BootToPlay();
-    ASSERT_GT(Game::Map::MapManager::Instance()->DestinationCap(), 2) << "the shipped first zone sells two destinations";
+    ASSERT_GT(Game::Map::MapManager::Instance()->DestinationCap(), 2)
+        << "the shipped first zone sells two destinations";
     SetCoins(100'000'000);
     Seconds(1.2);
     const int32_t limit = Game::Config::AirPlaneConstants::values.LimitPerDestination;

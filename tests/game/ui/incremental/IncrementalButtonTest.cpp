@@ -7,15 +7,15 @@
 #include "framework/ui/ButtonBase.h"
 #include "framework/ui/ButtonLook.h"
 #include "game/config/AirPlaneConstants.h"
-#include "game/config/IncrementalConstants.h"
 #include "game/config/ConstantHolders.h"
+#include "game/config/IncrementalConstants.h"
 #include "game/map/GameProgress.h"
 #include "game/ui/coin/CoinDisplay.h"
-#include "game/user/MoneyText.h"
 #include "game/ui/hud/HudBuilder.h"
 #include "game/ui/incremental/Button_AirPlane.h"
 #include "game/ui/incremental/Button_Income.h"
 #include "game/ui/incremental/Button_Merge.h"
+#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,7 +38,8 @@ protected:
         // StartPrice 100, Value 50, Multiply 10 for every purchase: 100, 160, 230, 310, 400, ...
         IncrementalConstants::values.AirPlaneStartPrice = IncrementalConstants::values.IncomeStartPrice =
             IncrementalConstants::values.MergeStartPrice = 100;
-        IncrementalConstants::values.AirPlaneValue = IncrementalConstants::values.IncomeValue = IncrementalConstants::values.MergeValue = 50;
+        IncrementalConstants::values.AirPlaneValue = IncrementalConstants::values.IncomeValue =
+            IncrementalConstants::values.MergeValue = 50;
         IncrementalConstants::values.AirPlaneMultiply = IncrementalConstants::values.IncomeMultiply =
             IncrementalConstants::values.MergeMultiply = 10.0f;
         IncrementalConstants::values.RewardedFirstLoginTimerLimit = 120;
@@ -63,9 +64,12 @@ protected:
     }
     static std::string PriceText(const IncrementalButtonBase& button) { return button._priceText->String(); }
     static bool LooksActive(const IncrementalButtonBase& button) {
-        return button.GetNode().GetComponent<Helpers::UI::ButtonLook>()->State() == Helpers::UI::ButtonLookState::Active;
+        return button.GetNode().GetComponent<Helpers::UI::ButtonLook>()->State() ==
+               Helpers::UI::ButtonLookState::Active;
     }
-    static void Tap(IncrementalButtonBase& button) { button.GetNode().GetComponent<Helpers::UI::ButtonBase>()->Click(); }
+    static void Tap(IncrementalButtonBase& button) {
+        button.GetNode().GetComponent<Helpers::UI::ButtonBase>()->Click();
+    }
 };
 
 TEST_F(IncrementalButtonTest, PricesFollowTheRuleAndAreAffordableAtExactlyThePrice) {
@@ -76,7 +80,11 @@ TEST_F(IncrementalButtonTest, PricesFollowTheRuleAndAreAffordableAtExactlyThePri
         const char* text;
         int64_t price;
     } cases[] = {
-        {0, "$100", 100}, {1, "$160", 160}, {2, "$230", 230}, {3, "$310", 310}, {4, "$400", 400},
+        {0, "$100", 100},
+        {1, "$160", 160},
+        {2, "$230", 230},
+        {3, "$310", 310},
+        {4, "$400", 400},
         // The triangular term is 10 × 450015000, beyond a 32-bit price: it stops at the top.
         {30'000, "$2.1B", 2'147'483'647},
     };

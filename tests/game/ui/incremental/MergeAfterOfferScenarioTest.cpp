@@ -72,7 +72,8 @@ TEST_F(MergeAfterOfferScenarioTest, OnlyALaterMergeToANewTopLevelOffersAndABusyP
     BootToPlay();
     auto* popup = Game::UI::RewardedOfferPopup::Instance();
     ASSERT_NE(popup, nullptr) << "the play scene's offer popup";
-    ASSERT_EQ(Game::Config::GameConstants::values.MergeCameraMaxChangedAmount, 3) << "the shipped first three are shown";
+    ASSERT_EQ(Game::Config::GameConstants::values.MergeCameraMaxChangedAmount, 3)
+        << "the shipped first three are shown";
     int panels = 0;
     merge->MergePanelAnimation = [&panels](bool isActive) { panels += isActive ? 1 : 0; };
     bool closing = false;

@@ -67,8 +67,7 @@ TEST_F(LightModeScenarioTest, LightToDarkToLightRestoresEveryColourAndReportsEac
     size_t changed = 0;
     for (size_t i = 0; i < light.size(); ++i) changed += light[i] != dark[i];
     EXPECT_GT(changed, light.size() / 4) << "the map, its names and the airplanes' lines recolour at once";
-    EXPECT_EQ(Game::Map::MapColors::Instance()->TextColor(),
-              Game::Map::MapColors::Instance()->Palette().Text.Night);
+    EXPECT_EQ(Game::Map::MapColors::Instance()->TextColor(), Game::Map::MapColors::Instance()->Palette().Text.Night);
 
     Tap("button.lightdark");
     EXPECT_FALSE(User().Progress.IsDarkMode);

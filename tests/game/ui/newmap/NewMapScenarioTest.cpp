@@ -7,9 +7,9 @@
 #include "game/camera/CameraManager.h"
 #include "game/config/IncrementalPrice.h"
 #include "game/map/GameProgress.h"
-#include "game/user/MoneyText.h"
 #include "game/ui/incremental/Button_Destination.h"
 #include "game/ui/newmap/NewMapButton.h"
+#include "game/user/MoneyText.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenarios/BootFixture.h"
 

@@ -49,9 +49,14 @@ TEST(RewardedOfferTimerTest, CountdownShowsWholeMinutesAndSeconds) {
         float left;
         const char* text;
     } cases[] = {
-        {90.0f, "01:30"}, {59.6f, "00:59"}, {5.0f, "00:05"}, {0.4f, "00:00"},
+        {90.0f, "01:30"},
+        {59.6f, "00:59"},
+        {5.0f, "00:05"},
+        {0.4f, "00:00"},
         // The last frame of a boost overshoots a little; it never reads as a negative time.
-        {-0.016f, "00:00"}, {3599.9f, "59:59"}, {6000.0f, "100:00"},
+        {-0.016f, "00:00"},
+        {3599.9f, "59:59"},
+        {6000.0f, "100:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Game::UI::RewardedOfferTimer::CountdownText(c.left), c.text) << c.left;
 }

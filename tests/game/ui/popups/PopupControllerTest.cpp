@@ -56,7 +56,8 @@ protected:
         Platform::Node& node = root.CreateChild(name);
         node.AddComponent<Platform::UiRect>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 600.0f});
         auto& popup = node.AddComponent<TestPopup>(type);
-        popup.closeButton = node.CreateChild("Close").AddComponent<Helpers::UI::ButtonBase>().HandleAs<Helpers::UI::ButtonBase>();
+        popup.closeButton =
+            node.CreateChild("Close").AddComponent<Helpers::UI::ButtonBase>().HandleAs<Helpers::UI::ButtonBase>();
         node.SetActive(false);
         controller->allPopups.push_back(popup.HandleAs<PopupBase>());
         return popup;

@@ -8,12 +8,12 @@
 #include "framework/ui/ToggleBase.h"
 #include "game/config/GameConstants.h"
 #include "game/ui/offers/RewardedOfferPopup.h"
-#include "platform/ui/UiRect.h"
 #include "game/ui/popups/rating/RatingHelper.h"
 #include "game/ui/popups/rating/ReviewManager.h"
 #include "game/ui/popups/system/PopupController.h"
 #include "game/user/SettingsManager.h"
 #include "platform/audio/RecordingAudio.h"
+#include "platform/ui/UiRect.h"
 #include "scenarios/BootFixture.h"
 
 namespace {

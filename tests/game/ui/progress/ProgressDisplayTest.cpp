@@ -8,8 +8,8 @@
 #include "game/flow/LevelData.h"
 #include "game/ui/progress/ProgressDisplay.h"
 #include "game/ui/progress/ProgressDisplayBuilder.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -67,10 +67,8 @@ TEST_F(ProgressDisplayTest, MaskMovesOnlyItsTopEdge) {
         int32_t progress;
         float top;
     } cases[] = {
-        {{0.5f, 0.0f}, 50, 150.0f},
-        {{0.5f, 0.0f}, 100, 300.0f},
-        {{0.5f, 0.0f}, 0, 0.0f},
-        {{0.2f, 0.5f}, 50, 150.0f},  // a centred pivot still leaves the bottom where it was
+        {{0.5f, 0.0f}, 50, 150.0f}, {{0.5f, 0.0f}, 100, 300.0f},
+        {{0.5f, 0.0f}, 0, 0.0f},    {{0.2f, 0.5f}, 50, 150.0f},  // a centred pivot still leaves the bottom where it was
         {{1.0f, 1.0f}, 25, 75.0f},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/scenes/ServiceContext.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/routines/Waits.h"
 
 namespace Game::PopupSystem {

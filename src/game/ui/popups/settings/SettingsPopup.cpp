@@ -7,8 +7,8 @@
 #include "game/flow/ProjectSettings.h"
 #include "game/ui/popups/rating/RatingHelper.h"
 #include "game/user/SettingsManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::PopupSystem {
 

@@ -4,8 +4,8 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/ui/ButtonBase.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 
 namespace Game::PopupSystem {
 

@@ -5,8 +5,8 @@
 #include "framework/events/MonoExtensions.h"
 #include "framework/logging/LogManager.h"
 #include "game/ui/popups/system/PopupBase.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 
 namespace Game::PopupSystem {
@@ -60,7 +60,8 @@ void PopupController::OnDismissStarted(PopupBase* popup) {
     OnPopupDismissed.SafeInvoke(popup ? popup->Type() : PopupType::None);
     // The pause follows game time; the popups' own animations do not.
     Helpers::OrvoEvents::MonoExtensions::SafeStop(*this, _nextPopup);
-    _nextPopup = Helpers::OrvoEvents::MonoExtensions::InvokeWithDelay(*this, _dimmerAnimDuration, [this] { PresentNext(); });
+    _nextPopup =
+        Helpers::OrvoEvents::MonoExtensions::InvokeWithDelay(*this, _dimmerAnimDuration, [this] { PresentNext(); });
 }
 
 void PopupController::PresentNext() {

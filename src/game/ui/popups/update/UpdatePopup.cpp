@@ -4,8 +4,8 @@
 
 #include "framework/ui/ButtonBase.h"
 #include "game/flow/ProjectSettings.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 
@@ -37,7 +37,8 @@ void UpdatePopup::Awake() {
     if (auto* later = _laterButton.Get()) later->OnClickEvent += {this, &UpdatePopup::OnLaterClicked};
     if (auto* update = _updateButton.Get()) {
         update->OnClickEvent += {this, &UpdatePopup::OnUpdateClicked};
-        if (auto* rect = update->GetNode().GetComponent<Platform::UiRect>()) _updateButtonPosition = rect->AnchoredPosition();
+        if (auto* rect = update->GetNode().GetComponent<Platform::UiRect>())
+            _updateButtonPosition = rect->AnchoredPosition();
     }
 }
 
@@ -95,7 +96,9 @@ void UpdatePopup::PlayElementAnimation() {
     }
 }
 
-void UpdatePopup::OnUpdateClicked() { GetEngine().device().OpenUrl(std::string(Game::Flow::ProjectSettings::PlayStoreUrl)); }
+void UpdatePopup::OnUpdateClicked() {
+    GetEngine().device().OpenUrl(std::string(Game::Flow::ProjectSettings::PlayStoreUrl));
+}
 
 void UpdatePopup::OnLaterClicked() {
     _closable = false;
