@@ -1,20 +1,18 @@
 #include "app/headless/HeadlessRun.h"
 
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 
 #include "app/headless/AutoPlayer.h"
 #include "app/headless/BootProblem.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/GameSession.h"
+#include "app/headless/ScriptInput.h"
 #include "app/headless/ScriptRunner.h"
 #include "game/flow/GameApp.h"
 #include "game/flow/LevelManager.h"
 #include "game/user/UserDataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/storage/RegularFile.h"
 
 namespace App {
 
@@ -54,23 +52,13 @@ int HeadlessRun::Run(const CommandLine& line, const ReportChart& chart) {
 }
 
 int HeadlessRun::RunScript(const CommandLine& line) {
-    std::istringstream file;
-    std::istream* script = &std::cin;
-    if (*line.script != "-") {
-        std::string why;
-        auto text = Platform::RegularFile::ReadText(*line.script, &why);
-        if (!text) {
-            std::fprintf(stderr, "flyways: cannot read the script \"%s\": %s\n", line.script->c_str(), why.c_str());
-            return CommandLine::kUsageExitCode;
-        }
-        file.str(std::move(*text));
-        script = &file;
-    }
+    ScriptInput script;
+    if (!script.Open(*line.script)) return CommandLine::kUsageExitCode;
     GameSession session(line.options);
     session.Boot();
     if (BootProblem::Of(session.engine())) return Finish(session, 0);
     ScriptRunner runner(session, stdout);
-    return Finish(session, runner.Run(*script));
+    return Finish(session, runner.Run(script.Stream()));
 }
 
 int HeadlessRun::RunAutoplay(const CommandLine& line, const ReportChart& chart) {

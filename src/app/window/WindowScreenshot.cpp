@@ -2,36 +2,25 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/headless/BootProblem.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/GameSession.h"
+#include "app/headless/ScriptInput.h"
 #include "app/headless/ScriptRunner.h"
 #include "frontend/sdl/SdlScreenshot.h"
 #include "platform/engine/Engine.h"
-#include "platform/storage/RegularFile.h"
 
 namespace App {
 
 int WindowScreenshot::Run(const CommandLine& line) {
     const std::filesystem::path& file = *line.window.screenshot;
-    std::istringstream scriptFile;
+    ScriptInput scriptInput;
     std::istream* script = nullptr;
     if (line.script) {
-        script = &std::cin;
-        if (*line.script != "-") {
-            std::string why;
-            auto text = Platform::RegularFile::ReadText(*line.script, &why);
-            if (!text) {
-                std::fprintf(stderr, "flyways: cannot read the script \"%s\": %s\n", line.script->c_str(), why.c_str());
-                return CommandLine::kUsageExitCode;
-            }
-            scriptFile.str(std::move(*text));
-            script = &scriptFile;
-        }
+        if (!scriptInput.Open(*line.script)) return CommandLine::kUsageExitCode;
+        script = &scriptInput.Stream();
     }
 
     GameSession session(line.options);
