@@ -91,6 +91,7 @@ protected:
         target_ = Frontend::Sdl::SdlOffscreenTarget::Create(1080, 1920, error);
         ASSERT_TRUE(target_) << error;
         renderer_ = std::make_unique<Frontend::Sdl::SdlDrawListRenderer>(target_->Renderer(), FLYWAYS_ASSETS_DIR);
+        renderer_->SetOutputSurface(target_->Surface());
     }
     void TearDown() override {
         renderer_.reset();

@@ -69,6 +69,38 @@ TEST(LayerRasterizerTest, AnotherColourGoesOverWhatIsThereAsBlendingWould) {
     EXPECT_EQ(LayerRasterizer::Over(0xFF102030u, both), 0xFF102030u);
 }
 
+TEST(LayerRasterizerTest, OntoAnOpaqueFrameColoursBlendAndTheFrameStaysOpaque) {
+    const uint32_t grey = 0xFF808080u;
+    Picture frame;
+    std::fill(frame.pixels.begin(), frame.pixels.end(), grey);
+    std::vector<uint8_t> mask(static_cast<size_t>(kSide - 3) * (kSide - 2), 0);
+    LayerRasterizer raster = frame.Part();
+    raster.OntoOpaque();
+    raster.UseMask(mask.data());
+    // Two overlapping squares of one translucent colour show it once; an opaque one covers.
+    raster.Fill(At(4.0f, 4.0f, {255, 0, 0, 128}), At(10.0f, 4.0f, {255, 0, 0, 128}),
+                At(10.0f, 10.0f, {255, 0, 0, 128}));
+    raster.Fill(At(4.0f, 4.0f, {255, 0, 0, 128}), At(10.0f, 10.0f, {255, 0, 0, 128}),
+                At(4.0f, 10.0f, {255, 0, 0, 128}));
+    raster.Fill(At(6.0f, 6.0f, {255, 0, 0, 128}), At(12.0f, 6.0f, {255, 0, 0, 128}),
+                At(12.0f, 12.0f, {255, 0, 0, 128}));
+    raster.Fill(At(12.0f, 2.0f, {0, 0, 255, 255}), At(15.0f, 2.0f, {0, 0, 255, 255}),
+                At(15.0f, 5.0f, {0, 0, 255, 255}));
+    raster.Finish();
+    const uint32_t half = frame.pixels[7 * kSide + 8];
+    EXPECT_EQ(half >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 192, 1);
+    EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 64, 1);
+    EXPECT_EQ(frame.pixels[5 * kSide + 5], half);
+    EXPECT_EQ(frame.pixels[2 * kSide + 14], 0xFF0000FFu);
+    EXPECT_EQ(frame.pixels[12 * kSide + 5], grey);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 0), static_cast<std::ptrdiff_t>(mask.size()));
+    // The blend, exactly: each channel the weighted mean, rounded.
+    EXPECT_EQ(LayerRasterizer::OntoOpaque(0x80FF0000u, 0xFF000000u), 0xFF800000u);
+    EXPECT_EQ(LayerRasterizer::OntoOpaque(0x00FFFFFFu, 0xFF123456u), 0xFF123456u);
+    EXPECT_EQ(LayerRasterizer::OntoOpaque(0xFFFFFFFFu, 0xFF123456u), 0xFFFFFFFFu);
+}
+
 TEST(LayerRasterizerTest, CornersOfDifferentColoursAreShadedBetween) {
     Picture picture;
     LayerRasterizer raster = picture.Part();

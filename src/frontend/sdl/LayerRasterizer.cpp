@@ -18,7 +18,16 @@ uint32_t Pack(const SDL_Color& c) { return Pack(c.a, c.r, c.g, c.b); }
 
 int Byte(float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); }
 
-void Put(uint32_t& under, uint32_t over) {
+}  // namespace
+
+void LayerRasterizer::Put(uint32_t& under, uint32_t over) const {
+    if (ontoOpaque_) {
+        if (over >= 0xFF000000u)
+            under = over;
+        else if (over >= 0x01000000u)
+            under = OntoOpaque(over, under);
+        return;
+    }
     // One test for the usual cases, so that the branch is foreseen: an empty pixel, the same colour
     // again, an opaque one.
     const uint32_t was = under;
@@ -28,7 +37,15 @@ void Put(uint32_t& under, uint32_t over) {
         under = LayerRasterizer::Over(over, was);
 }
 
-}  // namespace
+uint32_t LayerRasterizer::OntoOpaque(uint32_t over, uint32_t under) {
+    // Red and blue side by side in one word, green in another; x / 255 as (x + 128) * 257 >> 16.
+    const uint32_t alpha = over >> 24, rest = 255 - alpha;
+    const uint32_t redBlue = (over & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * rest + 0x800080u;
+    const uint32_t green = ((over >> 8) & 0xFFu) * alpha + ((under >> 8) & 0xFFu) * rest + 0x80u;
+    const uint32_t redBlueBytes = ((redBlue + ((redBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    const uint32_t greenByte = (green + (green >> 8)) >> 8;
+    return 0xFF000000u | redBlueBytes | (greenByte << 8);
+}
 
 uint32_t LayerRasterizer::Over(uint32_t over, uint32_t under) {
     const uint32_t overWeight = (over >> 24) * 255;
@@ -54,7 +71,8 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
     const uint32_t flat = Pack(a.color);
     const bool shaded = flat != Pack(b.color) || flat != Pack(c.color);
     if (!shaded && flat < 0x01000000u) return;
-    const bool marking = mask_ && !shaded;
+    // An opaque colour onto the frame needs no mask: it covers whatever is there, itself included.
+    const bool marking = mask_ && !shaded && !(ontoOpaque_ && flat >= 0xFF000000u);
     if (masked_ && (!marking || flat != maskColour_)) Finish();
     if (marking && !masked_) {
         masked_ = true;
@@ -106,6 +124,10 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
             continue;
         }
         uint32_t* row = Row(y) + (firstColumn - left_);
+        if (!shaded && flat >= 0xFF000000u) {
+            std::fill_n(row, count, flat);
+            continue;
+        }
         if (!shaded) {
             for (int x = 0; x < count; ++x) Put(row[x], flat);
             continue;

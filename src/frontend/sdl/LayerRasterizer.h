@@ -22,13 +22,19 @@ public:
     // marked there first and laid onto the pixels once the run ends: many lines of one colour then
     // touch a quarter of the memory while they are filled. `Finish` ends the last run.
     void UseMask(uint8_t* mask) { mask_ = mask; }
+    // The pixels are an opaque frame rather than a clear layer: each colour is blended onto what is
+    // there and the pixels stay opaque; a run of one opaque colour is written straight in.
+    void OntoOpaque() { ontoOpaque_ = true; }
     void Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     void Finish();
 
     // `over` on top of `under`, both unpremultiplied ARGB.
     static uint32_t Over(uint32_t over, uint32_t under);
+    // `over` (unpremultiplied ARGB) blended onto the opaque `under`; the result is opaque.
+    static uint32_t OntoOpaque(uint32_t over, uint32_t under);
 
 private:
+    void Put(uint32_t& under, uint32_t over) const;
     uint32_t* Row(int y) const {
         return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) +
                                            static_cast<ptrdiff_t>(y - top_) * pitch_);
@@ -38,6 +44,7 @@ private:
     int pitch_;
     int left_, top_, width_, height_;
     uint8_t* mask_ = nullptr;
+    bool ontoOpaque_ = false;
     bool masked_ = false;  // a run is marked in the mask
     uint32_t maskColour_ = 0;
     int maskTop_ = 0, maskBottom_ = 0, maskLeft_ = 0, maskRight_ = 0;  // the run's bounds, in the picture

@@ -98,6 +98,7 @@ bool SdlBackend::Open(std::string& error) {
 
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
+        softwareWindow_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Platform::Log::Write(Platform::LogLevel::Log, std::string("window ") + std::to_string(width) + "x" +
                                                           std::to_string(height) + ", renderer " + info.name);
     }
@@ -367,11 +368,18 @@ void SdlBackend::PollEvents(Platform::Engine& engine) {
 void SdlBackend::Render(Platform::Engine& engine) {
     const double start = Now();
     sceneDrawer_.Build(engine, list_);
+    drawer_->SetOutputSurface(OutputSurface());
     drawer_->Draw(list_);
     if (captureFile_) Capture();
     SDL_RenderPresent(renderer_);
     lastRenderSeconds_ = Now() - start;
     PaceFrame(engine);
+}
+
+SDL_Surface* SdlBackend::OutputSurface() const {
+    if (offscreen_) return offscreen_->Surface();
+    // The software renderer draws into the window's surface, which a resize makes anew.
+    return window_ && softwareWindow_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 void SdlBackend::Capture() {
@@ -415,6 +423,7 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& 
     const auto target = SdlOffscreenTarget::Create(screen_.x, screen_.y, error);
     if (!target) return false;
     SdlDrawListRenderer renderer(target->Renderer(), options_.assetsFolder);
+    renderer.SetOutputSurface(target->Surface());
     renderer.Draw(list_);
     SDL_RenderPresent(target->Renderer());
     return target->SavePng(file, error);

@@ -105,12 +105,15 @@ private:
     void Capture();
     void PaceFrame(const Platform::Engine& engine);
     double Now() const;
+    // The picture the renderer draws into, when it is one in memory; null for a GPU's.
+    SDL_Surface* OutputSurface() const;
 
     SdlBackendOptions options_;
     glm::ivec2 screen_{1080, 1920};
     std::unique_ptr<SdlLibraries> libraries_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // the window's, or the offscreen target's
+    bool softwareWindow_ = false;       // the window's renderer is SDL's software one, onto its surface
     std::unique_ptr<SdlOffscreenTarget> offscreen_;
     std::unique_ptr<SdlDrawListRenderer> drawer_;
     Platform::SceneDrawer sceneDrawer_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "frontend/sdl/LayerRasterizer.h"
 #include "frontend/sdl/SdlColor.h"
 
 namespace Frontend::Sdl {
@@ -51,6 +52,10 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
                     list.indices.begin() + batch.firstIndex + batch.indexCount);
     SDL_Texture* texture =
         batch.texture ? textures_.Get(list.TextureOf(batch), LargestTriangleSide(list, batch) * outputScale_) : nullptr;
+    if (!texture && frame_.Ready()) {
+        FillOnFrame();
+        return;
+    }
     // Opaque plain triangles go straight into the picture, unblended.
     SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (texture || batch.opaque) {
@@ -65,6 +70,29 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
                            static_cast<int>(indices_.size()));
 }
 
+void SdlDrawListRenderer::FillOnFrame() {
+    const int width = frame_.Width(), height = frame_.Height();
+    const size_t pixels = static_cast<size_t>(width) * height;
+    if (mask_.size() != pixels) mask_.assign(pixels, 0);
+    LayerRasterizer raster(frame_.Take(), frame_.Pitch(), 0, 0, width, height);
+    raster.OntoOpaque();
+    raster.UseMask(mask_.data());
+    const glm::vec2 scale = frame_.Scale();
+    const int vertexCount = static_cast<int>(vertices_.size());
+    const auto inOutput = [&](int index) {
+        SDL_Vertex vertex = vertices_[index];
+        vertex.position.x *= scale.x;
+        vertex.position.y *= scale.y;
+        return vertex;
+    };
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const int a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        raster.Fill(inOutput(a), inOutput(b), inOutput(c));
+    }
+    raster.Finish();
+}
+
 void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     const int width = std::max(1, static_cast<int>(std::lround(list.screenSize.x)));
     const int height = std::max(1, static_cast<int>(std::lround(list.screenSize.y)));
@@ -77,6 +105,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     outputScale_ = scaleY;
+    frame_.Begin(renderer_, output_);
     // Our screen has y up from the bottom; SDL's runs down from the top.
     const float flip = static_cast<float>(height);
 
@@ -117,6 +146,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
                 break;
         }
     }
+    frame_.End();
     texts_.EndFrame();
     shapes_.EndFrame();
 }

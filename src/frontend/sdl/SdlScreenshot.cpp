@@ -20,6 +20,7 @@ bool SdlScreenshot::Save(Platform::Engine& engine, const std::filesystem::path& 
                                                    static_cast<int>(std::lround(list.screenSize.y)), error);
     if (!target) return false;
     SdlDrawListRenderer renderer(target->Renderer(), engine.options().assetsFolder);
+    renderer.SetOutputSurface(target->Surface());
     renderer.Draw(list);
     SDL_RenderPresent(target->Renderer());
     return target->SavePng(file, error);

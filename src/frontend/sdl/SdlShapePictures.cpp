@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "frontend/sdl/SdlColor.h"
+#include "frontend/sdl/SdlFramePixels.h"
 
 namespace Frontend::Sdl {
 
@@ -165,9 +166,8 @@ void SdlShapePictures::DrawTriangles(const Platform::ShapeCopy& copy, float canv
 void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight) {
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const SDL_Rect viewport = SdlFramePixels::OutputViewport(renderer_);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
     const float turn = 2.0f * std::numbers::pi_v<float> / kHeadings;
     for (uint32_t i = batch.firstCopy; i < batch.firstCopy + batch.copyCount && i < list.copies.size(); ++i) {
         const Platform::ShapeCopy& copy = list.copies[i];

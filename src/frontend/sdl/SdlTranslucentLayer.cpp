@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frontend/sdl/LayerRasterizer.h"
+#include "frontend/sdl/SdlFramePixels.h"
 
 namespace Frontend::Sdl {
 
@@ -16,10 +17,7 @@ bool SdlTranslucentLayer::Draw(const SDL_Vertex* vertices, int vertexCount, cons
     if (vertexCount <= 0 || indexCount <= 0) return true;
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, scaleX, scaleY);
+    const SDL_Rect viewport = SdlFramePixels::OutputViewport(renderer_);
     if (viewport.w <= 0 || viewport.h <= 0) return false;
     if (!layer_ || viewport.w != width_ || viewport.h != height_) {
         if (layer_) SDL_DestroyTexture(layer_);

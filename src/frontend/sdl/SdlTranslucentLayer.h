@@ -7,7 +7,8 @@
 
 namespace Frontend::Sdl {
 
-// Draws translucent plain triangles (route lines, trails, see-through plates) as one picture: filled
+// Draws translucent plain triangles (route lines, trails, see-through plates) as one picture, where
+// the frame's pixels are out of reach (SdlFramePixels fills them straight in otherwise): filled
 // by our own rasteriser into a clear picture of the output's size, each triangle going over the
 // ones before it, then that picture blended onto the frame in one copy. SDL's software renderer
 // would blend each triangle on its own, through a picture it makes and lets go of per triangle and

@@ -18,7 +18,7 @@ void AirPlane::Initialize() {
     _scaleConfig.Initialize();
     // The flight loop moves, turns and scales the airplane and keeps its trail from now on.
     _flight = _services->flights.Add(*this, GetNode(), _skin.Child());
-    _drawLine.SetFlight(_services->flights, _flight);
+    _drawLine.SetFlight(_services->flights, _services->routes, _flight, GetNode());
     _movement.Initialize(*this, _drawLine, _services->userDataManager);
     _merge.Initialize(_services->userDataManager, *this, _drawLine);
 }

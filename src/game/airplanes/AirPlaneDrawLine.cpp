@@ -27,6 +27,14 @@ void AirPlaneDrawLine::Configure(Platform::Engine& engine, bool isLeaderBoardDra
     _trailTargetPathParent = trailTargetPathParent ? trailTargetPathParent->Handle() : Platform::Ref<Platform::Node>();
 }
 
+void AirPlaneDrawLine::SetFlight(FlightSystem& flights, RouteLines& routes, FlightSystem::Slot slot,
+                                 const Platform::Node& airPlane) {
+    _flights = &flights;
+    _routes = &routes;
+    _flight = slot;
+    _airPlane = airPlane.Handle();
+}
+
 Platform::Node* AirPlaneDrawLine::MakeLine() {
     Platform::Node* parent = _lineParent.Get();
     if (_isLeaderBoardDraw) return _engine->resources().Instantiate(kLeaderBoardTrailDrawPath, parent);
@@ -35,6 +43,15 @@ Platform::Node* AirPlaneDrawLine::MakeLine() {
 
 void AirPlaneDrawLine::SetLine(const std::vector<glm::vec3>& pathList, MovementType _movementType, float timeScale) {
     if (!_engine || pathList.empty()) return;
+    const float rate = timeScale != 0.0f ? std::min(timeScale, kMaxDrawRate) : 1.0f;
+    if (_routes) {
+        // The flight's path is in the frame of the airplane's parent, as the flight flies it.
+        const Platform::Node* airPlane = _airPlane.Get();
+        const Platform::Node* parent = airPlane ? airPlane->Parent() : nullptr;
+        _routes->Begin(_flight, pathList, _movementType == MovementType::Loop, rate, _engine->time().time,
+                       parent ? parent->LocalToWorld() : glm::mat4(1.0f));
+        return;
+    }
     // The drawing object of the last flight starts over rather than going: making and destroying
     // one per flight would cost allocations and, with thousands of airplanes in one container,
     // a search of that container every time.
@@ -77,10 +94,11 @@ void AirPlaneDrawLine::SetLine(const std::vector<glm::vec3>& pathList, MovementT
                    .OnComplete([drawn] {
                        if (drawn) drawn->emitting = false;
                    });
-    if (timeScale != 0.0f) tweens.SetTimeScale(_tweener, std::min(timeScale, kMaxDrawRate));
+    if (timeScale != 0.0f) tweens.SetTimeScale(_tweener, rate);
 }
 
 void AirPlaneDrawLine::DestroyLine() {
+    if (_routes) _routes->End(_flight);
     Platform::Node* line = _line.Get();
     if (!line) return;
     // Its one animation is ours; stopping it by handle spares a search through every animation.
@@ -128,7 +146,24 @@ void AirPlaneDrawLine::AddAirPlaneLine() {
 }
 
 void AirPlaneDrawLine::Kill() {
-    if (_engine) _engine->tweens().Kill(_tweener);
+    if (!_engine) return;
+    if (_routes) return _routes->Stop(_flight, _engine->time().time);
+    _engine->tweens().Kill(_tweener);
+}
+
+bool AirPlaneDrawLine::HasLine() const {
+    if (_routes) return _routes->Has(_flight);
+    const Platform::Node* line = _line.Get();
+    return line && !line->IsDestroyed();
+}
+
+float AirPlaneDrawLine::DrawRate() const {
+    if (_routes) return _routes->Rate(_flight);
+    return _engine && HasLine() ? _engine->tweens().TimeScale(_tweener) : 0.0f;
+}
+
+float AirPlaneDrawLine::DrawnFraction() const {
+    return _routes && _engine ? _routes->DrawnFraction(_flight, _engine->time().time) : 0.0f;
 }
 
 }  // namespace Game::AirPlanes

@@ -24,12 +24,8 @@ constexpr Platform::Color kPriceTextColor = Platform::Color::FromBytes(0xFF, 0xC
 constexpr Platform::Color kMergeFlashColor = Platform::Color::FromBytes(0xFF, 0xF3, 0xB0, 0xD0);
 constexpr Platform::Color kMergeRingColor = Platform::Color::FromBytes(0xFF, 0xC1, 0x07);
 
-Platform::Color RouteLineColor() {
-    return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor);
-}
-
 void PaintRouteLine(Platform::Trail& trail) {
-    trail.color = RouteLineColor();
+    trail.color = AirPlanePrefabs::RouteLineColor();
     trail.endColor = trail.color;
 }
 
@@ -111,6 +107,10 @@ void AirPlanePrefabs::BuildMergeFX(Platform::Node& root) {
     FadeOut(outline, kMergeFXDuration);
 }
 
+Platform::Color AirPlanePrefabs::RouteLineColor() {
+    return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::RouteLine, kRouteLineColor);
+}
+
 Platform::Color AirPlanePrefabs::TrailColor() {
     return Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::Trail, kTrailColor);
 }
@@ -132,8 +132,8 @@ void AirPlanePrefabs::Repaint(Platform::Engine& engine) {
 void AirPlanePrefabs::BuildTrailDrawPath(Platform::Node& root) {
     auto& trail = root.AddComponent<Platform::Trail>();
     trail.time = Platform::Trail::kForever;
-    trail.startWidth = 0.08f;
-    trail.endWidth = 0.08f;
+    trail.startWidth = kRouteLineWidth;
+    trail.endWidth = kRouteLineWidth;
     PaintRouteLine(trail);
     trail.minVertexDistance = 0.1f;
     trail.sorting = kRouteLineSorting;

@@ -18,7 +18,9 @@ class AirPlaneServices;
 
 // The airplane objects of the play scene, as prefabs of the resources registry: the airplane, the
 // special jet, the route line's drawing object, the trail target, and the price text when nobody
-// has registered one. This is the one place their layout and look are set.
+// has registered one. This is the one place their layout and look are set. (The drawing object and
+// the trail target serve the leaderboard race's airplanes only: the play scene's airplanes have
+// their route lines and trails drawn from their flights.)
 //
 // An airplane is laid out as
 //   AirPlane                 the AirPlane component; moved and turned by its flight
@@ -34,6 +36,9 @@ public:
     static constexpr Platform::SortingOrder kMergeFXSorting{Game::Map::MapSortingLayers::kAirPlanes, 3};
     static constexpr Platform::SortingOrder kPriceTextSorting{Game::Map::MapSortingLayers::kPriceTexts, 0};
 
+    // A route line's width in world units, whatever the zoom.
+    static constexpr float kRouteLineWidth = 0.08f;
+
     // The merge effect: a flash and a ring that grows out of it, both fading, over this long.
     static constexpr float kMergeFXDuration = 0.6f;
     static constexpr float kMergeFXRingScale = 2.5f;
@@ -46,8 +51,10 @@ public:
 
     static void Register(Platform::Engine& engine, std::shared_ptr<AirPlaneServices> services);
     // Paints every route line and trail of the loaded scenes in the map's present mode; new ones
-    // are made in it.
+    // are made in it. (Those of the play scene's airplanes read the mode as they draw.)
     static void Repaint(Platform::Engine& engine);
+    // A route line in the map's present mode.
+    static Platform::Color RouteLineColor();
     // An airplane's trail at its head in the map's present mode; it fades out towards its tail.
     static Platform::Color TrailColor();
 

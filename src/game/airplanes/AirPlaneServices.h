@@ -9,6 +9,7 @@
 #include "game/airplanes/AirPlaneSkinData.h"
 #include "game/airplanes/FlightReport.h"
 #include "game/airplanes/FlightSystem.h"
+#include "game/airplanes/RouteLines.h"
 #include "platform/core/Ref.h"
 
 namespace Platform {
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<const std::vector<AirPlaneSkinData>> specialSkins;
     // Every airplane's flight, stepped once a frame by the FlightStepper that InstallAirplanes adds.
     FlightSystem flights;
+    // Every airplane's route line, by flight slot, drawn by the RouteLineStrokes that InstallAirplanes adds.
+    RouteLines routes;
 
     // --- the special-jet offer's side, set when the offer is wired
     // A leg of the tour paid: the amount its panel adds up (the jet multiplier included).

@@ -101,6 +101,8 @@ public:
     bool InUse(Slot slot) const { return BlockOf(slot).nodes[slot & kMask] != nullptr; }
     const Pose& PoseOf(Slot slot) const { return BlockOf(slot).poses[slot & kMask]; }
     const Trail& TrailOf(Slot slot) const { return BlockOf(slot).trails[slot & kMask]; }
+    // The path of the flight under way (or the last one), in the frame of the airplane's parent.
+    const Platform::CatmullRomPath& PathOf(Slot slot) const { return BlockOf(slot).paths[slot & kMask]; }
     // Flights in use.
     size_t Count() const { return used_ - free_.size(); }
 

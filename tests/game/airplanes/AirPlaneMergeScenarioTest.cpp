@@ -196,7 +196,7 @@ TEST_F(AirPlaneMergeScenarioTest, AQuickMergeHoldsTheSurvivorAndBringsTheOthersT
     EXPECT_TRUE(tweens.IsActive(survivor.TweenerMovement())) << "not lost";
     for (const auto& plane : merging.consumed) {
         EXPECT_EQ(plane->GetNode().Parent(), nullptr) << "a top-level node, out of the map's airplanes";
-        EXPECT_EQ(plane->DrawLine().Line(), nullptr) << "its route line went";
+        EXPECT_FALSE(plane->DrawLine().HasLine()) << "its route line went";
     }
     EXPECT_EQ(Maps().GetAirPlaneParent()->ChildCount(), 1u);
 

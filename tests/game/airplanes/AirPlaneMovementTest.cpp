@@ -114,12 +114,12 @@ TEST_F(AirPlaneMovementTest, TapSpeedSticksToTheNextFlightsAndTheRouteLineDrawsA
     EXPECT_FLOAT_EQ(Rate(airPlane), 5.0f);
     UntilFlights(2);
     EXPECT_FLOAT_EQ(Rate(airPlane), 5.0f) << "the next flight keeps the pace";
-    EXPECT_FLOAT_EQ(engine.tweens().TimeScale(airPlane.DrawLine().Tweener()), 3.0f);
+    EXPECT_FLOAT_EQ(airPlane.DrawLine().DrawRate(), 3.0f);
     Control().MovementSpeedDecrease.SafeInvoke();
     EXPECT_FLOAT_EQ(Rate(airPlane), 1.0f);
     UntilFlights(1);
     EXPECT_FLOAT_EQ(Rate(airPlane), 1.0f);
-    EXPECT_FLOAT_EQ(engine.tweens().TimeScale(airPlane.DrawLine().Tweener()), 1.0f);
+    EXPECT_FLOAT_EQ(airPlane.DrawLine().DrawRate(), 1.0f);
 }
 
 TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight) {
@@ -134,29 +134,28 @@ TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight
         ASSERT_GT(trail.count, 0u);
         EXPECT_LT(glm::distance(trail.At(0).position, glm::vec2(landedAt->Position())), 0.5f);
         Frames(1);
-        EXPECT_EQ(trails->ChildCount(), 2u) << "one drawing object per airplane";
+        EXPECT_EQ(services->routes.Count(), 2u) << "one route line per airplane";
         for (AirPlane* airPlane : AirPlanes()) {
             EXPECT_TRUE(airPlane->DrawLine().HasTrail());
-            Node* line = airPlane->DrawLine().Line();
-            ASSERT_NE(line, nullptr);
-            EXPECT_EQ(line->Parent(), trails);
+            EXPECT_TRUE(airPlane->DrawLine().HasLine());
         }
+        EXPECT_EQ(trails->ChildCount(), 0u) << "no drawing objects";
     }
-    // The drawing object races the whole route in 1.5 s and then stands at its end.
-    AirPlane& airPlane = *AirPlanes().front();
+    // The new flight's route draws itself in 1.5 s and then stays whole (no flight is that short).
     UntilFlights(1);
-    Node* line = airPlane.DrawLine().Line();
-    const std::vector<glm::vec3> path = airPlane.Movement().Path();
-    Seconds(1.6);
-    if (airPlane.DrawLine().Line() == line) {
-        const glm::vec3 end = airPlane.Movement().Type() == MovementType::Loop ? path.front() : path.back();
-        EXPECT_LT(glm::distance(line->Position(), end), 1e-3f) << "a loop's route closes on its start";
-        EXPECT_FALSE(engine.tweens().IsActive(airPlane.DrawLine().Tweener()));
-    }
+    const auto& airPlane = *static_cast<const AirPlane*>(flights.back().airPlane);
+    ASSERT_GT(airPlane.Movement().Duration(), 1.6f);
+    const float rate = airPlane.DrawLine().DrawRate();
+    EXPECT_LT(airPlane.DrawLine().DrawnFraction(), 0.05f);
+    Seconds(0.75);
+    EXPECT_NEAR(airPlane.DrawLine().DrawnFraction(), std::min(1.0f, 0.5f * rate), 0.05f);
+    Seconds(0.8);
+    EXPECT_FLOAT_EQ(airPlane.DrawLine().DrawnFraction(), 1.0f);
+    EXPECT_FALSE(services->routes.IsDrawing(airPlane.Flight(), engine.time().time));
     // A destroyed airplane takes its route line with it.
-    airPlane.GetNode().Destroy();
+    AirPlanes().front()->GetNode().Destroy();
     Frames(2);
-    EXPECT_EQ(trails->ChildCount(), 1u);
+    EXPECT_EQ(services->routes.Count(), 1u);
 }
 
 TEST_F(AirPlaneMovementTest, TheFlightEndsOnItsDestinationAndThePriceRisesFromIt) {

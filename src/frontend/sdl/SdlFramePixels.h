@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+#include <glm/vec2.hpp>
+
+namespace Frontend::Sdl {
+
+// The frame's own pixels, when the renderer draws into a picture in memory that we can reach (SDL's
+// software renderer onto its surface): fills and copies written straight into it skip what SDL does
+// per call in software (a picture made and let go of per blended triangle, a test of every pixel
+// of a triangle's bounds, a stretched copy through a picture of its own). Pixels are 32-bit RGB
+// with the alpha byte, if any, opaque; rows run down from the viewport's top left, in output pixels.
+class SdlFramePixels {
+public:
+    // Reaches the frame for what follows: false (nothing reachable) for a null surface, one of
+    // another format, or a renderer that draws into a texture now.
+    bool Begin(SDL_Renderer* renderer, SDL_Surface* surface);
+    void End() { pixels_ = nullptr; }
+    bool Ready() const { return pixels_ != nullptr; }
+
+    // The viewport's pixels, once what SDL still holds queued has landed; call before writing.
+    uint32_t* Take() const;
+    int Pitch() const { return pitch_; }  // bytes a row
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Output pixels per canvas pixel.
+    glm::vec2 Scale() const { return scale_; }
+
+    // The renderer's viewport in output pixels, whatever its scale.
+    static SDL_Rect OutputViewport(SDL_Renderer* renderer);
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    uint32_t* pixels_ = nullptr;
+    int pitch_ = 0, width_ = 0, height_ = 0;
+    glm::vec2 scale_{1.0f};
+};
+
+}  // namespace Frontend::Sdl

@@ -1,0 +1,102 @@
+#include "game/airplanes/RouteLineStrokes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "game/airplanes/AirPlanePrefabs.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/RouteLines.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/CatmullRomPath.h"
+
+namespace Game::AirPlanes {
+
+namespace {
+
+// Stretches between the points of a route's stroke: evenly along its length.
+int StretchCount(const Platform::CatmullRomPath& path, const RouteLines::Frame& frame) {
+    const float scale = std::max(glm::length(frame.x), glm::length(frame.y));
+    const float byLength = std::ceil(path.Length() * scale / RouteLineStrokes::kPointSpacing);
+    const int least = RouteLineStrokes::kMinPointsPerSegment * static_cast<int>(path.SegmentCount());
+    const int count = std::isfinite(byLength) ? static_cast<int>(std::min(byLength, 1e6f)) : 0;
+    return std::clamp(std::max(count, least), 1, RouteLineStrokes::kMaxPoints);
+}
+
+// The route from its start to `fraction` of its length, in world units, and the rectangle around it.
+Platform::Rect Sample(const Platform::CatmullRomPath& path, const RouteLines::Frame& frame, float fraction,
+                      const Platform::Color& color, std::vector<Platform::StrokePoint>& stroke) {
+    const int stretches = StretchCount(path, frame);
+    const float step = 1.0f / static_cast<float>(stretches);
+    glm::vec3 point, tangent;
+    auto add = [&](float at) {
+        path.Sample(at, point, tangent);
+        stroke.push_back({frame.ToWorld(point), AirPlanePrefabs::kRouteLineWidth, color});
+    };
+    const int whole = std::min(static_cast<int>(fraction * static_cast<float>(stretches)), stretches);
+    for (int i = 0; i <= whole; ++i) add(static_cast<float>(i) * step);
+    if (static_cast<float>(whole) * step < fraction) add(fraction);
+    Platform::Rect around{stroke.front().position, stroke.front().position};
+    for (const Platform::StrokePoint& at : stroke) around = around.Encapsulate(at.position);
+    const glm::vec2 half(AirPlanePrefabs::kRouteLineWidth);
+    return {around.min - half, around.max + half};
+}
+
+}  // namespace
+
+void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
+    const RouteLines& lines = _services->routes;
+    const FlightSystem& flights = _services->flights;
+    const double now = GetEngine().time().time;
+    const Platform::Color color = AirPlanePrefabs::RouteLineColor();
+    if (color != _keptColor) Recolor(color);
+    const uint64_t draw = ++_draws;
+    if (draw % kKeepFrames == 0) DropUnused();
+    const Platform::Rect visible = context.GetView().VisibleWorld(0.05f);
+    const size_t slots = std::min(lines.SlotCount(), flights.SlotCount());
+    for (RouteLines::Slot slot = 0; slot < slots; ++slot) {
+        const RouteLines::Line& line = lines.At(slot);
+        if (!line.on || !flights.InUse(slot)) continue;
+        const Platform::CatmullRomPath& path = flights.PathOf(slot);
+        if (path.Points().size() < 2) continue;
+        const float fraction = RouteLines::DrawnFraction(line, now);
+        if (!(fraction > 0.0f)) continue;
+        if (fraction < 1.0f) {
+            std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
+            if (!Sample(path, line.frame, fraction, color, stroke).Overlaps(visible)) continue;
+            context.AddStroke(stroke, false);
+            context.SubmitWorld();
+            continue;
+        }
+        auto [entry, made] = _kept.try_emplace(line.route);
+        Kept& kept = entry->second;
+        if (made) {
+            // Built through the frame's scratch, which is empty between lines.
+            std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
+            kept.bounds = Sample(path, line.frame, 1.0f, color, stroke);
+            context.AddStroke(stroke, line.closed);
+            kept.vertices = context.Vertices();
+            kept.indices = context.Indices();
+            context.Vertices().clear();
+            context.Indices().clear();
+        }
+        if (kept.drawn == draw) continue;
+        kept.drawn = draw;
+        if (!kept.bounds.Overlaps(visible)) continue;
+        context.Vertices().assign(kept.vertices.begin(), kept.vertices.end());
+        context.Indices().assign(kept.indices.begin(), kept.indices.end());
+        context.SubmitWorld();
+    }
+}
+
+void RouteLineStrokes::Recolor(const Platform::Color& color) const {
+    _keptColor = color;
+    for (auto& [route, kept] : _kept)
+        for (Platform::DrawVertex& vertex : kept.vertices) vertex.color = color;
+}
+
+void RouteLineStrokes::DropUnused() const {
+    std::erase_if(_kept, [this](const auto& entry) { return entry.second.drawn + kKeepFrames < _draws; });
+}
+
+}  // namespace Game::AirPlanes

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/ui/Rect.h"
+
+namespace Platform {
+class CatmullRomPath;
+}
+
+namespace Game::AirPlanes {
+
+class AirPlaneServices;
+
+// Draws every route line of the scene's RouteLines in the route colour of the map's present mode:
+// the drawn part of each flight's path as an even stroke. A line still drawing itself is stroked
+// every frame up to where it has got; whole lines along the same curve (airplanes flying between
+// the same destinations the same way) share one stroke, built once and kept while the curve is in
+// use, drawn once a frame however many lines show it.
+class RouteLineStrokes : public Platform::Drawable {
+public:
+    // World units between the points of a stroke: at the closest zoom a chord strays less than half
+    // a pixel from the curve.
+    static constexpr float kPointSpacing = 0.2f;
+    static constexpr int kMinPointsPerSegment = 4;
+    static constexpr int kMaxPoints = 512;
+    // A kept stroke not drawn in this many frames goes.
+    static constexpr uint64_t kKeepFrames = 600;
+
+    explicit RouteLineStrokes(std::shared_ptr<AirPlaneServices> services) : _services(std::move(services)) {}
+
+    void Draw(Platform::DrawContext& context) const override;
+
+    // Strokes kept for whole routes.
+    size_t KeptStrokes() const { return _kept.size(); }
+
+private:
+    struct Kept {
+        std::vector<Platform::DrawVertex> vertices;  // world units
+        std::vector<uint32_t> indices;
+        Platform::Rect bounds;
+        uint64_t drawn = 0;  // the last Draw that used it
+    };
+
+    void Recolor(const Platform::Color& color) const;
+    void DropUnused() const;
+
+    std::shared_ptr<AirPlaneServices> _services;
+    mutable std::unordered_map<uint64_t, Kept> _kept;
+    mutable Platform::Color _keptColor;
+    mutable uint64_t _draws = 0;
+};
+
+}  // namespace Game::AirPlanes
