@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/airplanes/AirPlane.h"
+#include "game/airplanes/RouteLineStrokes.h"
 #include "game/map/MapColors.h"
+#include "game/map/MapManager.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Trail.h"
 #include "platform/ui/Image.h"
@@ -75,6 +78,37 @@ TEST_F(LightModeScenarioTest, LightToDarkToLightRestoresEveryColourAndReportsEac
     ASSERT_EQ(back.size(), light.size());
     for (size_t i = 0; i < light.size(); ++i) EXPECT_EQ(back[i], light[i]) << "every colour back exactly";
     EXPECT_EQ(ModeReports(), (std::vector<std::string>{"\"darkMode\"", "\"lightMode\""}));
+}
+
+TEST_F(LightModeScenarioTest, RouteLinesTakeTheRouteColourOfEachModeKeptStrokesToo) {
+    BootToPlay();
+    std::vector<Game::AirPlanes::RouteLineStrokes*> strokes;
+    for (const auto& scene : engine().LoadedScenes())
+        for (const auto& root : scene->roots) root->GetComponentsInChildren(strokes, true);
+    ASSERT_EQ(strokes.size(), 1u);
+    const auto* plane =
+        Game::Map::MapManager::Instance()->GetAirPlaneParent()->Child(0).GetComponent<Game::AirPlanes::AirPlane>();
+    ASSERT_NE(plane, nullptr);
+    const Game::Map::MapPalette::Pair& route = Game::Map::MapColors::Instance()->Palette().RouteLine;
+    // The colours of the route lines' triangles, the whole world in view, once the airplane's line
+    // is whole (drawn from the stroke kept for its route).
+    auto whole = [&] {
+        for (int frame = 0; frame < 600 && plane->DrawLine().DrawnFraction() < 1.0f; ++frame) Frames(1);
+        Platform::DrawList list;
+        Platform::DrawContext::Scratch scratch;
+        Platform::DrawContext context(list, Platform::View{{0.0f, 0.0f}, 1e4f, {1080.0f, 1920.0f}}, scratch);
+        strokes.front()->Draw(context);
+        std::vector<Platform::Color> colours;
+        for (const Platform::DrawVertex& vertex : list.vertices)
+            if (colours.empty() || colours.back() != vertex.color) colours.push_back(vertex.color);
+        return colours;
+    };
+    EXPECT_EQ(whole(), std::vector<Platform::Color>{route.Sun});
+    Tap("button.lightdark");
+    EXPECT_EQ(whole(), std::vector<Platform::Color>{route.Night});
+    Tap("button.lightdark");
+    EXPECT_EQ(whole(), std::vector<Platform::Color>{route.Sun});
+    EXPECT_EQ(strokes.front()->KeptStrokes(), 1u) << "a new player's airplane loops one route";
 }
 
 TEST_F(LightModeScenarioTest, TheDarkModeSurvivesARestart) {
