@@ -4,11 +4,17 @@
 // frame, split into those of frames in which flights landed and started again and the others.
 // Times are the thread's CPU time, so that a shared machine's other work does not count (it still
 // shares the caches). Build Release to measure.
+//
+// To profile the measured frames alone (not the setup, warm-up or teardown), give perf a control
+// file and name it in FLYWAYS_PERF_CONTROL:
+//   mkfifo /tmp/ctl && FLYWAYS_PERF_CONTROL=/tmp/ctl perf record -D -1 --control fifo:/tmp/ctl bench/airplanes 10000 1
+#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -32,6 +38,15 @@ namespace {
 
 // Counts every allocation through operator new; the bench runs on one thread.
 size_t allocations = 0;
+
+// Tells a waiting profiler to start or stop sampling (see the top of the file); nothing without one.
+void Profile(const char* command) {
+    static const int control = [] {
+        const char* path = std::getenv("FLYWAYS_PERF_CONTROL");
+        return path ? ::open(path, O_WRONLY) : -1;
+    }();
+    if (control >= 0 && ::write(control, command, std::strlen(command)) < 0) std::perror("profiler control");
+}
 
 double CpuNanos() {
     timespec now{};
@@ -96,6 +111,7 @@ public:
         size_t allAllocations = 0;
         size_t quietAllocations = 0;
         size_t allFlights = 0;
+        Profile("enable\n");
         for (int i = 0; i < frames; ++i) {
             const size_t flightsBefore = flights_;
             const size_t before = allocations;
@@ -112,6 +128,7 @@ public:
                 ++figures.quietFrames;
             }
         }
+        Profile("disable\n");
         figures.nanosPerFrame = nanos / frames;
         figures.allocationsPerFrame = static_cast<double>(allAllocations) / frames;
         figures.flightsPerFrame = static_cast<double>(allFlights) / frames;
@@ -154,6 +171,16 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+// Nodes are over-aligned (their moving part has a cache line of its own): they come through here.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) {
     Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});

@@ -152,6 +152,102 @@ TEST_F(LifecycleTest, FindWalksNamedPaths) {
     EXPECT_EQ(airplane.Path(), "Canvas/Buttons/Airplane");
 }
 
+// Records its Start, Update and LateUpdate and runs a hook in the first two: the callbacks that switch
+// other components on and off during the frame's walks.
+class Switcher : public Component {
+public:
+    Switcher(std::string tag, Journal journal) : tag_(std::move(tag)), journal_(std::move(journal)) {}
+    std::function<void()> start, update;
+
+protected:
+    void Start() override { Run("Start", start); }
+    void Update() override { Run("Update", update); }
+    void LateUpdate() override { journal_->push_back(tag_ + ".LateUpdate"); }
+
+private:
+    void Run(const char* call, const std::function<void()>& hook) {
+        journal_->push_back(tag_ + "." + call);
+        if (hook) hook();
+    }
+    std::string tag_;
+    Journal journal_;
+};
+
+// A component that overrides no frame call: the walks stop visiting its class.
+class Still : public Component {};
+
+// The walks list only the components they call; switching one on or off from a callback during a
+// walk keeps the calls as they would be with every component visited in creation order: one after
+// the caller runs in this walk, one before it from the next.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringTheWalksRunInCreationOrder) {
+    Node& root = engine.CreateNode("root");
+    std::vector<Switcher*> s;
+    for (const char* tag : {"a", "b", "c", "d", "e"}) {
+        root.AddComponent<Still>();
+        s.push_back(&root.AddComponent<Switcher>(tag, journal));
+    }
+    Switcher &a = *s[0], &b = *s[1], &c = *s[2], &d = *s[3], &e = *s[4];
+    Frames(1);
+    b.SetEnabled(false);
+    d.SetEnabled(false);
+    Take();
+
+    c.update = [&] {
+        b.SetEnabled(true);   // before c: from the next frame (its LateUpdate comes in this one)
+        d.SetEnabled(true);   // after c: in this walk
+        e.SetEnabled(false);  // after c: not called any more
+        a.SetEnabled(false);  // done already: off and on, back in its place for the LateUpdates
+        a.SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                             "d.LateUpdate"}));
+    c.update = nullptr;
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate", "d.LateUpdate"}));
+
+    // Disabled off and on within one walk by a component after it: called once, in its place.
+    d.update = [&] {
+        b.SetEnabled(false);
+        b.SetEnabled(true);
+        e.SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+    d.update = nullptr;
+
+    // Destroyed by the first: all still called to the end of the frame, then never.
+    a.update = [&] { root.Destroy(); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(engine.ComponentCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AComponentWokenDuringAnEarlierOnesStartStartsInTheSamePass) {
+    Node& root = engine.CreateNode("root");
+    auto& first = root.AddComponent<Switcher>("first", journal);
+    auto& second = root.AddComponent<Switcher>("second", journal);
+    auto& third = root.AddComponent<Switcher>("third", journal);
+    third.SetEnabled(false);
+    second.start = [&] {
+        third.SetEnabled(true);                        // after it: starts in this pass
+        root.AddComponent<Switcher>("late", journal);  // made during the pass: next frame
+        first.SetEnabled(false);                       // started already: just sleeps
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"first.Start", "second.Start", "third.Start", "second.Update", "third.Update",
+                             "second.LateUpdate", "third.LateUpdate"}));
+    first.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"late.Start", "first.Update", "second.Update", "third.Update", "late.Update",
+                             "first.LateUpdate", "second.LateUpdate", "third.LateUpdate", "late.LateUpdate"}));
+}
+
 // A component whose callbacks run what a row gives them: the callbacks that change the tree under
 // the engine's walks.
 class Hook : public Component {

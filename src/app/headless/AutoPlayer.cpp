@@ -10,6 +10,8 @@
 #include "app/headless/ZoneState.h"
 #include "framework/ui/ButtonBase.h"
 #include "game/map/GameProgress.h"
+#include "game/map/Map.h"
+#include "game/map/MapManager.h"
 #include "game/map/ZoneLockButton.h"
 #include "game/ui/incremental/IncrementalButtonBase.h"
 #include "game/ui/newmap/NewMapButton.h"
@@ -161,7 +163,6 @@ bool AutoPlayer::BuyMap() {
 bool AutoPlayer::BuyZone() {
     const Helpers::User::UserDataManager* user = _session.User();
     if (!user) return false;
-    const Platform::Engine& engine = _session.engine();
     // The play screen's offer stands in for the destination button while the zone waits.
     if (const auto* offer = Find(_zoneOffer)) {
         const Platform::Node* node = offer->_buttonParent.Get();
@@ -172,23 +173,28 @@ bool AutoPlayer::BuyZone() {
     const auto* map = user->Progress.CurrentMapData();
     if (!map) return false;
     const int32_t next = map->CurrentMapZoneID + 1;
-    const auto isNext = [&](const Game::Map::ZoneLockButton& lock) {
-        return lock.MapID() == user->Progress.CurrentMapID && lock.ZoneID() == next;
-    };
-    // Each zone has one lock: the one found last time is the one while it is on the map.
-    const Game::Map::ZoneLockButton* lock = _nextZoneLock.Get();
-    if (!lock || lock->IsDestroyed() || !lock->GetNode().ActiveInHierarchy() || !isNext(*lock)) {
-        lock = nullptr;
-        _nextZoneLock = nullptr;
-        for (Game::Map::ZoneLockButton* candidate : SceneComponents::All<Game::Map::ZoneLockButton>(engine, false)) {
-            if (!isNext(*candidate)) continue;
-            _nextZoneLock = candidate->HandleAs<Game::Map::ZoneLockButton>();
-            lock = candidate;
-            break;
-        }
-    }
+    const Game::Map::ZoneLockButton* lock = NextZoneLock(user->Progress.CurrentMapID, next);
     if (!lock || !ZoneState::TakesTaps(*lock)) return false;
     return TapElement("zonelock." + std::to_string(lock->MapID()) + "." + std::to_string(lock->ZoneID()));
+}
+
+Game::Map::ZoneLockButton* AutoPlayer::NextZoneLock(int32_t mapID, int32_t zoneID) const {
+    // A map makes each zone's lock as a child of the zone's node, the zones in zone order under its
+    // lock layer: the lock of the next zone is there or nowhere, and the bot need not search the
+    // whole tree (thousands of airplane nodes) at every tap to learn that the last zone has none.
+    const Game::Map::MapManager* maps = Game::Map::MapManager::Instance();
+    const Game::Map::Map* map = maps ? maps->FindMap(mapID) : nullptr;
+    const Platform::Node* zones = map ? map->MapZoneLockLayerParent() : nullptr;
+    if (!zones || zoneID < 0 || static_cast<size_t>(zoneID) >= zones->ChildCount()) return nullptr;
+    const Platform::Node& zone = zones->Child(static_cast<size_t>(zoneID));
+    if (!zone.ActiveInHierarchy()) return nullptr;
+    for (size_t i = 0; i < zone.ChildCount(); ++i) {
+        const Platform::Node& child = zone.Child(i);
+        if (child.IsDestroyed() || !child.ActiveInHierarchy()) continue;
+        Game::Map::ZoneLockButton* lock = child.GetComponent<Game::Map::ZoneLockButton>();
+        if (lock && lock->MapID() == mapID && lock->ZoneID() == zoneID) return lock;
+    }
+    return nullptr;
 }
 
 bool AutoPlayer::BuyIncremental(int type) {

@@ -86,6 +86,8 @@ private:
     // The first purchase button of that kind on the screen (active), the same way.
     Game::UI::IncrementalButtonBase* PurchaseButton(int type) const;
     int64_t PriceOf(int type) const;
+    // The lock of that zone of that map, while it is on the map; or null.
+    Game::Map::ZoneLockButton* NextZoneLock(int32_t mapID, int32_t zoneID) const;
 
     GameSession& _session;
     ProgressReport _report;
@@ -98,7 +100,6 @@ private:
     mutable Platform::Ref<Game::UI::NewMapButton> _newMapButton;
     mutable Platform::Ref<Game::UI::Button_UnlockZoneButton> _zoneOffer;
     mutable Platform::Ref<Game::UI::IncrementalButtonBase> _purchaseButtons[4];
-    Platform::Ref<Game::Map::ZoneLockButton> _nextZoneLock;
 };
 
 }  // namespace App

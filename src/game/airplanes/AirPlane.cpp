@@ -63,6 +63,8 @@ void AirPlane::OnDestroy() {
     UnSubscribeEvent();
     // The route line lives in the game manager's container, not under the airplane.
     _drawLine.DestroyLine();
+    // Its flight's clock, or the merge move that holds it, goes with it.
+    GetEngine().tweens().Kill(_tweenerMovement);
     _services->flights.Remove(_flight);
     _flight = FlightSystem::kNoSlot;
 }

@@ -135,8 +135,10 @@ void AirPlaneMovement::StartPathTween(bool closed, bool specialJetLeg) {
     // The flight loop moves the airplane along the path; the tween keeps its time.
     Platform::TweenClock& clock = _airPlane->Services().flights.Begin(_airPlane->Flight(), points, closed,
                                                                       Game::Config::GameConstants::PathResolution);
-    Platform::Tween tween = _airPlane->GetEngine().tweens().Clock(*node, clock, _movementDuration);
-    tween.SetEase(_tweenerEase).SetLink(*_airPlane);
+    // The airplane stops it as it goes (AirPlane::OnDestroy), so it has no target or link for
+    // every step to check.
+    Platform::Tween tween = _airPlane->GetEngine().tweens().Clock(clock, _movementDuration);
+    tween.SetEase(_tweenerEase);
     if (specialJetLeg) {
         tween.OnComplete([this] { OnSpecialJetLegComplete(); });
     } else {

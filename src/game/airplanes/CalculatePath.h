@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace Game::AirPlanes {
 // by GameConstants::PathHeightDivide, so long flights bulge more than short hops.
 class CalculatePath {
 public:
+    // The most points Create gives: a loop's four.
+    static constexpr size_t kMostPoints = 4;
+
     // Appends to `targetPoints`: Right [S, arc point on the positive side, E]; Left [S, arc point on
     // the negative side, E]; Loop [S, positive arc point, E, negative arc point], which is flown as a
     // closed curve back to S.

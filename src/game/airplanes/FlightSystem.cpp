@@ -5,6 +5,8 @@
 
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneSkin.h"
+#include "game/airplanes/CalculatePath.h"
+#include "game/config/GameConstants.h"
 #include "platform/core/Node.h"
 #include "platform/tween/SideViewFacing.h"
 
@@ -27,6 +29,8 @@ FlightSystem::Slot FlightSystem::Add(AirPlane& airPlane, Platform::Node& node, P
     block.clocks[i] = {};
     block.states[i] = {};
     block.poses[i] = {node.LocalPosition(), node.LocalRotation()};
+    // Room for the longest flight now, so that no landing grows it later.
+    block.paths[i].Reserve(CalculatePath::kMostPoints, Game::Config::GameConstants::PathResolution);
     Trail& trail = block.trails[i];
     trail.first = trail.count = 0;
     trail.on = trail.hasHead = trail.waiting = false;
@@ -114,43 +118,51 @@ void FlightSystem::StopTrail(Slot slot) {
 
 bool FlightSystem::HasTrail(Slot slot) const { return slot < used_ && BlockOf(slot).trails[slot & kMask].on; }
 
+void FlightSystem::DropOldest(Trail& trail) {
+    trail.first = static_cast<uint16_t>((trail.first + 1) % kTrailCapacity);
+    if (--trail.count > 0) trail.oldest = trail.ring[trail.first].time;
+}
+
 void FlightSystem::DropExpired(Trail& trail, double now) {
     const double oldest = now - static_cast<double>(kTrailTime);
-    while (trail.count > 0 && trail.ring[trail.first].time < oldest) {
-        trail.first = static_cast<uint16_t>((trail.first + 1) % kTrailCapacity);
-        --trail.count;
-    }
+    while (trail.count > 0 && trail.oldest < oldest) DropOldest(trail);
 }
 
 void FlightSystem::Record(Trail& trail, const glm::vec2& head, double now) {
     trail.head = head;
     trail.hasHead = true;
     if (trail.count > 0) {
-        const glm::vec2 step = head - trail.At(trail.count - 1).position;
+        const glm::vec2 step = head - trail.newest;
         if (step.x * step.x + step.y * step.y < kTrailMinVertexDistance * kTrailMinVertexDistance) return;
     }
-    if (trail.count == kTrailCapacity) {
-        trail.first = static_cast<uint16_t>((trail.first + 1) % kTrailCapacity);
-        --trail.count;
-    }
+    if (trail.count == kTrailCapacity) DropOldest(trail);
+    if (trail.count == 0) trail.oldest = now;
     trail.ring[(trail.first + trail.count) % kTrailCapacity] = {head, now};
+    trail.newest = head;
     ++trail.count;
 }
 
 namespace {
 
-// How many airplanes ahead of the one being stepped its node is fetched: the loop mostly waits on
-// the nodes, which lie wherever they were made.
+// How many airplanes ahead of the one being stepped its node and the places of its trail's ring
+// that the step will read or write are fetched (the loop mostly waits on memory: nodes lie wherever
+// they were made, and a ring is 1 KB); its trail's head, which says where those places are, twice
+// as far ahead.
 constexpr uint32_t kNodeAhead = 8;
+constexpr uint32_t kTrailAhead = 2 * kNodeAhead;
 
-// What the step reads and writes of a node, from its parent to its local transform and the flags
-// just behind it, lies in its first few cache lines.
+// What the step reads and writes of a node (its parent, local transform and flags) shares one
+// cache line, the one its local position is in.
 void PrefetchNode(const Platform::Node* node) {
-    if (!node) return;
-    const char* end = reinterpret_cast<const char*>(&node->LocalScale() + 1) + 8;
-    for (const char* bytes = reinterpret_cast<const char*>(node); bytes < end; bytes += 64)
-        __builtin_prefetch(bytes, 1);
-    __builtin_prefetch(end - 1, 1);
+    if (node) __builtin_prefetch(&node->LocalPosition(), 1);
+}
+
+// The ring's places a step may touch: the next oldest point (read once the oldest expires) and
+// the place of the next point.
+void PrefetchRing(const FlightSystem::Trail& trail) {
+    if (!trail.on) return;
+    __builtin_prefetch(&trail.ring[(trail.first + 1) % FlightSystem::kTrailCapacity]);
+    __builtin_prefetch(&trail.ring[(trail.first + trail.count) % FlightSystem::kTrailCapacity], 1);
 }
 
 }  // namespace
@@ -159,9 +171,18 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
     // The scale only moves with the zoom; while the zoom rests there is nothing to write.
     const bool rezoom = zoom != zoom_;
     zoom_ = zoom;
+    // Airplanes mostly share a parent, which nothing in this loop moves: its placement is read
+    // once per parent met.
+    const Platform::Node* parent = nullptr;
+    glm::mat4 parentToWorld(1.0f);
     for (uint32_t slot = 0; slot < used_; ++slot) {
-        if (const uint32_t ahead = slot + kNodeAhead; ahead < used_)
-            PrefetchNode(blocks_[ahead >> kShift]->nodes[ahead & kMask]);
+        if (const uint32_t ahead = slot + kTrailAhead; ahead < used_)
+            __builtin_prefetch(&blocks_[ahead >> kShift]->trails[ahead & kMask]);
+        if (const uint32_t ahead = slot + kNodeAhead; ahead < used_) {
+            const Block& next = *blocks_[ahead >> kShift];
+            PrefetchNode(next.nodes[ahead & kMask]);
+            PrefetchRing(next.trails[ahead & kMask]);
+        }
         Block& block = *blocks_[slot >> kShift];
         const uint32_t i = slot & kMask;
         Platform::Node* node = block.nodes[i];
@@ -197,8 +218,13 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
         }
         const glm::vec3& local = node->LocalPosition();
         glm::vec3 world = local;
-        if (const Platform::Node* parent = node->Parent())
-            world = glm::vec3(parent->LocalToWorld() * glm::vec4(local, 1.0f));
+        if (const Platform::Node* own = node->Parent()) {
+            if (own != parent) {
+                parent = own;
+                parentToWorld = own->LocalToWorld();
+            }
+            world = glm::vec3(parentToWorld * glm::vec4(local, 1.0f));
+        }
         Record(trail, {world.x, world.y}, now);
     }
 }

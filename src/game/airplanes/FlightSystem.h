@@ -50,15 +50,19 @@ public:
         glm::vec2 position{0.0f};
         double time = 0.0;  // game time when the airplane was there
     };
-    // A trail's last points in a fixed ring, oldest first from `first`.
+    // A trail's last points in a fixed ring, oldest first from `first`. What every frame reads
+    // comes first, in one cache line: the step touches the ring itself only to add a point or to
+    // find the time of the next oldest once one has expired.
     struct Trail {
-        std::array<TrailPoint, kTrailCapacity> ring;
         uint16_t first = 0;
         uint16_t count = 0;
         bool on = false;       // recording (a flight is under way and no merge holds it)
         bool waiting = false;  // a new trail records from the next frame on
         bool hasHead = false;  // `head`, the airplane's place this frame, follows the last point
         glm::vec2 head{0.0f};
+        glm::vec2 newest{0.0f};  // At(count - 1).position, while count > 0
+        double oldest = 0.0;     // At(0).time, while count > 0
+        std::array<TrailPoint, kTrailCapacity> ring;
 
         const TrailPoint& At(size_t index) const { return ring[(first + index) % kTrailCapacity]; }
     };
@@ -128,6 +132,7 @@ private:
     Block& BlockOf(Slot slot) { return *blocks_[slot >> kShift]; }
     const Block& BlockOf(Slot slot) const { return *blocks_[slot >> kShift]; }
     static void Apply(Block& block, uint32_t i);
+    static void DropOldest(Trail& trail);
     static void DropExpired(Trail& trail, double now);
     static void Record(Trail& trail, const glm::vec2& head, double now);
 

@@ -44,11 +44,11 @@ void Component::RefreshActivity() {
     const bool shouldLive = nodeActive && enabled_ && awoken_;
     if (shouldLive && !live_) {
         live_ = true;
-        if (!started_) ++tree.awaitingStart_;
+        tree.Relist(*this);
         tree.Guarded(*this, "OnEnable", &Component::OnEnable);
     } else if (!shouldLive && live_) {
         live_ = false;
-        if (!started_) --tree.awaitingStart_;
+        tree.Relist(*this);
         tree.Guarded(*this, "OnDisable", &Component::OnDisable);
     }
 }

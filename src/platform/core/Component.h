@@ -84,9 +84,7 @@ private:
     bool updates_ = true;         // false once Update is known not to be overridden
     bool lateUpdates_ = true;
     uint32_t deactivations_ = 0;
-    size_t registryIndex_ = 0;
-    size_t updateIndex_ = 0;  // in the engine's call lists
-    size_t lateUpdateIndex_ = 0;
+    uint64_t order_ = 0;  // creation order, the order of the engine's calls
 };
 
 }  // namespace Platform

@@ -171,14 +171,14 @@ private:
     SceneTree* tree_;
     Engine* engine_;
     std::string name_;
-    Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
 
-    // What a moving node's every frame reads and writes, in one cache line: its local transform,
-    // whether its world transform is stale and whether it is active.
+    // What a moving node's every frame reads and writes, in one cache line of its own: its parent,
+    // its local transform, whether its world transform is stale and whether it is active.
+    alignas(64) Node* parent_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -132,12 +132,35 @@ void SceneTree::MakePendingMoves() {
 }
 
 void SceneTree::Register(Component& component) {
-    component.registryIndex_ = registry_.size();
-    registry_.push_back(&component);
-    component.updateIndex_ = updaters_.size();
-    updaters_.push_back(&component);
-    component.lateUpdateIndex_ = lateUpdaters_.size();
-    lateUpdaters_.push_back(&component);
+    component.order_ = nextOrder_++;
+    ++componentCount_;
+    if (const auto known = skippedCalls_.find(&typeid(component)); known != skippedCalls_.end()) {
+        if (known->second & kSkipsUpdate) component.updates_ = false;
+        if (known->second & kSkipsLateUpdate) component.lateUpdates_ = false;
+    }
+}
+
+void SceneTree::Relist(Component& component) {
+    const bool live = component.live_ && component.life_->alive;
+    const uint64_t order = component.order_;
+    if (live && !component.started_)
+        starts_.Join(component, order);
+    else
+        starts_.Leave(order);
+    if (live && component.updates_)
+        updaters_.Join(component, order);
+    else
+        updaters_.Leave(order);
+    if (live && component.lateUpdates_)
+        lateUpdaters_.Join(component, order);
+    else
+        lateUpdaters_.Leave(order);
+}
+
+void SceneTree::LearnSkipped(Component& component) {
+    uint8_t& skipped = skippedCalls_[&typeid(component)];
+    if (!component.updates_) skipped |= kSkipsUpdate;
+    if (!component.lateUpdates_) skipped |= kSkipsLateUpdate;
 }
 
 void SceneTree::QueueDestroy(Node& node) {
@@ -166,60 +189,42 @@ void SceneTree::Guarded(Component& component, const char* what, void (Component:
 }
 
 void SceneTree::RunStarts() {
-    // Only a Start can make another component wait for its Start, so once none waits, none will
-    // in this pass: most frames skip the walk over every component.
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count && awaitingStart_ > 0; ++i) {
-        Component* component = registry_[i];
-        if (component && component->live_ && !component->started_) {
-            component->started_ = true;
-            --awaitingStart_;
-            Guarded(*component, "Start", [&] { component->Start(); });
-        }
-    }
+    // Components that wake during this pass wait for the next unless they were made before it
+    // began and come after the one starting.
+    if (starts_.Count() == 0) return;
+    starts_.Walk(
+        [this](Component& component) {
+            starts_.LeaveVisited();
+            component.started_ = true;
+            Guarded(component, "Start", [&] { component.Start(); });
+        },
+        nextOrder_);
 }
 
-void SceneTree::RunUpdates() {
-    const size_t count = updaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = updaters_[i];
-        if (!component || !component->live_ || !component->started_) continue;
-        if (!component->updates_) {
-            callListsStale_ = true;
-            continue;
+template <void (Component::*Call)(), bool Component::*Overrides>
+void SceneTree::RunFrameCalls(ComponentCallList& list, const char* what) {
+    list.Walk([&](Component& component) {
+        if (!component.started_) return;
+        Guarded(component, what, [&] { (component.*Call)(); });
+        // Read back through the list: the callback may have destroyed the component.
+        if (Component* after = list.Visited(); after && !(after->*Overrides)) {
+            list.LeaveVisited();
+            LearnSkipped(*after);
         }
-        Guarded(*component, "Update", [&] { component->Update(); });
-    }
+    });
 }
+
+void SceneTree::RunUpdates() { RunFrameCalls<&Component::Update, &Component::updates_>(updaters_, "Update"); }
 
 void SceneTree::RunLateUpdates() {
-    const size_t count = lateUpdaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = lateUpdaters_[i];
-        if (!component || !component->live_ || !component->started_) continue;
-        if (!component->lateUpdates_) {
-            callListsStale_ = true;
-            continue;
-        }
-        Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
-    }
-}
-
-void SceneTree::CompactCallLists() {
-    // Order is kept: both lists stay in creation order, like the registry.
-    std::erase_if(updaters_, [](const Component* c) { return !c || !c->updates_; });
-    std::erase_if(lateUpdaters_, [](const Component* c) { return !c || !c->lateUpdates_; });
-    for (Component* component : registry_) component->updateIndex_ = component->lateUpdateIndex_ = kNotListed;
-    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
-    for (size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateIndex_ = i;
-    callListsStale_ = false;
+    RunFrameCalls<&Component::LateUpdate, &Component::lateUpdates_>(lateUpdaters_, "LateUpdate");
 }
 
 void SceneTree::TearDown(Component& component) {
     if (!component.life_->alive) return;  // already torn down
     if (component.live_) {
         component.live_ = false;
-        if (!component.started_) --awaitingStart_;
+        Relist(component);
         Guarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -230,11 +235,10 @@ void SceneTree::TearDown(Component& component) {
 }
 
 void SceneTree::Unregister(Component& component) {
-    if (component.live_ && !component.started_) --awaitingStart_;
-    registry_[component.registryIndex_] = nullptr;
-    if (component.updateIndex_ != kNotListed) updaters_[component.updateIndex_] = nullptr;
-    if (component.lateUpdateIndex_ != kNotListed) lateUpdaters_[component.lateUpdateIndex_] = nullptr;
-    registryHasGaps_ = true;
+    --componentCount_;
+    starts_.Leave(component.order_);
+    updaters_.Leave(component.order_);
+    lateUpdaters_.Leave(component.order_);
 }
 
 void SceneTree::TearDown(Node& node) {
@@ -275,12 +279,9 @@ void SceneTree::FlushDestroyed() {
             node->DetachFromParent();  // the returned owner deletes the subtree here
         }
     }
-    if (registryHasGaps_) {
-        std::erase(registry_, nullptr);
-        for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-    }
-    if (registryHasGaps_ || callListsStale_) CompactCallLists();
-    registryHasGaps_ = false;
+    starts_.CloseGaps();
+    updaters_.CloseGaps();
+    lateUpdaters_.CloseGaps();
 }
 
 }  // namespace Platform

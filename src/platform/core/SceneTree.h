@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/ComponentCallList.h"
 #include "platform/core/ComponentCasts.h"
 #include "platform/core/Node.h"
 #include "platform/core/Ref.h"
@@ -19,7 +22,7 @@ namespace Platform {
 class Engine;
 
 // The node tree of one engine and the lifecycle of its components: scenes and their roots, the
-// registry in creation order, the Start/Update/LateUpdate walks, destruction at the end of the
+// components in creation order, the Start/Update/LateUpdate walks, destruction at the end of the
 // frame, and the routines components own. The engine adds the services and the frame loop; nodes
 // and components reach their tree through here without knowing the services.
 class SceneTree {
@@ -58,8 +61,8 @@ public:
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
 
-    // Components in creation order (null where one was removed this frame).
-    size_t ComponentCount() const { return registry_.size(); }
+    // The components added and not yet removed.
+    size_t ComponentCount() const { return componentCount_; }
 
 protected:
     ~SceneTree() = default;
@@ -105,14 +108,21 @@ private:
     void MakePendingMoves();
 
     void Register(Component& component);
-    // Takes a component out of the registry and the call lists.
+    // Takes a component out of the count and the call lists.
     void Unregister(Component& component);
+    // Lists a component for the calls it is due (live, not yet started, overriding the call) and
+    // takes it off the others; after each change of its state.
+    void Relist(Component& component);
+    // The base Update (LateUpdate) ran: the component's class does not override it.
+    void LearnSkipped(Component& component);
+    // One of the frame's walks over its call list; `Overrides` turns false once the base call ran.
+    template <void (Component::*Call)(), bool Component::*Overrides>
+    void RunFrameCalls(ComponentCallList& list, const char* what);
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void TearDownRoots(Scene& scene);
     void TearDown(Node& node);
     void TearDown(Component& component);
-    void CompactCallLists();
     template <class Call>
     void Guarded(Component& component, const char* what, Call&& call);
     // The same for a callback the component raises itself (Awake, OnEnable, OnDisable).
@@ -125,15 +135,16 @@ private:
     mutable SearchCache searches_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
-    std::vector<Component*> registry_;
-    // The registry less the components known not to override Update (LateUpdate), so frames do
-    // not visit them; null where one was removed this frame.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
-    bool callListsStale_ = false;  // some listed component turned out not to override its call
-    static constexpr size_t kNotListed = static_cast<size_t>(-1);
-    bool registryHasGaps_ = false;
-    size_t awaitingStart_ = 0;  // live components whose Start has not run
+    size_t componentCount_ = 0;
+    uint64_t nextOrder_ = 0;  // creation order, never reused
+    // The frame's walks; each holds only the live components it will call.
+    ComponentCallList starts_;
+    ComponentCallList updaters_;
+    ComponentCallList lateUpdaters_;
+    // The classes found not to override Update or LateUpdate, so their next objects never join the
+    // call lists: pooled objects and airplanes add many of the same classes.
+    enum SkippedCalls : uint8_t { kSkipsUpdate = 1, kSkipsLateUpdate = 2 };
+    std::unordered_map<const std::type_info*, uint8_t> skippedCalls_;
     std::vector<Ref<Node>> destroyedNodes_;
     std::vector<Ref<Component>> destroyedComponents_;
     std::vector<Ref<Component>> awaitingBuild_;

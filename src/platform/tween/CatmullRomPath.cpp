@@ -4,6 +4,11 @@
 
 namespace Platform {
 
+void CatmullRomPath::Reserve(size_t points, int samplesPerSegment) {
+    points_.reserve(points);
+    stretches_.reserve(points * static_cast<size_t>(std::clamp(samplesPerSegment, 1, 1000)));
+}
+
 void CatmullRomPath::Build(std::span<const glm::vec3> points, bool closed, int samplesPerSegment) {
     points_.assign(points.begin(), points.end());
     closed_ = closed && points_.size() >= 2;

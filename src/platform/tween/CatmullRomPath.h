@@ -19,6 +19,9 @@ public:
     // Rebuilds the curve; storage is kept between builds, so a rebuilt path of the same size
     // allocates nothing. Fewer than two points give a curve that stays on its point (or at 0).
     void Build(std::span<const glm::vec3> points, bool closed, int samplesPerSegment);
+    // Room for a curve through `points` points, closed, so that no later Build up to that size
+    // allocates.
+    void Reserve(size_t points, int samplesPerSegment);
 
     float Length() const { return length_; }
     size_t SegmentCount() const { return samples_ ? stretches_.size() / samples_ : 0; }

@@ -41,8 +41,8 @@ constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
 // How many tweens ahead of the one being stepped its run, then its lifelines, are fetched.
-constexpr size_t kRunAhead = 16;
-constexpr size_t kLifeAhead = 8;
+constexpr size_t kRunAhead = 32;
+constexpr size_t kLifeAhead = 16;
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -141,6 +141,12 @@ Tween TweenEngine::Clock(Node& node, TweenClock& clock, float duration) {
     TweenHandle handle;
     TweenRun& run = RunOf(MakeForNode(TweenKind::Clock, node, duration, handle));
     run.clock = &clock;
+    return Tween(*this, handle);
+}
+
+Tween TweenEngine::Clock(TweenClock& clock, float duration) {
+    TweenHandle handle;
+    RunOf(Make(TweenKind::Clock, duration, handle)).clock = &clock;
     return Tween(*this, handle);
 }
 
@@ -385,7 +391,13 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         // A step mostly waits on memory: the run of a tween a little ahead, then the lifelines it
         // checks, are fetched while this one is worked on.
-        if (i + kRunAhead < count) __builtin_prefetch(roots[i + kRunAhead].run);
+        // The slot's link is fetched with the run: its place follows from the index alone, so
+        // the read of it further down does not wait for the run first.
+        if (i + kRunAhead < count) {
+            const State::Root& ahead = roots[i + kRunAhead];
+            __builtin_prefetch(ahead.run);
+            __builtin_prefetch(&state_->storage.At(ahead.handle.index).link);
+        }
         if (i + kLifeAhead < count) {
             const TweenRun& ahead = *roots[i + kLifeAhead].run;
             if (ahead.life) __builtin_prefetch(ahead.life);

@@ -65,6 +65,9 @@ public:
     // Times a pass for a system that moves `node` itself: each step writes the eased fraction to
     // `clock`, which must outlive the tween. It ends with the node, like the node tweens.
     Tween Clock(Node& node, TweenClock& clock, float duration);
+    // The same with no target to check at every step: it runs until it completes or is killed, so
+    // its owner kills it when it lets the clock go.
+    Tween Clock(TweenClock& clock, float duration);
 
     // --- values of any object. `target` is the object's lifeline (null for none): once it has
     // ended the getter and setter are never called again. The getter runs on the first step.

@@ -261,4 +261,18 @@ TEST_F(AirPlaneMovementTest, AnAirplaneNeverInitialisedStillLetsGoOfTheTapEvents
     Control().MovementSpeedIncrease.SafeInvoke();  // reaches nothing that is gone
 }
 
+TEST_F(AirPlaneMovementTest, AnAirplaneThatGoesTakesItsFlightWithIt) {
+    Build(kPair, Record(1, {0}));
+    AirPlane& airPlane = OnlyAirPlane();
+    const Platform::TweenHandle flight = airPlane.TweenerMovement();
+    ASSERT_TRUE(engine.tweens().IsPlaying(flight));
+    const size_t paid = flights.size();
+    airPlane.GetNode().Destroy();
+    Frames(1);
+    EXPECT_FALSE(engine.tweens().IsActive(flight)) << "its clock stops with it";
+    EXPECT_EQ(services->flights.Count(), 0u);
+    Frames(20 * 60);
+    EXPECT_EQ(flights.size(), paid) << "and never lands";
+}
+
 }  // namespace

@@ -337,4 +337,26 @@ TEST_F(TweenControlTest, AClockLeavesItsEasedFractionForItsOwnerAndEndsWithItsNo
     EXPECT_EQ(completed, 1) << "ends quietly with its node";
 }
 
+TEST_F(TweenControlTest, AClockWithoutATargetKeepsPaceUntilItCompletesOrItsOwnerKillsIt) {
+    Platform::TweenClock clock;
+    int completed = 0;
+    const TweenHandle handle = tweens.Clock(clock, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    Frames(15);
+    EXPECT_NEAR(clock.fraction, 0.25f, 1e-3f);
+    tweens.SetTimeScale(handle, 3.0f);
+    Frames(15);
+    EXPECT_NEAR(clock.fraction, 1.0f, 1e-3f) << "three times as fast";
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(tweens.IsActive(handle));
+
+    Platform::TweenClock second;
+    const TweenHandle killed = tweens.Clock(second, 1.0f).OnComplete([&] { ++completed; });
+    Frames(10);
+    tweens.Kill(killed);
+    second.ticked = false;
+    Frames(60);
+    EXPECT_FALSE(second.ticked) << "a killed clock is left alone";
+    EXPECT_EQ(completed, 1);
+}
+
 }  // namespace
