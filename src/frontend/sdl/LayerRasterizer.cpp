@@ -16,7 +16,15 @@ uint32_t Pack(int a, int r, int g, int b) {
 
 uint32_t Pack(const SDL_Color& c) { return Pack(c.a, c.r, c.g, c.b); }
 
-int Byte(float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); }
+// The first whole pixel at or right of a pixel centre at `x`: ceil(x - 0.5), without the library's
+// call, for coordinates well inside an int's range (they are clamped to the picture first).
+int FirstPixelFrom(float x) {
+    x = std::clamp(x - 0.5f, -1e9f, 1e9f);
+    const int whole = static_cast<int>(x);
+    return whole + (x > static_cast<float>(whole));
+}
+
+int64_t Fixed(float value) { return static_cast<int64_t>(value * 65536.0f + (value >= 0.0f ? 0.5f : -0.5f)); }
 
 }  // namespace
 
@@ -65,11 +73,12 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
     if (!(std::abs(area) > 1e-6f)) return;
     const float lowY = std::min({p[0].y, p[1].y, p[2].y});
     const float highY = std::max({p[0].y, p[1].y, p[2].y});
-    const int firstRow = std::max(top_, static_cast<int>(std::ceil(lowY - 0.5f)));
-    const int endRow = std::min(top_ + height_, static_cast<int>(std::ceil(highY - 0.5f)));
+    const int firstRow = std::max(top_, FirstPixelFrom(lowY));
+    const int endRow = std::min(top_ + height_, FirstPixelFrom(highY));
 
     const uint32_t flat = Pack(a.color);
     const bool shaded = flat != Pack(b.color) || flat != Pack(c.color);
+    const bool flatColour = ((flat ^ Pack(b.color)) & 0xFFFFFFu) == 0 && ((flat ^ Pack(c.color)) & 0xFFFFFFu) == 0;
     if (!shaded && flat < 0x01000000u) return;
     // An opaque colour onto the frame needs no mask: it covers whatever is there, itself included.
     const bool marking = mask_ && !shaded && !(ontoOpaque_ && flat >= 0xFF000000u);
@@ -111,8 +120,8 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
         const float shortX =
             centreY < middle.y ? top.x + (centreY - top.y) * upperSlope : middle.x + (centreY - middle.y) * lowerSlope;
         const float leftX = std::min(longX, shortX), rightX = std::max(longX, shortX);
-        const int firstColumn = std::max(left_, static_cast<int>(std::ceil(leftX - 0.5f)));
-        const int endColumn = std::min(left_ + width_, static_cast<int>(std::ceil(rightX - 0.5f)));
+        const int firstColumn = std::max(left_, FirstPixelFrom(leftX));
+        const int endColumn = std::min(left_ + width_, FirstPixelFrom(rightX));
         if (firstColumn >= endColumn) continue;
         const int count = endColumn - firstColumn;
         if (marking) {
@@ -132,12 +141,26 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
             for (int x = 0; x < count; ++x) Put(row[x], flat);
             continue;
         }
+        // In fixed point, 16 bits of fraction, wide enough for the steepest sliver.
         const float dx = static_cast<float>(firstColumn) + 0.5f - p[0].x, dy = centreY - p[0].y;
-        float value[4];
-        for (int k = 0; k < 4; ++k) value[k] = start[k] + stepX[k] * dx + stepY[k] * dy;
+        int64_t value[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            value[k] = Fixed(start[k] + stepX[k] * dx + stepY[k] * dy) + 32768;
+            step[k] = Fixed(stepX[k]);
+        }
+        const auto byte = [](int64_t fixed) { return static_cast<int>(std::clamp<int64_t>(fixed >> 16, 0, 255)); };
+        if (flatColour) {
+            // Only the alpha changes, as along a fading trail.
+            const uint32_t colour = flat & 0xFFFFFFu;
+            for (int x = 0; x < count; ++x) {
+                Put(row[x], (static_cast<uint32_t>(byte(value[0])) << 24) | colour);
+                value[0] += step[0];
+            }
+            continue;
+        }
         for (int x = 0; x < count; ++x) {
-            Put(row[x], Pack(Byte(value[0]), Byte(value[1]), Byte(value[2]), Byte(value[3])));
-            for (int k = 0; k < 4; ++k) value[k] += stepX[k];
+            Put(row[x], Pack(byte(value[0]), byte(value[1]), byte(value[2]), byte(value[3])));
+            for (int k = 0; k < 4; ++k) value[k] += step[k];
         }
     }
 }

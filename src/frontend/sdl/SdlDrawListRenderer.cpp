@@ -140,7 +140,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
             case Platform::DrawBatch::Kind::Text:
                 if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
                 break;
-            case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip); break;
+            case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip, frame_); break;
             case Platform::DrawBatch::Kind::Triangles:
                 DrawTriangles(list, batch, [flip](glm::vec2 at) { return glm::vec2(at.x, flip - at.y); });
                 break;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 
+#include "frontend/sdl/SdlPackedPicture.h"
+
 namespace Frontend::Sdl {
 
 // The frame's own pixels, when the renderer draws into a picture in memory that we can reach (SDL's
@@ -26,6 +28,10 @@ public:
     int Height() const { return height_; }
     // Output pixels per canvas pixel.
     glm::vec2 Scale() const { return scale_; }
+
+    // Blends a picture onto the frame with its top left at (`x`, `y`), its alpha times `alpha` / 255;
+    // what falls off the frame is left out. Call `Take` first.
+    void Blend(const SdlPackedPicture& picture, int x, int y, uint8_t alpha) const;
 
     // The renderer's viewport in output pixels, whatever its scale.
     static SDL_Rect OutputViewport(SDL_Renderer* renderer);

@@ -140,6 +140,10 @@ bool SdlShapePictures::Bake(Sheet& sheet, const Platform::ShapeLook& look, const
             halved_[static_cast<size_t>(y) * halfWidth + x] =
                 Average(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
     }
+    sheet.cells.resize(kHeadings);
+    for (int heading = 0; heading < kHeadings; ++heading)
+        sheet.cells[heading].Pack(halved_.data(), halfWidth,
+                                  {cell * (heading % kColumns), cell * (heading / kColumns), cell, cell});
     sheet.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, halfWidth, halfHeight);
     if (!sheet.texture) return false;
@@ -163,7 +167,9 @@ void SdlShapePictures::DrawTriangles(const Platform::ShapeCopy& copy, float canv
                        static_cast<int>(indices_.size()));
 }
 
-void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight) {
+void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight,
+                            const SdlFramePixels& frame) {
+    if (frame.Ready()) frame.Take();
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const SDL_Rect viewport = SdlFramePixels::OutputViewport(renderer_);
@@ -203,6 +209,10 @@ void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::Draw
             from.h -= static_cast<int>((top + bottom) * ratio);
             to = {to.x + left, to.y + top, to.w - left - right, to.h - top - bottom};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        }
+        if (to.w == cell && frame.Ready() && !sheet->cells.empty()) {
+            frame.Blend(sheet->cells[heading], to.x, to.y, ToByte(copy.tint.a));
+            continue;
         }
         const bool faded = copy.tint.a < 1.0f;
         if (faded) SDL_SetTextureAlphaMod(sheet->texture, ToByte(copy.tint.a));

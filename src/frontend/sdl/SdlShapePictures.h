@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/sdl/SdlFramePixels.h"
+#include "frontend/sdl/SdlPackedPicture.h"
 #include "platform/render/DrawList.h"
 
 namespace Frontend::Sdl {
@@ -14,7 +16,9 @@ namespace Frontend::Sdl {
 // first time a shape is seen at a size: one sheet per look, tint, mirroring and size step, drawn at
 // twice its resolution and averaged down, so the edges are smooth. A copy is the sheet's cell nearest
 // its heading, copied pixel for pixel (stretched only while a frame's budget of new sheets is spent
-// and another size of the look stands in). Sheets not used for a while are let go.
+// and another size of the look stands in); onto a frame in reach, only the covered part of each row
+// of the cell is blended, and opaque pixels are written as they are. Sheets not used for a while are
+// let go.
 class SdlShapePictures {
 public:
     static constexpr int kHeadings = 64;
@@ -28,17 +32,19 @@ public:
     SdlShapePictures(const SdlShapePictures&) = delete;
     SdlShapePictures& operator=(const SdlShapePictures&) = delete;
 
-    // Draws a batch's copies on a canvas `canvasHeight` pixels high.
-    void Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight);
+    // Draws a batch's copies on a canvas `canvasHeight` pixels high, straight into `frame` when it is ready.
+    void Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight,
+              const SdlFramePixels& frame);
     void EndFrame();
     // Sheets made so far, for benchmarks: a steady frame makes none.
     int Bakes() const { return bakes_; }
 
 private:
     struct Sheet {
-        SDL_Texture* texture = nullptr;  // null: could not be made
-        int cell = 0;                    // side of a cell in pixels
-        float pixelsPerUnit = 0.0f;      // the shape's units in the sheet
+        SDL_Texture* texture = nullptr;       // null: could not be made
+        int cell = 0;                         // side of a cell in pixels
+        float pixelsPerUnit = 0.0f;           // the shape's units in the sheet
+        std::vector<SdlPackedPicture> cells;  // by heading, to blend onto the frame from
         int64_t lastUsed = 0;
     };
     // look, tint (RGB bytes), mirrored, size step

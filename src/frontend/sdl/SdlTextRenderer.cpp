@@ -257,7 +257,8 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, f
                                 size.y + 2.0f * halo};
     SDL_Texture* picture = Faded(*text, run.color.a);
     if (!picture) return;
-    if (run.rotation == 0.0f && std::abs(scale * outputScale - 1.0f) <= kUnstretched) {
+    const float raster = static_cast<float>(RasterPixels(run.pixelSize * outputScale));
+    if (run.rotation == 0.0f && std::abs(scale * outputScale - 1.0f) <= kUnstretched + 0.5f / raster) {
         // In output pixels, the picture's own size.
         float scaleX = 1.0f, scaleY = 1.0f;
         SDL_RenderGetScale(renderer_, &scaleX, &scaleY);

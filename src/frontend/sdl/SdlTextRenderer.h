@@ -25,9 +25,11 @@ public:
     static constexpr int kKeepFrames = 120;    // frames an unused text stays rasterised
     static constexpr size_t kMaxTexts = 2048;  // beyond this the least recently drawn go first
     static constexpr int kMaxFontPixels = 512;
-    static constexpr int kStepsPerDoubling = 24;   // raster sizes above 24 pixels, about 3% apart
-    static constexpr float kUnstretched = 0.015f;  // a size this close to its raster's is drawn unstretched
-    static constexpr int kFadeSteps = 8;           // pre-faded pictures per text, alpha 1/8 to 7/8
+    static constexpr int kStepsPerDoubling = 24;  // raster sizes above 24 pixels, about 3% apart
+    // A size within this share and half a pixel of its raster's is drawn unstretched: small sizes
+    // are rasterised in whole pixels, so the half pixel keeps them all unstretched.
+    static constexpr float kUnstretched = 0.015f;
+    static constexpr int kFadeSteps = 8;  // pre-faded pictures per text, alpha 1/8 to 7/8
 
     // Fonts are "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" under the assets folder.
     SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder);
