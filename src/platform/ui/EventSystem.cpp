@@ -147,8 +147,15 @@ Node* EventSystem::FindElement(std::string_view nameOrPath) const {
         }
         for (size_t i = 0; i < node.ChildCount(); ++i) self(self, node.Child(i));
     };
-    for (const auto& scene : GetEngine().LoadedScenes())
-        for (const auto& root : scene->roots) walk(walk, *root);
+    // Only what a canvas draws is an element: the walk goes through the trees of the outermost
+    // canvases, in scene order (the order of a walk of the whole tree), and never through the map
+    // with its thousands of airplanes.
+    GetEngine().canvases().CollectInSceneOrder(canvases_);
+    for (const Canvas* canvas : canvases_) {
+        if (!canvas->IsRoot() || canvas->GetNode().GetComponent<Canvas>() != canvas) continue;
+        walk(walk, canvas->GetNode());
+        if (found) break;
+    }
     return found;
 }
 

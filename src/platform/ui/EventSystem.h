@@ -13,6 +13,7 @@
 
 namespace Platform {
 
+class Canvas;
 class Graphic;
 class Node;
 
@@ -72,6 +73,7 @@ private:
 
     std::vector<Press> presses_;
     Ref<Node> selected_;
+    mutable std::vector<Canvas*> canvases_;  // scratch space of FindElement
 };
 
 }  // namespace Platform
