@@ -176,12 +176,17 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
     const Platform::Node* parent = nullptr;
     glm::mat4 parentToWorld(1.0f);
     for (uint32_t slot = 0; slot < used_; ++slot) {
-        if (const uint32_t ahead = slot + kTrailAhead; ahead < used_)
-            __builtin_prefetch(&blocks_[ahead >> kShift]->trails[ahead & kMask]);
+        if (const uint32_t ahead = slot + kTrailAhead; ahead < used_) {
+            const Block& next = *blocks_[ahead >> kShift];
+            __builtin_prefetch(&next.trails[ahead & kMask]);
+            next.paths[ahead & kMask].Touch();
+        }
         if (const uint32_t ahead = slot + kNodeAhead; ahead < used_) {
             const Block& next = *blocks_[ahead >> kShift];
-            PrefetchNode(next.nodes[ahead & kMask]);
-            PrefetchRing(next.trails[ahead & kMask]);
+            const uint32_t a = ahead & kMask;
+            PrefetchNode(next.nodes[a]);
+            PrefetchRing(next.trails[a]);
+            if (next.clocks[a].ticked) next.paths[a].Prefetch(next.clocks[a].fraction);
         }
         Block& block = *blocks_[slot >> kShift];
         const uint32_t i = slot & kMask;

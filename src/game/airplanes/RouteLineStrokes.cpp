@@ -54,26 +54,24 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
     if (draw % kKeepFrames == 0) DropUnused();
     const Platform::Rect visible = context.GetView().VisibleWorld(0.05f);
     const size_t slots = std::min(lines.SlotCount(), flights.SlotCount());
-    for (RouteLines::Slot slot = 0; slot < slots; ++slot) {
+    // The path of a line that shows, and how much of it is drawn (0 for none).
+    auto drawn = [&](RouteLines::Slot slot, const Platform::CatmullRomPath*& path) {
         const RouteLines::Line& line = lines.At(slot);
-        if (!line.on || !flights.InUse(slot)) continue;
-        const Platform::CatmullRomPath& path = flights.PathOf(slot);
-        if (path.Points().size() < 2) continue;
-        const float fraction = RouteLines::DrawnFraction(line, now);
-        if (!(fraction > 0.0f)) continue;
-        if (fraction < 1.0f) {
-            std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
-            if (!Sample(path, line.frame, fraction, color, stroke).Overlaps(visible)) continue;
-            context.AddStroke(stroke, false);
-            context.SubmitWorld();
-            continue;
-        }
+        if (!line.on || !flights.InUse(slot)) return 0.0f;
+        path = &flights.PathOf(slot);
+        return path->Points().size() < 2 ? 0.0f : RouteLines::DrawnFraction(line, now);
+    };
+    // Whole lines first, one kept stroke per route.
+    for (RouteLines::Slot slot = 0; slot < slots; ++slot) {
+        const Platform::CatmullRomPath* path = nullptr;
+        if (drawn(slot, path) < 1.0f) continue;
+        const RouteLines::Line& line = lines.At(slot);
         auto [entry, made] = _kept.try_emplace(line.route);
         Kept& kept = entry->second;
         if (made) {
             // Built through the frame's scratch, which is empty between lines.
             std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
-            kept.bounds = Sample(path, line.frame, 1.0f, color, stroke);
+            kept.bounds = Sample(*path, line.frame, 1.0f, color, stroke);
             context.AddStroke(stroke, line.closed);
             kept.vertices = context.Vertices();
             kept.indices = context.Indices();
@@ -85,6 +83,20 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
         if (!kept.bounds.Overlaps(visible)) continue;
         context.Vertices().assign(kept.vertices.begin(), kept.vertices.end());
         context.Indices().assign(kept.indices.begin(), kept.indices.end());
+        context.SubmitWorld();
+    }
+    // Then the lines still drawing themselves, up to where they have got. One whose route a whole
+    // line shows already adds nothing to the picture: lines of one colour show once where they
+    // overlap, and its drawn part lies on the whole one.
+    for (RouteLines::Slot slot = 0; slot < slots; ++slot) {
+        const Platform::CatmullRomPath* path = nullptr;
+        const float fraction = drawn(slot, path);
+        if (!(fraction > 0.0f && fraction < 1.0f)) continue;
+        const RouteLines::Line& line = lines.At(slot);
+        if (const auto shown = _kept.find(line.route); shown != _kept.end() && shown->second.drawn == draw) continue;
+        std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
+        if (!Sample(*path, line.frame, fraction, color, stroke).Overlaps(visible)) continue;
+        context.AddStroke(stroke, false);
         context.SubmitWorld();
     }
 }

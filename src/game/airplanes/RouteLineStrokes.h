@@ -17,10 +17,11 @@ namespace Game::AirPlanes {
 class AirPlaneServices;
 
 // Draws every route line of the scene's RouteLines in the route colour of the map's present mode:
-// the drawn part of each flight's path as an even stroke. A line still drawing itself is stroked
-// every frame up to where it has got; whole lines along the same curve (airplanes flying between
-// the same destinations the same way) share one stroke, built once and kept while the curve is in
-// use, drawn once a frame however many lines show it.
+// the drawn part of each flight's path as an even stroke. Whole lines along the same curve
+// (airplanes flying between the same destinations the same way) share one stroke, built once, kept
+// while the curve is in use and drawn once a frame however many lines show it. A line still drawing
+// itself is stroked every frame up to where it has got, unless a whole line of its route is drawn:
+// lines of one colour show once where they overlap, so it would add nothing.
 class RouteLineStrokes : public Platform::Drawable {
 public:
     // World units between the points of a stroke: at the closest zoom a chord strays less than half

@@ -41,12 +41,37 @@ Node& Node::CreateChild(std::string name) {
     return ref;
 }
 
-std::unique_ptr<Node> Node::DetachFromParent() {
-    std::vector<std::unique_ptr<Node>>& siblings = parent_ ? parent_->children_ : scene_->roots;
+namespace {
+
+// A parent's children and a scene's roots are both lists of siblings.
+template <class Siblings>
+std::unique_ptr<Node> TakeOut(Siblings& siblings, const Node* node) {
     const auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
+        std::find_if(siblings.begin(), siblings.end(), [node](const auto& sibling) { return sibling.get() == node; });
+    std::unique_ptr<Node> taken = std::move(*it);
     siblings.erase(it);
+    return taken;
+}
+
+template <class Siblings>
+size_t IndexIn(const Siblings& siblings, const Node* node) {
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == node) return i;
+    return 0;
+}
+
+template <class Siblings>
+void MoveTo(Siblings& siblings, size_t current, size_t index) {
+    index = std::min(index, siblings.size() - 1);
+    auto moved = std::move(siblings[current]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(moved));
+}
+
+}  // namespace
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    std::unique_ptr<Node> self = parent_ ? TakeOut(parent_->children_, this) : TakeOut(scene_->roots, this);
     TreeChanged();
     return self;
 }
@@ -103,12 +128,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     UpdateActiveInHierarchy();
 }
 
-size_t Node::SiblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : scene_->roots;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
-    return 0;
-}
+size_t Node::SiblingIndex() const { return parent_ ? IndexIn(parent_->children_, this) : IndexIn(scene_->roots, this); }
 
 void Node::SetSiblingIndex(size_t index) {
     if (!MayMove(nullptr)) return;
@@ -116,12 +136,12 @@ void Node::SetSiblingIndex(size_t index) {
         tree_->DeferMove({.node = Handle(), .reorder = true, .parent = {}, .index = index});
         return;
     }
-    auto& siblings = parent_ ? parent_->children_ : scene_->roots;
     const size_t current = SiblingIndex();
-    index = std::min(index, siblings.size() - 1);
-    auto self = std::move(siblings[current]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (parent_) {
+        MoveTo(parent_->children_, current, index);
+    } else {
+        MoveTo(scene_->roots, current, index);
+    }
     TreeChanged();
 }
 

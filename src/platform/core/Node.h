@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCasts.h"
+#include "platform/core/NodeList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SearchCache.h"
 
@@ -172,7 +173,7 @@ private:
     Engine* engine_;
     std::string name_;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<Node>> children_;
+    NodeList children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
 

@@ -42,6 +42,19 @@ public:
         }
         SampleAnywhere(fraction, point, tangent);
     }
+    // For a loop over many paths, a few paths ahead of the one being sampled: Touch fetches the
+    // path itself; later Prefetch fetches what Sample(fraction) will read of its table once the
+    // fraction has left the stretch in use (the next two stretches), and nothing otherwise.
+    void Touch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+    void Prefetch(float fraction) const {
+        const float distance = fraction * length_;
+        if (distance >= current_.arc && distance < currentEnd_) return;
+        if (hint_ + 1 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 1]);
+        if (hint_ + 2 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 2]);
+    }
     glm::vec3 PointAt(float fraction) const;
 
     // The curve by its parameter: segment i runs over [i, i + 1].

@@ -40,9 +40,11 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
-// How many tweens ahead of the one being stepped its run, then its lifelines, are fetched.
+// How many tweens ahead of the one being stepped its run, then its lifeline and slot, then its
+// link's lifeline are fetched.
 constexpr size_t kRunAhead = 32;
-constexpr size_t kLifeAhead = 16;
+constexpr size_t kSlotAhead = 16;
+constexpr size_t kLinkAhead = 8;
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -389,21 +391,22 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     // walking the list meanwhile meets every tween once.
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        // A step mostly waits on memory: the run of a tween a little ahead, then the lifelines it
-        // checks, are fetched while this one is worked on.
-        // The slot's link is fetched with the run: its place follows from the index alone, so
-        // the read of it further down does not wait for the run first.
-        if (i + kRunAhead < count) {
-            const State::Root& ahead = roots[i + kRunAhead];
-            __builtin_prefetch(ahead.run);
-            __builtin_prefetch(&state_->storage.At(ahead.handle.index).link);
+        // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
+        // is there, its target's lifeline and the parts of its slot its step will read (the link,
+        // a setter), if any; nearer still the link's lifeline.
+        if (i + kRunAhead < count) __builtin_prefetch(roots[i + kRunAhead].run);
+        if (i + kSlotAhead < count) {
+            const State::Root& ahead = roots[i + kSlotAhead];
+            const TweenRun& run = *ahead.run;
+            if (run.life) __builtin_prefetch(run.life);
+            const TweenSlot& slot = state_->storage.At(ahead.handle.index);
+            if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
+            if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
         }
-        if (i + kLifeAhead < count) {
-            const TweenRun& ahead = *roots[i + kLifeAhead].run;
-            if (ahead.life) __builtin_prefetch(ahead.life);
-            if (ahead.Has(TweenRun::kHasLink)) {
-                if (const TweenSlot* slot = state_->storage.Resolve(roots[i + kLifeAhead].handle))
-                    __builtin_prefetch(slot->link.get());
+        if (i + kLinkAhead < count) {
+            const State::Root& ahead = roots[i + kLinkAhead];
+            if (ahead.run->Has(TweenRun::kHasLink)) {
+                if (const TweenSlot* slot = state_->storage.Resolve(ahead.handle)) __builtin_prefetch(slot->link.get());
             }
         }
         const TweenHandle handle = roots[i].handle;

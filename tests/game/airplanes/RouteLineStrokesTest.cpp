@@ -88,4 +88,22 @@ TEST_F(RouteLineStrokesTest, WholeLinesAlongTheSameRouteShareOneStrokeDrawnOnce)
     EXPECT_EQ((Draw(), list.TriangleCount()), all);
 }
 
+TEST_F(RouteLineStrokesTest, ALineDrawingItselfAlongARouteShownWholeAddsNothing) {
+    Build(kPair, Record(1, {0, 0, 0, 0, 0, 0}));
+    UntilFlights(1);  // the first to land loops again from where it started; the others are whole
+    Seconds(0.5);
+    AirPlane* landed = nullptr;
+    size_t mates = 0;
+    for (AirPlane* airPlane : AirPlanes())
+        if (airPlane == flights.back().airPlane) landed = airPlane;
+    ASSERT_NE(landed, nullptr);
+    ASSERT_LT(landed->DrawLine().DrawnFraction(), 1.0f);
+    for (AirPlane* airPlane : AirPlanes())
+        mates += airPlane != landed && airPlane->Movement().StartPosition() == landed->Movement().StartPosition();
+    ASSERT_GT(mates, 0u) << "another airplane shows the same route whole";
+    const size_t with = (Draw(), list.TriangleCount());
+    landed->DrawLine().DestroyLine();
+    EXPECT_EQ((Draw(), list.TriangleCount()), with);
+}
+
 }  // namespace
