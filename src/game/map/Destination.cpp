@@ -1,6 +1,7 @@
 #include "game/map/Destination.h"
 
 #include "game/map/MapCameraCuts.h"
+#include "game/map/MarkerZoomWatcher.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Node.h"
 #include "platform/engine/Engine.h"
@@ -45,15 +46,21 @@ void Destination::ChangedGoldPin(bool isChange) {
     Show(_pinImg, !isChange);
 }
 
-void Destination::Start() { scaleConfig.Initialize(); }
+void Destination::Start() {
+    scaleConfig.Initialize();
+    if (auto* watcher = GetNode().GetComponentInParent<MarkerZoomWatcher>())
+        _zoomWatcher = watcher->HandleAs<MarkerZoomWatcher>();
+}
 
 void Destination::LateUpdate() {
     // The marker's scale only moves with the zoom; a map has many markers and the zoom mostly rests.
     const std::optional<float> zoom = MapCameraCuts::OrthographicSize();
-    if (_scaled && zoom == _lastZoom) return;
-    scaleConfig.LateUpdate(zoom);
-    _lastZoom = zoom;
-    _scaled = true;
+    if (!_scaled || zoom != _lastZoom) {
+        scaleConfig.LateUpdate(zoom);
+        _lastZoom = zoom;
+        _scaled = true;
+    }
+    if (MarkerZoomWatcher* watcher = _zoomWatcher.Get()) watcher->Sleep(*this);
 }
 
 Platform::Routine Destination::FirstAppearance() {

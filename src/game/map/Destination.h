@@ -20,6 +20,8 @@ namespace Game::Map {
 
 // One airport on a map: its marker (lock symbol, pin or gold pin, name label). Its index among the
 // destinations of its map is the order in which the player buys them.
+class MarkerZoomWatcher;
+
 class Destination : public Platform::Component {
 public:
     static constexpr float kMinAlpha = 0.0f;
@@ -70,6 +72,7 @@ private:
     Platform::RoutineHandle _firstAppearance;
     bool _scaled = false;  // the marker has had its scale for `_lastZoom`
     std::optional<float> _lastZoom;
+    Platform::Ref<MarkerZoomWatcher> _zoomWatcher;  // none: asks for the zoom every frame
 };
 
 }  // namespace Game::Map

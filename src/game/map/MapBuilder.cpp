@@ -7,6 +7,7 @@
 #include "game/map/Map.h"
 #include "game/map/MapMarkerBuilder.h"
 #include "game/map/MapSortingLayers.h"
+#include "game/map/MarkerZoomWatcher.h"
 #include "platform/core/Node.h"
 #include "platform/render/FilledPolygon.h"
 #include "platform/render/Polyline.h"
@@ -90,6 +91,8 @@ MapBuilder::Layers MapBuilder::BuildLayers(Platform::Node& parent, const MapCont
                                            bool isDarkMode) {
     Platform::Node& mapNode = parent.CreateChild("Map " + std::to_string(content.MapID));
     mapNode.SetLocalPosition({static_cast<float>(content.MapID) * kMapSpacing, 0.0f, 0.0f});
+    // Before every marker of the map, so that it wakes them ahead of their turn.
+    mapNode.AddComponent<MarkerZoomWatcher>();
 
     // Back to front: sea and neighbours, the destination areas, then water and lines over the land.
     Platform::Node* areas = nullptr;

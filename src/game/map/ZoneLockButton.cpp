@@ -8,6 +8,7 @@
 #include "game/map/GameProgress.h"
 #include "game/map/MapCameraCuts.h"
 #include "game/map/MapManager.h"
+#include "game/map/MarkerZoomWatcher.h"
 #include "game/map/ZonePriceData.h"
 #include "game/ui/zone/Button_UnlockZoneButton.h"
 #include "game/user/MoneyText.h"
@@ -203,9 +204,15 @@ Platform::Node* ZoneLockButton::ZoneAnchor() const {
 
 void ZoneLockButton::Start() {
     if (Platform::TextLabel* text = _priceText.Get()) text->text = Game::MoneyText::Of(_zonePrice);
+    if (auto* watcher = GetNode().GetComponentInParent<MarkerZoomWatcher>())
+        _zoomWatcher = watcher->HandleAs<MarkerZoomWatcher>();
 }
 
-void ZoneLockButton::LateUpdate() { _scaleMode.LateUpdate(MapCameraCuts::OrthographicSize()); }
+void ZoneLockButton::LateUpdate() {
+    // The badge's scale follows the zoom alone.
+    _scaleMode.LateUpdate(MapCameraCuts::OrthographicSize());
+    if (MarkerZoomWatcher* watcher = _zoomWatcher.Get()) watcher->Sleep(*this);
+}
 
 void ZoneLockButton::OnDestroy() {
     StopListening();

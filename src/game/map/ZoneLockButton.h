@@ -23,6 +23,7 @@ class UserDataManager;
 
 namespace Game::Map {
 
+class MarkerZoomWatcher;
 class ZonePriceData;
 
 // The lock on a zone, placed at the zone's anchor. Once the player has bought the destinations the
@@ -103,6 +104,7 @@ private:
     Platform::Ref<Platform::FilledPolygon> _zoneSprite;
     Helpers::User::UserDataManager* _udm = nullptr;
     Platform::RoutineHandle _hintRoutine;
+    Platform::Ref<MarkerZoomWatcher> _zoomWatcher;  // none: scales with the zoom every frame
 };
 
 }  // namespace Game::Map

@@ -21,6 +21,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return live_; }
 
+void Component::PauseLateUpdate(bool paused) {
+    if (lateUpdatePaused_ == paused) return;
+    lateUpdatePaused_ = paused;
+    if (tree_ && life_->alive) tree_->Relist(*this);
+}
+
 void Component::Destroy() {
     if (destroyed_) return;
     tree_->QueueDestroy(*this);

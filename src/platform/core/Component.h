@@ -48,6 +48,12 @@ public:
     // Counts the times this component's node went inactive; routines started before stop then.
     uint32_t Deactivations() const { return deactivations_; }
 
+    // Stops the LateUpdate calls while the component stays enabled, for one with nothing to do until
+    // another component wakes it; resumed, it is called again in its place in creation order (in
+    // this frame's walk if that has not passed it yet).
+    void PauseLateUpdate(bool paused);
+    bool LateUpdatePaused() const { return lateUpdatePaused_; }
+
     // Starts a routine owned by this component: it ends when the node is destroyed or deactivated.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -83,6 +89,7 @@ private:
     bool awaitingBuild_ = false;  // added inside a build scope: wakes when the scope closes
     bool updates_ = true;         // false once Update is known not to be overridden
     bool lateUpdates_ = true;
+    bool lateUpdatePaused_ = false;
     uint32_t deactivations_ = 0;
     uint64_t order_ = 0;  // creation order, the order of the engine's calls
 };

@@ -10,9 +10,10 @@
 namespace Platform {
 
 // Remembers, per pair of a component's class and a wanted class, whether the one converts to the
-// other. A failed dynamic_cast compares type names along the whole base chain, and searches of the
-// scene tree fail on almost every component they pass; a class decides the answer for all of its
-// objects, so each pair pays the cast once.
+// other and where the wanted part lies. A dynamic_cast walks the class's bases (a failed one
+// comparing type names all along), and searches and walks of the scene tree cast every component
+// they pass; a class decides the answer for all of its objects (its wanted part always lies at the
+// same distance from its component part), so each pair pays the cast once.
 class ComponentCasts {
 public:
     template <class T>
@@ -21,11 +22,15 @@ public:
         const std::type_info* to = &typeid(T);
         for (size_t slot = Home(from, to);; slot = (slot + 1) & (entries_.size() - 1)) {
             const Entry& entry = entries_[slot];
-            if (entry.from == from && entry.to == to) return entry.converts ? dynamic_cast<T*>(&component) : nullptr;
+            if (entry.from == from && entry.to == to)
+                return entry.converts ? reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + entry.offset)
+                                      : nullptr;
             if (!entry.from) break;
         }
         T* match = dynamic_cast<T*>(&component);
-        Remember(from, to, match != nullptr);
+        const ptrdiff_t offset =
+            match ? reinterpret_cast<const char*>(match) - reinterpret_cast<const char*>(&component) : 0;
+        Remember(from, to, match != nullptr, offset);
         return match;
     }
 
@@ -35,6 +40,7 @@ private:
         const std::type_info* from = nullptr;
         const std::type_info* to = nullptr;
         bool converts = false;
+        ptrdiff_t offset = 0;  // from the component part to the wanted part
     };
 
     // Open addressing over a power-of-two table: a lookup is a multiply and, mostly, one probe.
@@ -43,7 +49,7 @@ private:
             (reinterpret_cast<uintptr_t>(from) ^ (reinterpret_cast<uintptr_t>(to) >> 3)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(mixed >> 40) & (entries_.size() - 1);
     }
-    void Remember(const std::type_info* from, const std::type_info* to, bool converts);
+    void Remember(const std::type_info* from, const std::type_info* to, bool converts, ptrdiff_t offset);
 
     std::vector<Entry> entries_ = std::vector<Entry>(64);
     size_t used_ = 0;

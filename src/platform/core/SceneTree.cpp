@@ -151,7 +151,7 @@ void SceneTree::Relist(Component& component) {
         updaters_.Join(component, order);
     else
         updaters_.Leave(order);
-    if (live && component.lateUpdates_)
+    if (live && component.lateUpdates_ && !component.lateUpdatePaused_)
         lateUpdaters_.Join(component, order);
     else
         lateUpdaters_.Leave(order);

@@ -61,6 +61,12 @@ public:
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
 
+    // The component as a T, or null, as a dynamic_cast would give it; remembered per pair of classes.
+    template <class T>
+    T* Cast(Component& component) const {
+        return casts_.template Cast<T>(component);
+    }
+
     // The components added and not yet removed.
     size_t ComponentCount() const { return componentCount_; }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/core/Node.h"
+#include "platform/core/SceneTree.h"
 
 namespace Platform {
 
@@ -8,9 +9,10 @@ namespace {
 
 template <class Visit>
 void ForEachGroupAbove(const Node& node, Visit&& visit) {
+    const SceneTree& tree = node.Tree();
     for (const Node* at = &node; at; at = at->Parent())
         for (size_t i = 0; i < at->ComponentCount(); ++i)
-            if (auto* group = dynamic_cast<const CanvasGroup*>(&at->ComponentAt(i));
+            if (auto* group = tree.Cast<const CanvasGroup>(at->ComponentAt(i));
                 group && group->IsActiveAndEnabled() && !group->IsDestroyed())
                 visit(*group);
 }

@@ -14,7 +14,9 @@ namespace Platform {
 
 namespace {
 
-PointerTarget* AsTarget(Component* component) { return component ? dynamic_cast<PointerTarget*>(component) : nullptr; }
+PointerTarget* AsTarget(Component* component) {
+    return component ? component->GetNode().Tree().Cast<PointerTarget>(*component) : nullptr;
+}
 
 // The nearest live target on the node or above it.
 Component* TargetAtOrAbove(Node& node) {

@@ -45,10 +45,10 @@ public:
         for (size_t i = 0; i < node.ComponentCount(); ++i) {
             Component& component = node.ComponentAt(i);
             if (!component.IsActiveAndEnabled() || component.IsDestroyed()) continue;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+            if (auto* group = engine_.Cast<const CanvasGroup>(component)) {
                 state.alpha *= group->Alpha();
                 state.blocks = state.blocks && group->BlocksRaycasts();
-            } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+            } else if (auto* graphic = engine_.Cast<Graphic>(component)) {
                 UiDrawItem item;
                 item.graphic = graphic;
                 item.canvas = state.root;

@@ -228,19 +228,33 @@ TEST_F(MapWorldTest, MarkersKeepTheirSizeOnScreenUpToTheirLargest) {
     Frames(1);
     auto* camera = Game::Camera::CameraManager::Instance();
     ASSERT_NE(camera, nullptr);
-    const Destination& destination = DestinationOf(0, 0);
+    Destination& destination = DestinationOf(0, 0);
     const auto& lock = *ZoneOf(0, 1).Child(1).GetComponent<Game::Map::ZoneLockButton>();
-    for (const float zoom : {7.0f, 10.0f, 20.0f}) {
-        camera->Zoom(camera->OrthographicSize - zoom);
-        Frames(1);
+    const auto expectSized = [&](const char* when) {
         const float size = camera->OrthographicSize;
         const float expected =
             std::min(destination.scaleConfig._scale * size / 5.0f, destination.scaleConfig._maxScale);
-        EXPECT_FLOAT_EQ(destination.scaleConfig.node->LocalScale().x, expected) << size;
+        EXPECT_FLOAT_EQ(destination.scaleConfig.node->LocalScale().x, expected) << when << " " << size;
         EXPECT_FLOAT_EQ(lock._scaleMode.node->LocalScale().x,
                         std::min(lock._scaleMode._scale * size / 5.0f, lock._scaleMode._maxScale))
-            << size;
+            << when << " " << size;
+    };
+    for (const float zoom : {7.0f, 10.0f, 20.0f}) {
+        camera->Zoom(camera->OrthographicSize - zoom);
+        Frames(1);
+        expectSized("zoomed");
     }
+    // While the zoom rests the markers sleep; one hidden while the zoom moved has its new size
+    // once it is shown again.
+    Frames(1);
+    EXPECT_TRUE(destination.LateUpdatePaused());
+    EXPECT_TRUE(lock.LateUpdatePaused());
+    destination.GetNode().SetActive(false);
+    camera->Zoom(camera->OrthographicSize - 12.0f);
+    Frames(2);
+    destination.GetNode().SetActive(true);
+    Frames(1);
+    expectSized("shown again");
 }
 
 TEST_F(MapWorldTest, ColourModesRepaintEveryMap) {

@@ -254,9 +254,16 @@ void IncrementalButtonBase::PriceControl(int32_t startPrice, int32_t val, int32_
 }
 
 void IncrementalButtonBase::SetPriceText(const std::string& text) {
-    if (auto* price = _priceText.Get()) price->SetString(text);
+    if (auto* price = _priceText.Get(); price && price->String() != text) price->SetString(text);
 }
 
-void IncrementalButtonBase::SetPriceTextToPrice() { SetPriceText(Game::MoneyText::Of(_buttonPrice)); }
+void IncrementalButtonBase::SetPriceTextToPrice() {
+    // The buttons show their price every frame and it changes only with a purchase: written once.
+    if (_formattedPrice != _buttonPrice) {
+        _formattedPriceText = Game::MoneyText::Of(_buttonPrice);
+        _formattedPrice = _buttonPrice;
+    }
+    SetPriceText(_formattedPriceText);
+}
 
 }  // namespace Game::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/ui/incremental/IncrementalType.h"
@@ -143,6 +144,10 @@ protected:
     void RefuseTap();
 
 private:
+    // The price last written as text, and that text.
+    std::optional<int64_t> _formattedPrice;
+    std::string _formattedPriceText;
+
     void OnRewardedResult(Helpers::Ads::AdResult result);
     // Shows the chosen look on the card: a disabled button rests, is at its limit or waits.
     void ShowLook();
