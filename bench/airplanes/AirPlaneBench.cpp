@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "framework/config/RemoteConfigFile.h"
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/AirPlanesInstaller.h"
@@ -35,9 +36,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
-
-// Counts every allocation through operator new; the bench runs on one thread.
-size_t allocations = 0;
 
 // Tells a waiting profiler to start or stop sampling (see the top of the file); nothing without one.
 void Profile(const char* command) {
@@ -114,11 +112,11 @@ public:
         Profile("enable\n");
         for (int i = 0; i < frames; ++i) {
             const size_t flightsBefore = flights_;
-            const size_t before = allocations;
+            const size_t before = Bench::AllocationCount();
             const double start = CpuNanos();
             engine_->Step();
             const double end = CpuNanos();
-            const size_t made = allocations - before;
+            const size_t made = Bench::AllocationCount() - before;
             const size_t landed = flights_ - flightsBefore;
             nanos += end - start;
             allAllocations += made;
@@ -163,24 +161,6 @@ Figures Best(const std::filesystem::path& folder, int airPlanes) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-// Nodes are over-aligned (their moving part has a cache line of its own): they come through here.
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    ++allocations;
-    const auto align = static_cast<std::size_t>(alignment);
-    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) {
     Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "framework/scenes/ServiceContext.h"
 #include "frontend/sdl/SdlBackend.h"
 #include "game/config/ConstantHolders.h"
@@ -36,9 +37,6 @@
 #include "platform/engine/Engine.h"
 
 namespace {
-
-// Every allocation through operator new; the game runs on one thread.
-size_t windowAllocations = 0;
 
 // Drawing in software is slow at 1080 x 1920: few frames, but past the trails' filling.
 constexpr int kWarmUpFrames = 300;  // 5 s: the trails are full, most first flights have landed
@@ -130,11 +128,11 @@ void WindowFrame(benchmark::State& state) {
     const int redrawsBefore = scene.Drawer().Still().Redraws();
     const int bakesBefore = scene.Drawer().Shapes().Bakes();
     for (auto _ : state) {
-        const size_t before = windowAllocations;
+        const size_t before = Bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         scene.engine().Step();
         const auto end = std::chrono::steady_clock::now();
-        allocations += windowAllocations - before;
+        allocations += Bench::AllocationCount() - before;
         triangles += scene.LastFrame().TriangleCount();
         copies += CopiesOf(scene.LastFrame());
         const double seconds = std::chrono::duration<double>(end - start).count();
@@ -166,18 +164,5 @@ BENCHMARK(WindowFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The replacements pair malloc with free themselves; GCC sees free meet a pointer from operator new
-// once they are inlined into each other, which is the point here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++windowAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 #endif

@@ -14,15 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/random/Random.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace {
-
-// Counts every allocation through operator new; the bench runs on one thread.
-size_t allocations = 0;
 
 constexpr int kTweens = 10000;
 constexpr int kFrames = 600;
@@ -42,13 +40,14 @@ struct Case {
 void RunRound(Case& c) {
     c.setUp();
     c.frame();  // the first step starts the tweens (start values, first pass); not counted
-    const size_t before = allocations;
+    const size_t before = Bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i < kFrames; ++i) c.frame();
     const auto end = std::chrono::steady_clock::now();
     const double nanos = std::chrono::duration<double, std::nano>(end - start).count();
     c.nanosPerStep = std::min(c.nanosPerStep, nanos / (static_cast<double>(kFrames - 1) * kTweens));
-    c.allocationsPerFrame = std::max(c.allocationsPerFrame, static_cast<double>(allocations - before) / (kFrames - 1));
+    c.allocationsPerFrame =
+        std::max(c.allocationsPerFrame, static_cast<double>(Bench::AllocationCount() - before) / (kFrames - 1));
     c.tearDown();
 }
 
@@ -68,14 +67,6 @@ glm::vec3 Bulge(glm::vec3 s, glm::vec3 e, float side) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 int main() {
     Platform::HeadlessBackend backend;

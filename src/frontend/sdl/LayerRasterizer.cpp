@@ -45,16 +45,6 @@ void LayerRasterizer::Put(uint32_t& under, uint32_t over) const {
         under = LayerRasterizer::Over(over, was);
 }
 
-uint32_t LayerRasterizer::OntoOpaque(uint32_t over, uint32_t under) {
-    // Red and blue side by side in one word, green in another; x / 255 as (x + 128) * 257 >> 16.
-    const uint32_t alpha = over >> 24, rest = 255 - alpha;
-    const uint32_t redBlue = (over & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * rest + 0x800080u;
-    const uint32_t green = ((over >> 8) & 0xFFu) * alpha + ((under >> 8) & 0xFFu) * rest + 0x80u;
-    const uint32_t redBlueBytes = ((redBlue + ((redBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    const uint32_t greenByte = (green + (green >> 8)) >> 8;
-    return 0xFF000000u | redBlueBytes | (greenByte << 8);
-}
-
 uint32_t LayerRasterizer::Over(uint32_t over, uint32_t under) {
     const uint32_t overWeight = (over >> 24) * 255;
     const uint32_t underWeight = (under >> 24) * (255 - (over >> 24));

@@ -30,8 +30,17 @@ public:
 
     // `over` on top of `under`, both unpremultiplied ARGB.
     static uint32_t Over(uint32_t over, uint32_t under);
-    // `over` (unpremultiplied ARGB) blended onto the opaque `under`; the result is opaque.
-    static uint32_t OntoOpaque(uint32_t over, uint32_t under);
+    // `over` (unpremultiplied ARGB) blended onto the opaque `under`; the result is opaque, and exactly
+    // `under` or `over` where `over` is clear or opaque.
+    static uint32_t OntoOpaque(uint32_t over, uint32_t under) {
+        // Red and blue side by side in one word, green in another; x / 255 as (x + 128) * 257 >> 16.
+        const uint32_t alpha = over >> 24, rest = 255 - alpha;
+        const uint32_t redBlue = (over & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * rest + 0x800080u;
+        const uint32_t green = ((over >> 8) & 0xFFu) * alpha + ((under >> 8) & 0xFFu) * rest + 0x80u;
+        const uint32_t redBlueBytes = ((redBlue + ((redBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+        const uint32_t greenByte = (green + (green >> 8)) >> 8;
+        return 0xFF000000u | redBlueBytes | (greenByte << 8);
+    }
 
 private:
     void Put(uint32_t& under, uint32_t over) const;

@@ -138,7 +138,8 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     for (const Platform::DrawBatch& batch : list.batches) {
         switch (batch.kind) {
             case Platform::DrawBatch::Kind::Text:
-                if (batch.text < list.texts.size()) texts_.Draw(list.texts[batch.text], list.screenSize, scaleY);
+                if (batch.text < list.texts.size())
+                    texts_.Draw(list.texts[batch.text], list.screenSize, scaleY, frame_);
                 break;
             case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip, frame_); break;
             case Platform::DrawBatch::Kind::Triangles:

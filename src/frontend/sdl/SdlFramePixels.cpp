@@ -39,6 +39,22 @@ SDL_Rect SdlFramePixels::OutputViewport(SDL_Renderer* renderer) {
     return viewport;
 }
 
+void SdlFramePixels::BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
+    // Without a branch per pixel (glyphs' edges and holes would defeat its foresight): the blend is
+    // exact for clear and opaque pixels alike.
+    if (alpha == 255) {
+        for (int column = first; column < end; ++column)
+            target[column] = LayerRasterizer::OntoOpaque(source[column], target[column]);
+        return;
+    }
+    const uint32_t scale = alpha * 257u;  // x * alpha / 255 as (x * alpha * 257 + 32768) >> 16
+    for (int column = first; column < end; ++column) {
+        const uint32_t over = source[column];
+        const uint32_t weight = ((over >> 24) * scale + 32768u) >> 16;
+        target[column] = LayerRasterizer::OntoOpaque((weight << 24) | (over & 0xFFFFFFu), target[column]);
+    }
+}
+
 void SdlFramePixels::Blend(const SdlPackedPicture& picture, int x, int y, uint8_t alpha) const {
     if (!pixels_ || alpha == 0) return;
     const auto& rows = picture.Rows();
@@ -49,29 +65,19 @@ void SdlFramePixels::Blend(const SdlPackedPicture& picture, int x, int y, uint8_
         const SdlPackedPicture::Row& kept = rows[row];
         const int first = std::max(left, static_cast<int>(kept.first));
         const int end = std::min(right, static_cast<int>(kept.end));
-        if (first >= end) continue;
-        // Indexed by the picture's columns, as the target is.
-        const uint32_t* source = picture.Pixels() + kept.offset - kept.first;
-        auto* target =
-            reinterpret_cast<uint32_t*>(reinterpret_cast<Uint8*>(pixels_) + static_cast<ptrdiff_t>(y + row) * pitch_) +
-            x;
-        if (alpha == 255) {
-            for (int column = first; column < end; ++column) {
-                const uint32_t over = source[column];
-                if (over >= 0xFF000000u)
-                    target[column] = over;
-                else if (over >= 0x01000000u)
-                    target[column] = LayerRasterizer::OntoOpaque(over, target[column]);
-            }
-            continue;
-        }
-        for (int column = first; column < end; ++column) {
-            const uint32_t over = source[column];
-            const uint32_t weight = ((over >> 24) * alpha + 127) / 255;
-            if (weight)
-                target[column] = LayerRasterizer::OntoOpaque((weight << 24) | (over & 0xFFFFFFu), target[column]);
-        }
+        // The kept pixels, indexed by the picture's columns.
+        if (first < end) BlendRow(picture.Pixels() + kept.offset - kept.first, Row(y + row) + x, first, end, alpha);
     }
+}
+
+void SdlFramePixels::Blend(const uint32_t* picture, int pitch, int width, int height, int x, int y,
+                           uint8_t alpha) const {
+    if (!pixels_ || alpha == 0) return;
+    const int top = std::max(0, -y), bottom = std::min(height, height_ - y);
+    const int first = std::max(0, -x), end = std::min(width, width_ - x);
+    if (first >= end) return;
+    for (int row = top; row < bottom; ++row)
+        BlendRow(picture + static_cast<ptrdiff_t>(row) * pitch, Row(y + row) + x, first, end, alpha);
 }
 
 uint32_t* SdlFramePixels::Take() const {

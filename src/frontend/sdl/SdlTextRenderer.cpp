@@ -201,6 +201,7 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
         if (surface) {
             text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             text.pixels = surface;
+
             if (text.texture) SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
         } else {
             Platform::Log::Write(Platform::LogLevel::Warning,
@@ -215,7 +216,7 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
         texts_.erase(oldest);
     }
     Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
-    return &texts_.emplace(std::move(key), text).first->second;
+    return &texts_.emplace(std::move(key), std::move(text)).first->second;
 }
 
 glm::vec2 SdlTextRenderer::Measure(const Platform::TextRun& run, float outputScale) {
@@ -230,7 +231,8 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
     return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
-void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale) {
+void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
+                           const SdlFramePixels& frame) {
     if (run.color.a <= 0.0f) return;
     Rasterised* text = Rasterise(run, outputScale);
     if (!text || !text->texture) return;
@@ -255,17 +257,26 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, f
     const float canvasHeight = canvasSize.y;
     const SDL_FRect destination{textMin.x - halo, canvasHeight - (textMin.y + size.y + halo), size.x + 2.0f * halo,
                                 size.y + 2.0f * halo};
+    const float raster = static_cast<float>(RasterPixels(run.pixelSize * outputScale));
+    const bool unstretched =
+        run.rotation == 0.0f && std::abs(scale * outputScale - 1.0f) <= kUnstretched + 0.5f / raster;
+    // In output pixels, the picture's own size.
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const SDL_Rect at{static_cast<int>(std::lround(destination.x * scaleX)),
+                      static_cast<int>(std::lround(destination.y * scaleY)), text->width + 2 * text->halo,
+                      text->height + 2 * text->halo};
+    if (unstretched && frame.Ready() && text->pixels && !SDL_MUSTLOCK(text->pixels)) {
+        // Straight onto the frame, faded as it is blended.
+        frame.Take();
+        frame.Blend(static_cast<const uint32_t*>(text->pixels->pixels), text->pixels->pitch / 4, text->pixels->w,
+                    text->pixels->h, at.x, at.y, ToByte(run.color.a));
+        return;
+    }
     SDL_Texture* picture = Faded(*text, run.color.a);
     if (!picture) return;
-    const float raster = static_cast<float>(RasterPixels(run.pixelSize * outputScale));
-    if (run.rotation == 0.0f && std::abs(scale * outputScale - 1.0f) <= kUnstretched + 0.5f / raster) {
-        // In output pixels, the picture's own size.
-        float scaleX = 1.0f, scaleY = 1.0f;
-        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (unstretched) {
         SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-        const SDL_Rect at{static_cast<int>(std::lround(destination.x * scaleX)),
-                          static_cast<int>(std::lround(destination.y * scaleY)), text->width + 2 * text->halo,
-                          text->height + 2 * text->halo};
         SDL_RenderCopy(renderer_, picture, nullptr, &at);
         SDL_RenderSetScale(renderer_, scaleX, scaleY);
     } else if (run.rotation == 0.0f) {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/sdl/SdlFramePixels.h"
 #include "platform/render/TextRun.h"
 
 namespace Frontend::Sdl {
@@ -18,8 +19,9 @@ namespace Frontend::Sdl {
 // Draws text runs with the shipped fonts. Each distinct text is rasterised once, in its colours and
 // with its halo, at the size it has in output pixels (so it stays sharp however the canvas is
 // scaled), and copied pixel for pixel when its size is within a step of that (a stretched or
-// faded copy takes SDL's slow blitter). A fading text is drawn from a few pre-faded copies of its
-// picture, made when first needed. Texts not drawn for a while are let go.
+// faded copy takes SDL's slow blitter). Onto a frame in reach it is blended straight in, only the
+// covered part of each row, faded as it goes; elsewhere a fading text is drawn from a few pre-faded
+// copies of its picture, made when first needed. Texts not drawn for a while are let go.
 class SdlTextRenderer {
 public:
     static constexpr int kKeepFrames = 120;    // frames an unused text stays rasterised
@@ -42,7 +44,8 @@ public:
     static constexpr int kMaxOutlinePixels = 16;
 
     // Draws a run on a canvas of `canvasSize` pixels; `outputScale` is output pixels per canvas pixel.
-    void Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale);
+    // An unstretched text is blended straight into `frame` when it is ready.
+    void Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
     // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
     glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
     // Lets go of texts unused for `kKeepFrames` frames.
@@ -51,7 +54,7 @@ public:
 private:
     struct Rasterised {
         SDL_Texture* texture = nullptr;           // null: the text could not be drawn
-        SDL_Surface* pixels = nullptr;            // the picture, kept to make faded copies from
+        SDL_Surface* pixels = nullptr;            // the picture, to blend from or make faded copies of
         SDL_Texture* faded[kFadeSteps - 1] = {};  // at alpha (i + 1) / kFadeSteps, made when first needed
         int width = 0;                            // the glyphs' extent, halo left out
         int height = 0;

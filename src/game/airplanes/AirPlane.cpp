@@ -63,6 +63,19 @@ void AirPlane::OnDestroy() {
     UnSubscribeEvent();
     // The route line lives in the game manager's container, not under the airplane.
     _drawLine.DestroyLine();
+    LetGoOfFlight();
+}
+
+AirPlane::~AirPlane() {
+    // An airplane that never woke (made under a hidden parent and gone before it showed) has no
+    // OnDestroy, yet it may have been given its first flight.
+    if (_flight == FlightSystem::kNoSlot) return;
+    _drawLine.DestroyLine();
+    LetGoOfFlight();
+}
+
+void AirPlane::LetGoOfFlight() {
+    if (_flight == FlightSystem::kNoSlot) return;
     // Its flight's clock, or the merge move that holds it, goes with it.
     GetEngine().tweens().Kill(_tweenerMovement);
     _services->flights.Remove(_flight);

@@ -30,6 +30,7 @@ class AirPlaneServices;
 class AirPlane : public Platform::Component {
 public:
     explicit AirPlane(std::shared_ptr<AirPlaneServices> services);
+    ~AirPlane() override;
 
     // 0 for a newly bought airplane; it indexes the skins.
     int32_t Level = 0;
@@ -81,6 +82,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops its flight's clock and gives back its place in the FlightSystem.
+    void LetGoOfFlight();
+
     Platform::TweenHandle _tweenerMovement;
     bool _isInitialize = false;
     AirPlaneMovement _movement;

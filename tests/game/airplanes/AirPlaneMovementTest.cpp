@@ -275,4 +275,20 @@ TEST_F(AirPlaneMovementTest, AnAirplaneThatGoesTakesItsFlightWithIt) {
     EXPECT_EQ(flights.size(), paid) << "and never lands";
 }
 
+TEST_F(AirPlaneMovementTest, AnAirplaneThatNeverWokeStillTakesItsFlightWithIt) {
+    Build(kPair, Record(1, {0}));
+    Node& hidden = engine.CreateNode("hidden");
+    hidden.SetActive(false);
+    Node* node = engine.resources().Instantiate("Game/AirPlane/AirPlane", &hidden);
+    ASSERT_NE(node, nullptr);
+    auto* airPlane = node->GetComponent<AirPlane>();
+    airPlane->SetTargetPath({&DestinationNode(0), &DestinationNode(1)});
+    const Platform::TweenHandle flight = airPlane->TweenerMovement();
+    ASSERT_TRUE(engine.tweens().IsActive(flight));
+    node->Destroy();
+    Frames(20 * 60);  // longer than its flight: nothing of it may land
+    EXPECT_FALSE(engine.tweens().IsActive(flight));
+    EXPECT_EQ(services->flights.Count(), 1u) << "the map's own airplane only";
+}
+
 }  // namespace
