@@ -39,9 +39,10 @@ private:
 void SceneDrawer::Collect(const Node& node) {
     if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        const Component& component = node.ComponentAt(i);
+        Component& component = node.ComponentAt(i);
         if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
-        if (const auto* drawable = dynamic_cast<const Drawable*>(&component))
+        // Every frame looks at every component: the tree's remembered casts spare a dynamic_cast each.
+        if (const auto* drawable = node.Tree().Cast<const Drawable>(component))
             entries_.push_back({drawable, static_cast<uint32_t>(entries_.size())});
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i));
