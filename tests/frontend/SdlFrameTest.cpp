@@ -14,6 +14,7 @@
 
 #include "frontend/sdl/SdlBackend.h"
 #include "frontend/sdl/SdlScreenshot.h"
+#include "frontend/sdl/SdlTextRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -101,6 +102,22 @@ private:
     EXPECT_TRUE(Near((picture).At(x, y), color)) \
         << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
 
+// An offscreen window on the fixed clock; null with the reason in `error`.
+std::unique_ptr<SdlBackend> Offscreen(std::string& error) {
+    SdlBackendOptions options;
+    options.offscreen = true;
+    options.fixedTimestep = true;
+    return SdlBackend::Create(options, error);
+}
+
+// 100 pixels per world unit on the 1080 x 1920 canvas, the origin in the middle, over kBackground.
+void AddCamera(Engine& engine) {
+    Node& cameraNode = engine.CreateNode("Main Camera");
+    cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
+    cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
+}
+
 Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color color) {
     Node& node = engine.CreateNode("square");
     node.SetLocalPosition({at, 0.0f});
@@ -113,10 +130,7 @@ Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color 
 // A small scene on the 1080 x 1920 canvas with 100 pixels per world unit, the origin in the middle
 // (canvas pixel 540, 960).
 void BuildScene(Engine& engine) {
-    Node& cameraNode = engine.CreateNode("Main Camera");
-    cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
-    cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
+    AddCamera(engine);
 
     Square(engine, {-3.0f, 4.0f}, 1.0f, kRed);                        // x 140..340, y 1260..1460
     Square(engine, {-2.0f, 4.0f}, 1.0f, kBlue).sorting = {0, 1};      // over the red one from x 240
@@ -177,11 +191,8 @@ void ExpectScene(const Picture& picture) {
 }
 
 TEST(SdlFrameTest, OffscreenFrameShowsTheShapesWhereTheCameraSeesThem) {
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedTimestep = true;
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     BuildScene(engine);
@@ -259,11 +270,8 @@ TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
 // The same scene with the squares, the frame and the line kept as the still picture: the red, frame
 // and line lead the drawing order; the blue square, drawn over them after the circle, is not part of it.
 TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedTimestep = true;
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     BuildScene(engine);
@@ -309,17 +317,11 @@ TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
 }
 
 TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedTimestep = true;
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
-    Node& cameraNode = engine.CreateNode("Main Camera");
-    cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraNode.AddComponent<Platform::Camera>().SetOrthographicSize(9.6f);
-    cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
+    AddCamera(engine);
     // An arm one unit long along the shape's x axis, and a short stub along its y axis.
     const std::vector<Platform::ShapePart> arm{{{{0.0f, -0.1f}, {1.0f, -0.1f}, {1.0f, 0.1f}, {0.0f, 0.1f}}, kRed},
                                                {{{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}, {-0.1f, 0.5f}}, kYellow}};
@@ -347,6 +349,31 @@ TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
     EXPECT_PIXEL(*picture, 840, 925, kYellow) << "mirrored: the stub points down";
     EXPECT_PIXEL(*picture, 840, 995, kBackground);
     EXPECT_PIXEL(*picture, 700, 460, kRed) << "two units long once stretched";
+}
+
+TEST(SdlFrameTest, ATextLetGoLendsItsPlaceToANewOneAndIsRasterisedAfreshWhenShownAgain) {
+    std::string error;
+    auto backend = Offscreen(error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    AddCamera(engine);
+    auto& label = engine.CreateNode("label").AddComponent<Platform::TextLabel>();
+    label.size = 80.0f;
+    label.constantScreenSize = true;
+    // The white pixels of a frame showing `text`, after `frames` frames of it.
+    const auto shown = [&](const std::string& text, int frames) {
+        label.text = text;
+        for (int i = 0; i < frames; ++i) engine.Step();
+        return Picture::Copy(backend->Offscreen()->Surface())->CountNear(kWhite, 0, 0, 1080, 1920);
+    };
+    const int narrow = shown("I", 1);
+    const int wide = shown("WWWWWW", 1);
+    ASSERT_GT(wide, 4 * narrow);
+    // Both unused long enough to be let go; the next text takes the place of one of them.
+    shown("-", Frontend::Sdl::SdlTextRenderer::kKeepFrames + 10);
+    EXPECT_GT(shown("MMMMMMMM", 1), wide) << "a new text in a recycled place shows its own words";
+    EXPECT_EQ(shown("I", 1), narrow);
+    EXPECT_EQ(shown("WWWWWW", 1), wide);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // every double is a whole number of units of 2^(e-53).
 struct Binade {
     int exponent = 0;
-    int64_t units = 0;     // the value in units
+    int64_t units = 0;      // the value in units
     int64_t stepUnits = 0;  // what each frame adds, rounded to the grid
     int64_t frames = 0;     // frames that stay inside (the last may land on 2^e exactly)
 };
@@ -66,7 +66,8 @@ double FrameSum::After(double value, double step, uint64_t frames) {
             continue;
         }
         if (binade.stepUnits == 0) return value;
-        const int64_t taken = frames < static_cast<uint64_t>(binade.frames) ? static_cast<int64_t>(frames) : binade.frames;
+        const int64_t taken =
+            frames < static_cast<uint64_t>(binade.frames) ? static_cast<int64_t>(frames) : binade.frames;
         value = ValueOf(binade, binade.units + taken * binade.stepUnits);
         frames -= static_cast<uint64_t>(taken);
     }

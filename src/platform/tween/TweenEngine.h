@@ -206,7 +206,8 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
-    void StepOne(TweenHandle handle, TweenRun& run, float deltaTime, float unscaledDeltaTime);
+    bool StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled);
+    void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
     uint64_t Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime);
     void CatchUp(TweenRun& run, uint64_t frame);
     void Wake(TweenSlot& slot);

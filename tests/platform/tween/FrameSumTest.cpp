@@ -50,13 +50,13 @@ TEST(FrameSumTest, HandlesStepsOnTheGridHalfwayAndTooSmallToCount) {
         double limit;
     };
     const Case cases[] = {
-        {0.5, 0.5 * unit, 10, 0.75},                     // half a unit: ties to even, and stays
-        {0.5, 1.5 * unit, 1000, 0.5 + 1500.0 * unit},    // a unit and a half, from an even value
+        {0.5, 0.5 * unit, 10, 0.75},                         // half a unit: ties to even, and stays
+        {0.5, 1.5 * unit, 1000, 0.5 + 1500.0 * unit},        // a unit and a half, from an even value
         {0.5 + unit, 2.5 * unit, 1000, 0.5 + 900.0 * unit},  // ... and from an odd one
-        {0.75, std::ldexp(1.0, -10), 300, 1.0},          // on the grid, up to and past 1
-        {0.25, 0.1, 20, 1.0},                            // a step of the value's size
-        {1.0, std::ldexp(1.0, -60), 5, 2.0},             // below half a unit: stays put
-        {0.0, 1.0 / 60.0, 61, 1.0},                      // from nothing
+        {0.75, std::ldexp(1.0, -10), 300, 1.0},              // on the grid, up to and past 1
+        {0.25, 0.1, 20, 1.0},                                // a step of the value's size
+        {1.0, std::ldexp(1.0, -60), 5, 2.0},                 // below half a unit: stays put
+        {0.0, 1.0 / 60.0, 61, 1.0},                          // from nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FrameSum::After(c.value, c.step, c.frames), Summed(c.value, c.step, c.frames)) << c.value;

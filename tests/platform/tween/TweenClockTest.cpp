@@ -43,13 +43,12 @@ TEST(TweenClockTest, ASleepingClockReadsAndEndsExactlyAsOneSteppedEveryFrame) {
     const std::array<Ease, 3> eases{Ease::Linear, Ease::InOutQuad, Ease::OutQuad};
     for (size_t i = 0; i < pairs.size(); ++i) {
         Pair& pair = pairs[i];
-        pair.awakeTween = tweens.Clock(pair.awake, seconds[i])
-                              .SetEase(eases[i % 3])
-                              .OnUpdate([] {})
-                              .OnComplete([&, i] { ended.push_back({frame, i, false}); });
-        pair.asleepTween = tweens.Clock(pair.asleep, seconds[i])
-                               .SetEase(eases[i % 3])
-                               .OnComplete([&, i] { ended.push_back({frame, i, true}); });
+        pair.awakeTween = tweens.Clock(pair.awake, seconds[i]).SetEase(eases[i % 3]).OnUpdate([] {}).OnComplete([&, i] {
+            ended.push_back({frame, i, false});
+        });
+        pair.asleepTween = tweens.Clock(pair.asleep, seconds[i]).SetEase(eases[i % 3]).OnComplete([&, i] {
+            ended.push_back({frame, i, true});
+        });
     }
     // After them: pair 3 has had its turn when this runs.
     tweens.DelayedCall(1.0f, [&] { pace(3, 2.5f); });
