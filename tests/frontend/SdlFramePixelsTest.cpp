@@ -61,8 +61,10 @@ std::vector<uint32_t> MixedPicture(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const char kind = rows[y % 6][x % 32];
             const uint32_t colour = static_cast<uint32_t>((x * 37 + y * 101) * 2654435761u >> 8) & 0xFFFFFFu;
-            pixels[static_cast<size_t>(y) * width + x] =
-                kind == 'o' ? 0xFF000000u | colour : kind == 'p' ? (static_cast<uint32_t>(40 + x * 7) << 24) | colour : 0;
+            pixels[static_cast<size_t>(y) * width + x] = kind == 'o' ? 0xFF000000u | colour
+                                                         : kind == 'p'
+                                                             ? (static_cast<uint32_t>(40 + x * 7) << 24) | colour
+                                                             : 0;
         }
     return pixels;
 }
@@ -84,8 +86,8 @@ TEST(SdlFramePixelsTest, APackedPictureBlendsAsEachOfItsPixelsWouldOnItsOwn) {
     // Inside, and cut by each edge of the frame, whole and faded.
     for (const Case& c : {Case{3, 2, 255}, Case{3, 2, 100}, Case{-5, -3, 255}, Case{20, 9, 255}, Case{20, 9, 77},
                           Case{-40, 0, 255}, Case{0, 12, 255}}) {
-        const std::string where = "at " + std::to_string(c.x) + ", " + std::to_string(c.y) + " alpha " +
-                                  std::to_string(c.alpha);
+        const std::string where =
+            "at " + std::to_string(c.x) + ", " + std::to_string(c.y) + " alpha " + std::to_string(c.alpha);
         Frame expected;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {

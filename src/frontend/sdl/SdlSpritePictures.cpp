@@ -32,8 +32,7 @@ const SdlPackedPicture* SdlSpritePictures::Get(std::string_view name, int width,
     return picture.missing ? nullptr : &picture.pixels;
 }
 
-bool SdlSpritePictures::Make(Picture& picture, std::string_view name, int width, int height, uint32_t tint,
-                             int flips) {
+bool SdlSpritePictures::Make(Picture& picture, std::string_view name, int width, int height, uint32_t tint, int flips) {
     SDL_Surface* drawn = textures_.Raster(name, width, height);
     if (!drawn) return false;
     ++makes_;
