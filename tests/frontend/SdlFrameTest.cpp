@@ -17,6 +17,7 @@
 #include "frontend/sdl/SdlDrawListRenderer.h"
 #include "frontend/sdl/SdlOffscreenTarget.h"
 #include "frontend/sdl/SdlScreenshot.h"
+#include "frontend/sdl/SdlTextRenderer.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -105,17 +106,17 @@ private:
     EXPECT_TRUE(Near((picture).At(x, y), color)) \
         << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
 
-Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color color) {
-    Node& node = engine.CreateNode("square");
-    node.SetLocalPosition({at, 0.0f});
-    auto& polygon = node.AddComponent<Platform::FilledPolygon>();
-    polygon.SetContours({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
-    polygon.color = color;
-    return polygon;
+// An offscreen window on the fixed clock, drawing with the sprites and fonts under `assets`; null
+// with the reason in `error`.
+std::unique_ptr<SdlBackend> Offscreen(std::string& error, const std::filesystem::path& assets = FLYWAYS_ASSETS_DIR) {
+    SdlBackendOptions options;
+    options.offscreen = true;
+    options.fixedTimestep = true;
+    options.assetsFolder = assets;
+    return SdlBackend::Create(options, error);
 }
 
-// The main camera over the 1080 x 1920 canvas with 100 pixels per world unit, the origin in the middle
-// (canvas pixel 540, 960).
+// 100 pixels per world unit on the 1080 x 1920 canvas, the origin in the middle, over kBackground.
 void AddCamera(Engine& engine) {
     Node& cameraNode = engine.CreateNode("Main Camera");
     cameraNode.SetLocalPosition({0.0f, 0.0f, -10.0f});
@@ -123,14 +124,13 @@ void AddCamera(Engine& engine) {
     cameraNode.AddComponent<Platform::CameraBackground>().color = kBackground;
 }
 
-// An offscreen window on the fixed clock, drawing with the sprites and fonts under `assets`.
-std::unique_ptr<SdlBackend> OffscreenBackend(std::string& error,
-                                             const std::filesystem::path& assets = FLYWAYS_ASSETS_DIR) {
-    SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedTimestep = true;
-    options.assetsFolder = assets;
-    return SdlBackend::Create(options, error);
+Platform::FilledPolygon& Square(Engine& engine, glm::vec2 at, float half, Color color) {
+    Node& node = engine.CreateNode("square");
+    node.SetLocalPosition({at, 0.0f});
+    auto& polygon = node.AddComponent<Platform::FilledPolygon>();
+    polygon.SetContours({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+    polygon.color = color;
+    return polygon;
 }
 
 // A small scene on the 1080 x 1920 canvas with 100 pixels per world unit, the origin in the middle
@@ -198,7 +198,7 @@ void ExpectScene(const Picture& picture) {
 
 TEST(SdlFrameTest, OffscreenFrameShowsTheShapesWhereTheCameraSeesThem) {
     std::string error;
-    auto backend = OffscreenBackend(error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     BuildScene(engine);
@@ -277,7 +277,7 @@ TEST(SdlFrameTest, UiTextWrapsInsideItsRectangleOnItsSide) {
 // and line lead the drawing order; the blue square, drawn over them after the circle, is not part of it.
 TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
     std::string error;
-    auto backend = OffscreenBackend(error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     BuildScene(engine);
@@ -326,7 +326,7 @@ TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
 // it: whatever moves, the frame is the one a renderer drawing it whole makes.
 TEST(SdlFrameTest, AFrameDrawnOverTheLastLooksAsIfDrawnWhole) {
     std::string error;
-    auto backend = OffscreenBackend(error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     AddCamera(engine);
@@ -370,7 +370,7 @@ TEST(SdlFrameTest, AFrameDrawnOverTheLastLooksAsIfDrawnWhole) {
 
 TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
     std::string error;
-    auto backend = OffscreenBackend(error);
+    auto backend = Offscreen(error);
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     AddCamera(engine);
@@ -403,6 +403,31 @@ TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
     EXPECT_PIXEL(*picture, 700, 460, kRed) << "two units long once stretched";
 }
 
+TEST(SdlFrameTest, ATextLetGoLendsItsPlaceToANewOneAndIsRasterisedAfreshWhenShownAgain) {
+    std::string error;
+    auto backend = Offscreen(error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    AddCamera(engine);
+    auto& label = engine.CreateNode("label").AddComponent<Platform::TextLabel>();
+    label.size = 80.0f;
+    label.constantScreenSize = true;
+    // The white pixels of a frame showing `text`, after `frames` frames of it.
+    const auto shown = [&](const std::string& text, int frames) {
+        label.text = text;
+        for (int i = 0; i < frames; ++i) engine.Step();
+        return Picture::Copy(backend->Offscreen()->Surface())->CountNear(kWhite, 0, 0, 1080, 1920);
+    };
+    const int narrow = shown("I", 1);
+    const int wide = shown("WWWWWW", 1);
+    ASSERT_GT(wide, 4 * narrow);
+    // Both unused long enough to be let go; the next text takes the place of one of them.
+    shown("-", Frontend::Sdl::SdlTextRenderer::kKeepFrames + 10);
+    EXPECT_GT(shown("MMMMMMMM", 1), wide) << "a new text in a recycled place shows its own words";
+    EXPECT_EQ(shown("I", 1), narrow);
+    EXPECT_EQ(shown("WWWWWW", 1), wide);
+}
+
 // Sprites standing upright on the screen are copied from pictures made at their drawn size: a picture
 // with a colour in each quarter shows which way up it lands, and its tint and fade show over the
 // background as SDL's blending would.
@@ -415,7 +440,7 @@ TEST(SdlFrameTest, UprightSpritesShowTheirPictureTintedFadedAndFlippedAsDrawn) {
         << R"(<rect x="0" y="2" width="2" height="2" fill="#00ff00"/><rect x="2" y="2" width="2" height="2" fill="#ffff00"/>)"
         << "</svg>";
     std::string error;
-    auto backend = OffscreenBackend(error, assets.path());
+    auto backend = Offscreen(error, assets.path());
     ASSERT_TRUE(backend) << error;
     Engine engine(*backend);
     AddCamera(engine);
