@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <system_error>
 #include <vector>
 
@@ -44,6 +45,12 @@ int WrapAlignment(Platform::TextAnchor anchor) {
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
     : renderer_(renderer) {
+    // Every entry the texts can need (a few hundred kilobytes) is made at once: a new text, however
+    // many come in a frame, takes one of them.
+    spareEntries_.reserve(kMaxTexts);
+    Texts made;
+    for (int i = 0; i < static_cast<int>(kMaxTexts); ++i) made.emplace(Key{{}, false, i, 0, 0, 0, 0, 0}, Rasterised{});
+    while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
     std::error_code error;
     const auto regular = assetsFolder / "fonts" / "DejaVuSans.ttf";
     const auto bold = assetsFolder / "fonts" / "DejaVuSans-Bold.ttf";
@@ -109,8 +116,10 @@ SDL_Surface* SdlTextRenderer::Colour(SDL_Surface* glyphs, SDL_Color face, SDL_Co
         SDL_FreeSurface(source);
         return nullptr;
     }
-    // The glyphs' coverage, placed inside the halo's margin.
-    std::vector<Uint8> coverage(static_cast<size_t>(w) * h, 0);
+    // The glyphs' coverage, placed inside the halo's margin. The buffers are the renderer's, kept
+    // from text to text, so a new text allocates nothing once they have grown.
+    std::vector<Uint8>& coverage = coverage_;
+    coverage.assign(static_cast<size_t>(w) * h, 0);
     SDL_LockSurface(source);
     for (int y = 0; y < source->h; ++y) {
         const auto* row =
@@ -121,12 +130,16 @@ SDL_Surface* SdlTextRenderer::Colour(SDL_Surface* glyphs, SDL_Color face, SDL_Co
     SDL_FreeSurface(source);
 
     // A round halo: for each row offset, the row maximum over the disc's half-width at that offset.
-    std::vector<std::vector<Uint8>> rows(static_cast<size_t>(halo) + 1, std::vector<Uint8>(coverage.size()));
-    for (int k = 0; k <= halo; ++k) RowMax(coverage, rows[k], w, h, k);
-    std::vector<Uint8> ring(coverage.size(), 0);
+    if (spreads_.size() < static_cast<size_t>(halo) + 1) spreads_.resize(static_cast<size_t>(halo) + 1);
+    for (int k = 0; k <= halo; ++k) {
+        spreads_[k].resize(coverage.size());
+        RowMax(coverage, spreads_[k], w, h, k);
+    }
+    std::vector<Uint8>& ring = ring_;
+    ring.assign(coverage.size(), 0);
     for (int dy = -halo; dy <= halo; ++dy) {
         const int k = static_cast<int>(std::floor(std::sqrt(static_cast<float>(halo * halo - dy * dy)) + 0.35f));
-        const std::vector<Uint8>& spread = rows[std::min(k, halo)];
+        const std::vector<Uint8>& spread = spreads_[std::min(k, halo)];
         for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
             const Uint8* from = spread.data() + static_cast<size_t>(y + dy) * w;
             Uint8* to = ring.data() + static_cast<size_t>(y) * w;
@@ -212,11 +225,27 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
         auto oldest = std::min_element(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
         });
-        Release(oldest->second);
-        texts_.erase(oldest);
+        LetGo(oldest);
     }
-    Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
-    return &texts_.emplace(std::move(key), std::move(text)).first->second;
+    if (spareEntries_.empty()) {  // cannot be while each text holds one of those made at the start
+        Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
+        return &texts_.emplace(std::move(key), std::move(text)).first->second;
+    }
+    // In a spare entry: its key's string keeps its room, so a text no longer than the one before
+    // it there is added without allocating.
+    Texts::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    auto& [words, bold, size, width, align, faceColour, haloColour, haloPixels] = entry.key();
+    words.assign(run.text);
+    bold = run.bold;
+    size = pixels;
+    width = wrap;
+    align = alignment;
+    faceColour = Pack(face);
+    haloColour = Pack(haloColor);
+    haloPixels = halo;
+    entry.mapped() = std::move(text);
+    return &texts_.insert(std::move(entry)).position->second;
 }
 
 glm::vec2 SdlTextRenderer::Measure(const Platform::TextRun& run, float outputScale) {
@@ -231,11 +260,11 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
     return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
-void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
-                           const SdlFramePixels& frame) {
-    if (run.color.a <= 0.0f) return;
+SDL_Rect SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
+                               const SdlFramePixels& frame) {
+    if (run.color.a <= 0.0f) return {};
     Rasterised* text = Rasterise(run, outputScale);
-    if (!text || !text->texture) return;
+    if (!text || !text->texture) return {};
 
     const float scale = DrawScale(run, outputScale);
     const glm::vec2 size = glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * scale;
@@ -271,21 +300,44 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, f
         frame.Take();
         frame.Blend(static_cast<const uint32_t*>(text->pixels->pixels), text->pixels->pitch / 4, text->pixels->w,
                     text->pixels->h, at.x, at.y, ToByte(run.color.a));
-        return;
+        return at;
     }
     SDL_Texture* picture = Faded(*text, run.color.a);
-    if (!picture) return;
+    if (!picture) return {};
     if (unstretched) {
         SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
         SDL_RenderCopy(renderer_, picture, nullptr, &at);
         SDL_RenderSetScale(renderer_, scaleX, scaleY);
-    } else if (run.rotation == 0.0f) {
+        return at;
+    }
+    // The corners of what is drawn, in canvas pixels, y down.
+    glm::vec2 corners[4]{{destination.x, destination.y},
+                         {destination.x + destination.w, destination.y},
+                         {destination.x, destination.y + destination.h},
+                         {destination.x + destination.w, destination.y + destination.h}};
+    if (run.rotation == 0.0f) {
         SDL_RenderCopyF(renderer_, picture, nullptr, &destination);
     } else {
         // SDL turns clockwise on its downward y; ours is counter-clockwise about the anchor point.
         const SDL_FPoint pivot{run.position.x - destination.x, (canvasHeight - run.position.y) - destination.y};
         SDL_RenderCopyExF(renderer_, picture, nullptr, &destination, -run.rotation, &pivot, SDL_FLIP_NONE);
+        const glm::vec2 centre(destination.x + pivot.x, destination.y + pivot.y);
+        const float radians = glm::radians(-run.rotation), cosine = std::cos(radians), sine = std::sin(radians);
+        for (glm::vec2& corner : corners) {
+            const glm::vec2 away = corner - centre;
+            corner = centre + glm::vec2(away.x * cosine - away.y * sine, away.x * sine + away.y * cosine);
+        }
     }
+    glm::vec2 low(corners[0]), high(corners[0]);
+    for (const glm::vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // A pixel more on each side for the filter's reach.
+    const int left = static_cast<int>(std::floor(low.x * scaleX)) - 1,
+              top = static_cast<int>(std::floor(low.y * scaleY)) - 1;
+    return {left, top, static_cast<int>(std::ceil(high.x * scaleX)) + 1 - left,
+            static_cast<int>(std::ceil(high.y * scaleY)) + 1 - top};
 }
 
 SDL_Texture* SdlTextRenderer::Faded(Rasterised& text, float alpha) {
@@ -312,15 +364,17 @@ SDL_Texture* SdlTextRenderer::Faded(Rasterised& text, float alpha) {
     return faded;
 }
 
+void SdlTextRenderer::LetGo(Texts::iterator text) {
+    Release(text->second);
+    spareEntries_.push_back(texts_.extract(text));
+}
+
 void SdlTextRenderer::EndFrame() {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            Release(it->second);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+        const auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) LetGo(it);
+        it = next;
     }
 }
 

@@ -26,6 +26,7 @@ class SdlTextRenderer {
 public:
     static constexpr int kKeepFrames = 120;    // frames an unused text stays rasterised
     static constexpr size_t kMaxTexts = 2048;  // beyond this the least recently drawn go first
+    static constexpr int kSpareEntries = 256;  // made at the start, to hold new texts without allocating
     static constexpr int kMaxFontPixels = 512;
     static constexpr int kStepsPerDoubling = 24;  // raster sizes above 24 pixels, about 3% apart
     // A size within this share and half a pixel of its raster's is drawn unstretched: small sizes
@@ -44,8 +45,9 @@ public:
     static constexpr int kMaxOutlinePixels = 16;
 
     // Draws a run on a canvas of `canvasSize` pixels; `outputScale` is output pixels per canvas pixel.
-    // An unstretched text is blended straight into `frame` when it is ready.
-    void Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
+    // An unstretched text is blended straight into `frame` when it is ready. Gives the output pixels
+    // it may have drawn on (empty when none).
+    SDL_Rect Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
     // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
     glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
     // Lets go of texts unused for `kKeepFrames` frames.
@@ -68,20 +70,29 @@ private:
 
     static int RasterPixels(float outputPixels);
     static int HaloPixels(const Platform::TextRun& run, float outputScale);
+    using Texts = std::map<Key, Rasterised, std::less<>>;
+
     // Puts a halo of `color` `halo` pixels wide behind the glyphs of a white text of `alpha`.
-    static SDL_Surface* Colour(SDL_Surface* white, SDL_Color face, SDL_Color color, int halo);
+    SDL_Surface* Colour(SDL_Surface* white, SDL_Color face, SDL_Color color, int halo);
     static float DrawScale(const Platform::TextRun& run, float outputScale);
     TTF_Font* Font(bool bold, int pixels);
     Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);
     // The picture to copy for `alpha`; null when it cannot be made.
     SDL_Texture* Faded(Rasterised& text, float alpha);
     static void Release(Rasterised& text);
+    // Releases a text and keeps its entry for the next new one.
+    void LetGo(Texts::iterator text);
 
     SDL_Renderer* renderer_;
     std::string fontFiles_[2];  // regular, bold (bold falls back to regular)
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-    std::map<Key, Rasterised, std::less<>> texts_;
+    Texts texts_;
+    std::vector<Texts::node_type> spareEntries_;  // of texts let go, to hold new ones
     std::vector<Uint32> fadeScratch_;
+    // Colour's buffers: the glyphs' coverage, its row maxima for each halo radius, the halo.
+    std::vector<Uint8> coverage_;
+    std::vector<std::vector<Uint8>> spreads_;
+    std::vector<Uint8> ring_;
     int64_t frame_ = 0;
     bool reportedMissingFont_ = false;
 };

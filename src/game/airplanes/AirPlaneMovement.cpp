@@ -1,7 +1,5 @@
 #include "game/airplanes/AirPlaneMovement.h"
 
-#include "game/map/MapColors.h"
-
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -12,6 +10,7 @@
 #include "game/airplanes/AirPlaneServices.h"
 #include "game/airplanes/CalculatePath.h"
 #include "game/airplanes/FlightRules.h"
+#include "game/airplanes/PriceTexts.h"
 #include "game/config/AirPlaneConstants.h"
 #include "game/config/IncrementalConstants.h"
 #include "game/config/RewardedConstants.h"
@@ -213,52 +212,31 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
 
 void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* priceTextSpawnPos) {
     if (!_airPlane || !priceTextSpawnPos) return;
+    AirPlaneServices& services = _airPlane->Services();
+    PriceTexts& prices = services.prices;
     Platform::Engine& engine = _airPlane->GetEngine();
-    Platform::Node* text = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, priceTextSpawnPos, true);
-    if (!text) return;
-    Platform::TextLabel* label = text->GetComponentInChildren<Platform::TextLabel>(true);
-    if (label) {
-        label->text = Game::MoneyText::Of(priceAmount);
-        // In the map's present mode, however long it waited in the pool.
-        label->color = Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::PriceText, label->color).WithAlpha(1.0f);
-    }
-
-    if (Platform::Node* container = _airPlane->Services().priceEmptyPos.Get()) text->SetParent(container, false);
-    text->SetPosition(priceTextSpawnPos->Position());
-    text->SetLocalScale(glm::vec3(kPriceTextScale));
-
-    Platform::TweenEngine& tweens = engine.tweens();
-    Platform::TweenHandle fade;
-    if (label) {
-        fade = tweens
-                   .Float(
-                       label->Lifetime(), [label] { return label->color.a; }, [label](float a) { label->color.a = a; },
-                       0.0f, kPriceTextFadeDuration)
-                   .SetEase(Platform::Ease::Linear);
-    }
-    // Its two animations are stopped by their handles, which is all a search for them would find.
-    // The rise's target is the text itself, so the text is there whenever the rise completes.
-    tweens.MoveAxis(*text, Platform::Axis::Y, text->Position().y + kPriceTextRise, kPriceTextRiseDuration)
-        .OnComplete([text, fade] {
-            text->GetEngine().tweens().Kill(fade);
-            if (auto* shown = text->GetComponentInChildren<Platform::TextLabel>(true)) shown->color.a = 1.0f;
-            ReturnPriceText(*text);
-        });
+    if (!prices.HasLook() && !TakePriceTextLook(engine, priceTextSpawnPos, prices)) return;
+    // Placed in the price container when there is one, else where it rises from.
+    const Platform::Node* container = services.priceEmptyPos.Get();
+    const float scale = PriceTexts::kScale * (container ? *container : *priceTextSpawnPos).LossyScale().y;
+    // In the map's present mode.
+    const Platform::Color face =
+        Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::PriceText, prices.GetLook().face).WithAlpha(1.0f);
+    prices.Add(Game::MoneyText::Of(priceAmount), priceTextSpawnPos->Position(), scale, face, engine.time().time);
 }
 
-void AirPlaneMovement::ReturnPriceText(Platform::Node& text) {
-    Platform::Node* node = &text;
-    if (node->IsDestroyed()) return;
-    // Its animations are over, so it goes back as the pool would put it (its free objects are the
-    // children of its container), without the pool's search of every running animation for the
-    // text's: with thousands of airplanes that search would cost more than all their flying.
-    Platform::Node* container = PoolManager::Instance(node->GetEngine()).FindContainer(PoolManagerObjects::PriceText);
-    if (!container) return PoolManager::SetPoolObject(PoolManagerObjects::PriceText, node);
-    node->SetActive(false);
-    node->SetParent(container, false);
-    node->SetLocalPosition(glm::vec3(0.0f));
-    node->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    node->SetLocalScale(glm::vec3(1.0f));
+bool AirPlaneMovement::TakePriceTextLook(Platform::Engine& engine, Platform::Node* parent, PriceTexts& prices) {
+    Platform::Node* text = PoolManager::GetPoolObject(engine, PoolManagerObjects::PriceText, parent, false);
+    if (!text) return false;
+    if (const auto* label = text->GetComponentInChildren<Platform::TextLabel>(true)) {
+        PriceTexts::Look look{label->Look(), label->color};
+        // A label below the object's root keeps its own scale.
+        const float root = text->LossyScale().y;
+        if (root != 0.0f) look.text.size *= label->GetNode().LossyScale().y / root;
+        prices.SetLook(look);
+    }
+    PoolManager::SetPoolObject(PoolManagerObjects::PriceText, text);
+    return prices.HasLook();
 }
 
 void AirPlaneMovement::SpeedIncrease() {

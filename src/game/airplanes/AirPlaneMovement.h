@@ -12,8 +12,9 @@
 #include "platform/tween/Ease.h"
 
 namespace Platform {
+class Engine;
 class Node;
-}
+}  // namespace Platform
 namespace Helpers::User {
 class UserDataManager;
 }
@@ -22,6 +23,7 @@ namespace Game::AirPlanes {
 
 class AirPlane;
 class AirPlaneDrawLine;
+class PriceTexts;
 
 // An airplane's flight controller. It flies for ever between the bought destinations of the
 // airplane's map: each flight follows a curve through a few points, pays its coins when it lands,
@@ -32,10 +34,6 @@ public:
     static constexpr float kFirstMovementSpreadMin = 0.25f;
     static constexpr float kFirstMovementSpreadMax = 0.75f;
     static constexpr float kSpecialJetStepWait = 0.2f;
-    static constexpr float kPriceTextScale = 1.25f;
-    static constexpr float kPriceTextFadeDuration = 1.2f;
-    static constexpr float kPriceTextRise = 5.0f;
-    static constexpr float kPriceTextRiseDuration = 1.3f;
 
     void Initialize(AirPlane& airPlane, AirPlaneDrawLine& drawLine, Helpers::User::UserDataManager* udm);
 
@@ -48,6 +46,7 @@ public:
     void Move();
     static float CalculateDistance(const Platform::Node& start, const Platform::Node& end);
     void SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop);
+    // The amount rises from the destination, in the scene's PriceTexts.
     void PriceTextAnimation(int32_t priceAmount, Platform::Node* priceTextSpawnPos);
     void SpeedIncrease();
     void SpeedDecrease();
@@ -73,7 +72,8 @@ private:
     void OnFlightComplete();
     void OnSpecialJetLegComplete();
     void ReplaceTrailTarget();
-    static void ReturnPriceText(Platform::Node& text);
+    // The price text resource's look, read once from an object of its pool.
+    static bool TakePriceTextLook(Platform::Engine& engine, Platform::Node* parent, PriceTexts& prices);
     // Starts the airplane's flight through `_movementPath`: its path in the FlightSystem, its time
     // as a clock tween.
     void StartPathTween(bool closed, bool specialJetLeg);

@@ -9,6 +9,7 @@
 #include "game/airplanes/AirPlaneSkinData.h"
 #include "game/airplanes/FlightReport.h"
 #include "game/airplanes/FlightSystem.h"
+#include "game/airplanes/PriceTexts.h"
 #include "game/airplanes/RouteLines.h"
 #include "platform/core/Ref.h"
 
@@ -48,7 +49,7 @@ public:
     Platform::Ref<Helpers::Haptic::HapticManager> hapticManager;
     // The play scene's maps; unset, an airplane has nowhere else to fly.
     Platform::Ref<Game::Map::MapManager> mapManager;
-    // The game manager's containers of route lines and of price texts.
+    // The game manager's containers of route lines and of price texts (which sets the texts' scale).
     Platform::Ref<Platform::Node> trailEmptyPos;
     Platform::Ref<Platform::Node> priceEmptyPos;
     std::shared_ptr<const std::vector<AirPlaneSkinData>> levelSkins;
@@ -57,6 +58,8 @@ public:
     FlightSystem flights;
     // Every airplane's route line, by flight slot, drawn by the RouteLineStrokes that InstallAirplanes adds.
     RouteLines routes;
+    // Every landing's price text, drawn by the PriceTextRuns that InstallAirplanes adds.
+    PriceTexts prices;
 
     // --- the special-jet offer's side, set when the offer is wired
     // A leg of the tour paid: the amount its panel adds up (the jet multiplier included).

@@ -9,6 +9,7 @@
 #include "game/airplanes/ControlManager.h"
 #include "game/airplanes/FlightStepper.h"
 #include "game/airplanes/FlightTrails.h"
+#include "game/airplanes/PriceTextRuns.h"
 #include "game/airplanes/RouteLineStrokes.h"
 #include "game/flow/GameManager.h"
 #include "game/map/MapManager.h"
@@ -26,11 +27,12 @@ std::shared_ptr<AirPlaneServices> InstallAirplanes(Platform::Engine& engine) {
     Platform::Node& controlNode = engine.CreateNode("ControlManager");
     auto& control = controlNode.AddComponent<ControlManager>();
     services->controlManager = control.HandleAs<ControlManager>();
-    // The flights of the scene move and draw their trails and route lines from beside the
-    // tap-to-speed control.
+    // The flights of the scene move and draw their trails, route lines and price texts from beside
+    // the tap-to-speed control.
     controlNode.AddComponent<FlightStepper>(services);
     controlNode.AddComponent<RouteLineStrokes>(services).sorting = AirPlanePrefabs::kRouteLineSorting;
     controlNode.AddComponent<FlightTrails>(services).sorting = AirPlanePrefabs::kTrailSorting;
+    controlNode.AddComponent<PriceTextRuns>(services).sorting = AirPlanePrefabs::kPriceTextSorting;
     AirPlanePrefabs::Register(engine, services);
     return services;
 }

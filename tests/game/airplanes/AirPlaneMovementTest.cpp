@@ -8,8 +8,10 @@
 
 #include "AirPlaneFixture.h"
 #include "framework/pooling/PoolManager.h"
+#include "game/airplanes/AirPlanePrefabs.h"
 #include "game/airplanes/FlightRules.h"
-#include "platform/render/TextLabel.h"
+#include "game/airplanes/PriceTextRuns.h"
+#include "platform/render/DrawContext.h"
 #include "platform/render/Trail.h"
 
 namespace {
@@ -158,27 +160,40 @@ TEST_F(AirPlaneMovementTest, ARouteLineAndATrailPerAirplaneReplacedAtEveryFlight
     EXPECT_EQ(services->routes.Count(), 1u);
 }
 
-TEST_F(AirPlaneMovementTest, TheFlightEndsOnItsDestinationAndThePriceRisesFromIt) {
+TEST_F(AirPlaneMovementTest, TheFlightEndsOnItsDestinationAndThePriceRisesFromItAndFades) {
     Build(kPair, Record(1, {0}));
     UntilFlights(1);
     const FlightReport flight = flights.back();
-    ASSERT_EQ(prices->ChildCount(), 1u);
-    Node& text = prices->Child(0);
-    const auto* label = text.GetComponent<Platform::TextLabel>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, "$20");
-    EXPECT_EQ(text.LocalScale(), glm::vec3(1.25f));
     const glm::vec3 from = flight.start->Position();  // a loop lands where it began
-    EXPECT_LT(glm::distance(text.Position(), from), 1e-4f);
     EXPECT_LT(glm::distance(OnlyAirPlane().GetNode().Position(), from), 0.2f);
+    const auto& runs = *Control().GetNode().GetComponent<Game::AirPlanes::PriceTextRuns>();
+    EXPECT_EQ(runs.sorting, Game::AirPlanes::AirPlanePrefabs::kPriceTextSorting);
+    // Drawn on a view 100 pixels to the unit centred on the place it rises from.
+    const Platform::View view{{from.x, from.y}, 5.0f, {1000.0f, 1000.0f}};
+    Platform::DrawList list;
+    Platform::DrawContext::Scratch scratch;
+    const auto draw = [&] {
+        list.Clear();
+        Platform::DrawContext context(list, view, scratch, true);
+        runs.Draw(context);
+        return list.texts.size();
+    };
+    ASSERT_EQ(draw(), 1u);
+    const Platform::TextRun first = list.texts[0];
+    EXPECT_EQ(first.text, "$20");
+    EXPECT_LT(glm::distance(first.position, glm::vec2(500.0f)), 0.01f);
+    EXPECT_FLOAT_EQ(first.pixelSize, 1.25f * services->prices.GetLook().text.size * 100.0f);
+    EXPECT_FLOAT_EQ(first.color.a, 1.0f);
 
-    Seconds(0.6);
-    EXPECT_GT(text.Position().y, from.y + 1.0f);
-    EXPECT_LT(label->color.a, 1.0f);
-    Seconds(0.8);  // past 1.3 s: back in the pool, whole again
-    EXPECT_NE(text.Parent(), prices);
-    EXPECT_FALSE(text.ActiveSelf());
-    EXPECT_FLOAT_EQ(label->color.a, 1.0f);
+    Seconds(0.65);  // half the rise, eased out: three quarters of the way up
+    ASSERT_EQ(draw(), 1u);
+    EXPECT_NEAR(list.texts[0].position.y - first.position.y, 0.75f * 5.0f * 100.0f, 10.0f);
+    EXPECT_NEAR(list.texts[0].color.a, 1.0f - 0.65f / 1.2f, 0.02f);
+    EXPECT_NEAR(list.texts[0].outline.a, first.outline.a * list.texts[0].color.a, 1e-4f) << "the halo fades too";
+    Seconds(0.7);  // past 1.3 s: gone
+    EXPECT_EQ(draw(), 0u);
+    EXPECT_EQ(services->prices.Count(engine.time().time), 0u);
+    EXPECT_EQ(prices->ChildCount(), 0u) << "a text is no scene object";
 }
 
 TEST_F(AirPlaneMovementTest, TheDoubleIncomeOfferDoublesCoinsAndText) {
@@ -188,7 +203,9 @@ TEST_F(AirPlaneMovementTest, TheDoubleIncomeOfferDoublesCoinsAndText) {
     EXPECT_EQ(flights.back().paid, 20);
     EXPECT_EQ(flights.back().shown, 40);
     EXPECT_EQ(udm.Progress.CoinAmount, 40);
-    EXPECT_EQ(prices->Child(0).GetComponent<Platform::TextLabel>()->text, "$40");
+    const auto& texts = services->prices;
+    ASSERT_EQ(texts.Size(), 1u);
+    EXPECT_EQ(texts.At(0).Words(), "$40");
 }
 
 // Flies a special jet over a map with `bought` + 1 destinations during the double-income offer and

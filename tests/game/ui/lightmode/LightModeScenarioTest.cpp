@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "game/airplanes/AirPlane.h"
+#include "game/airplanes/AirPlaneServices.h"
+#include "game/airplanes/PriceTextRuns.h"
 #include "game/airplanes/RouteLineStrokes.h"
 #include "game/map/MapColors.h"
 #include "game/map/MapManager.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/TextLabel.h"
 #include "platform/render/Trail.h"
 #include "platform/ui/Image.h"
 #include "scenarios/BootFixture.h"
@@ -109,6 +112,51 @@ TEST_F(LightModeScenarioTest, RouteLinesTakeTheRouteColourOfEachModeKeptStrokesT
     Tap("button.lightdark");
     EXPECT_EQ(whole(), std::vector<Platform::Color>{route.Sun});
     EXPECT_EQ(strokes.front()->KeptStrokes(), 1u) << "a new player's airplane loops one route";
+}
+
+TEST_F(LightModeScenarioTest, APriceTextRisesInTheEarningsColourOfTheModeItBeganIn) {
+    BootToPlay();
+    const auto* plane =
+        Game::Map::MapManager::Instance()->GetAirPlaneParent()->Child(0).GetComponent<Game::AirPlanes::AirPlane>();
+    ASSERT_NE(plane, nullptr);
+    const Game::AirPlanes::PriceTexts& prices = plane->Services().prices;
+    std::vector<Game::AirPlanes::PriceTextRuns*> runs;
+    for (const auto& scene : engine().LoadedScenes())
+        for (const auto& root : scene->roots) root->GetComponentsInChildren(runs, true);
+    ASSERT_EQ(runs.size(), 1u);
+    const auto landing = [&] {
+        const double before = prices.Size() ? prices.At(prices.Size() - 1).start : -1.0;
+        for (int frame = 0; frame < 1200 && (prices.Size() == 0 || prices.At(prices.Size() - 1).start == before);
+             ++frame)
+            Frames(1);
+    };
+    // The faces and halos of the texts drawn, oldest first, seen close around the first one's place.
+    const auto drawn = [&] {
+        Platform::DrawList list;
+        Platform::DrawContext::Scratch scratch;
+        const glm::vec3 place = prices.At(0).place;
+        Platform::DrawContext context(list, Platform::View{{place.x, place.y}, 10.0f, {1080.0f, 1920.0f}}, scratch);
+        runs.front()->Draw(context);
+        std::vector<std::pair<Platform::Color, Platform::Color>> colours;
+        for (const Platform::TextRun& run : list.texts)
+            colours.emplace_back(run.color.WithAlpha(1.0f), run.outline.WithAlpha(1.0f));
+        return colours;
+    };
+    const Game::Map::MapPalette::Pair& earnings = Game::Map::MapColors::Instance()->Palette().PriceText;
+    const auto halo = [](const Platform::Color& face) {
+        return Platform::TextLabel::ContrastingHalo(face).WithAlpha(1.0f);
+    };
+    using Colours = std::vector<std::pair<Platform::Color, Platform::Color>>;
+    landing();
+    EXPECT_EQ(drawn(), (Colours{{earnings.Sun, halo(earnings.Sun)}}));
+    // A text already rising keeps its colour; the next one, drawn on top, takes the new mode's.
+    Tap("button.lightdark");
+    ASSERT_TRUE(User().Progress.IsDarkMode);
+    ASSERT_EQ(prices.Count(engine().time().time), 1u);
+    EXPECT_EQ(drawn(), (Colours{{earnings.Sun, halo(earnings.Sun)}}));
+    landing();
+    ASSERT_FALSE(drawn().empty());
+    EXPECT_EQ(drawn().back(), std::make_pair(earnings.Night, halo(earnings.Night)));
 }
 
 TEST_F(LightModeScenarioTest, TheDarkModeSurvivesARestart) {
