@@ -57,16 +57,24 @@ void SdlFramePixels::BlendRow(const uint32_t* source, uint32_t* target, int firs
 
 void SdlFramePixels::Blend(const SdlPackedPicture& picture, int x, int y, uint8_t alpha) const {
     if (!pixels_ || alpha == 0) return;
-    const auto& rows = picture.Rows();
     // The rows and columns that land on the frame, in the picture's own.
-    const int top = std::max(0, -y), bottom = std::min(static_cast<int>(rows.size()), height_ - y);
+    const int top = std::max(0, -y), bottom = std::min(picture.Height(), height_ - y);
     const int left = std::max(0, -x), right = width_ - x;
-    for (int row = top; row < bottom; ++row) {
-        const SdlPackedPicture::Row& kept = rows[row];
-        const int first = std::max(left, static_cast<int>(kept.first));
-        const int end = std::min(right, static_cast<int>(kept.end));
-        // The kept pixels, indexed by the picture's columns.
-        if (first < end) BlendRow(picture.Pixels() + kept.offset - kept.first, Row(y + row) + x, first, end, alpha);
+    if (top >= bottom || left >= right) return;
+    const bool whole = alpha == 255;
+    for (const SdlPackedPicture::Run& run : picture.Runs()) {
+        if (run.row < top) continue;
+        if (run.row >= bottom) break;
+        const int first = std::max(left, static_cast<int>(run.first));
+        const int end = std::min(right, static_cast<int>(run.end));
+        if (first >= end) continue;
+        // The run's pixels, indexed by the picture's columns.
+        const uint32_t* source = picture.Pixels() + run.offset - run.first;
+        uint32_t* target = Row(y + run.row) + x;
+        if (run.opaque && whole)
+            std::copy(source + first, source + end, target + first);
+        else
+            BlendRow(source, target, first, end, alpha);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/core/Node.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -243,37 +242,13 @@ void Node::KeepAcrossScenes() {
 
 // --- transform
 
-namespace {
-
-// Bit for bit, so that -0 replaces 0 as before and the world transform never misses a change.
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-}  // namespace
-
-void Node::SetLocalPosition(const glm::vec3& position) {
-    // Markers and cameras write the same values frame after frame; their subtrees stay clean then.
-    if (SameBits(localPosition_, position)) return;
-    localPosition_ = position;
-    MarkWorldDirty();
-}
-
-void Node::SetLocalRotation(const glm::quat& rotation) {
-    if (SameBits(localRotation_, rotation)) return;
-    localRotation_ = rotation;
-    MarkWorldDirty();
-}
-
 void Node::SetLocalScale(const glm::vec3& scale) {
     if (SameBits(localScale_, scale)) return;
     localScale_ = scale;
     MarkWorldDirty();
 }
 
-void Node::MarkWorldDirty() {
-    if (worldDirty_) return;
+void Node::MarkSubtreeDirty() {
     worldDirty_ = true;
     for (const auto& child : children_) child->MarkWorldDirty();
 }
@@ -294,14 +269,14 @@ glm::vec3 Node::Position() const {
     return glm::vec3(LocalToWorld()[3]);
 }
 
-void Node::SetPosition(const glm::vec3& position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+void Node::SetPositionUnderParent(const glm::vec3& position) {
+    SetLocalPosition(parent_->InverseTransformPoint(position));
 }
 
 glm::quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
-void Node::SetRotation(const glm::quat& rotation) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+void Node::SetRotationUnderParent(const glm::quat& rotation) {
+    SetLocalRotation(glm::inverse(parent_->Rotation()) * rotation);
 }
 
 glm::vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }

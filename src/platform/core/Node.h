@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -163,7 +164,17 @@ private:
     }
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
-    void MarkWorldDirty();
+    void MarkWorldDirty() {
+        if (!worldDirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    // Bit for bit, so that -0 replaces 0 as before and the world transform never misses a change.
+    template <class Value>
+    static bool SameBits(const Value& a, const Value& b) {
+        return std::memcmp(&a, &b, sizeof(Value)) == 0;
+    }
+    void SetPositionUnderParent(const glm::vec3& position);
+    void SetRotationUnderParent(const glm::quat& rotation);
     void MarkDestroyed();
     std::unique_ptr<Node> DetachFromParent();
     // Logs why a move is refused; false when it is.
@@ -192,5 +203,35 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::mat4 worldToLocal_{1.0f};
 };
+
+// The transform's setters are inline: tweens and flights write thousands of nodes a frame.
+inline void Node::SetLocalPosition(const glm::vec3& position) {
+    // Markers and cameras write the same values frame after frame; their subtrees stay clean then.
+    if (SameBits(localPosition_, position)) return;
+    localPosition_ = position;
+    MarkWorldDirty();
+}
+
+inline void Node::SetLocalRotation(const glm::quat& rotation) {
+    if (SameBits(localRotation_, rotation)) return;
+    localRotation_ = rotation;
+    MarkWorldDirty();
+}
+
+inline void Node::SetPosition(const glm::vec3& position) {
+    if (parent_) {
+        SetPositionUnderParent(position);
+    } else {
+        SetLocalPosition(position);
+    }
+}
+
+inline void Node::SetRotation(const glm::quat& rotation) {
+    if (parent_) {
+        SetRotationUnderParent(rotation);
+    } else {
+        SetLocalRotation(rotation);
+    }
+}
 
 }  // namespace Platform

@@ -41,10 +41,10 @@ constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
 // How many tweens ahead of the one being stepped its run, then its lifeline and slot, then its
-// link's lifeline are fetched.
-constexpr size_t kRunAhead = 32;
-constexpr size_t kSlotAhead = 16;
-constexpr size_t kLinkAhead = 8;
+// node and link's lifeline are fetched.
+constexpr size_t kRunAhead = 48;
+constexpr size_t kSlotAhead = 24;
+constexpr size_t kNodeAhead = 12;
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -384,6 +384,9 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
 
 void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     std::vector<State::Root>& roots = state_->roots;
+    TweenStorage& storage = state_->storage;
+    const float scaled = std::max(deltaTime, 0.0f);
+    const float unscaled = std::max(unscaledDeltaTime, 0.0f);
     // Tweens made by callbacks during this pass are appended and start on the next step.
     const size_t count = roots.size();
     // Ended and nested tweens leave the list in this same pass: the ones still running move down
@@ -393,20 +396,24 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
         // is there, its target's lifeline and the parts of its slot its step will read (the link,
-        // a setter), if any; nearer still the link's lifeline.
+        // a setter, a path), if any; nearer still its node and the link's lifeline.
         if (i + kRunAhead < count) __builtin_prefetch(roots[i + kRunAhead].run);
         if (i + kSlotAhead < count) {
-            const State::Root& ahead = roots[i + kSlotAhead];
-            const TweenRun& run = *ahead.run;
+            const TweenRun& run = *roots[i + kSlotAhead].run;
             if (run.life) __builtin_prefetch(run.life);
-            const TweenSlot& slot = state_->storage.At(ahead.handle.index);
-            if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
-            if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
+            if (run.Has(TweenRun::kHasLink) || run.kind == TweenKind::Value || run.kind == TweenKind::Path) {
+                const TweenSlot& slot = storage.At(roots[i + kSlotAhead].handle.index);
+                if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
+                if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
+                if (run.kind == TweenKind::Path) slot.path.Touch();
+            }
         }
-        if (i + kLinkAhead < count) {
-            const State::Root& ahead = roots[i + kLinkAhead];
-            if (ahead.run->Has(TweenRun::kHasLink)) {
-                if (const TweenSlot* slot = state_->storage.Resolve(ahead.handle)) __builtin_prefetch(slot->link.get());
+        if (i + kNodeAhead < count) {
+            const State::Root& ahead = roots[i + kNodeAhead];
+            const TweenRun& run = *ahead.run;
+            if (run.kind != TweenKind::Clock && run.node) __builtin_prefetch(&run.node->LocalPosition(), 1);
+            if (run.Has(TweenRun::kHasLink)) {
+                if (const TweenSlot* slot = storage.Resolve(ahead.handle)) __builtin_prefetch(slot->link.get());
             }
         }
         const TweenHandle handle = roots[i].handle;
@@ -414,10 +421,12 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
         if (run.generation != handle.generation ||
             (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
             continue;
-        StepOne(handle, run, deltaTime, unscaledDeltaTime);
-        if (run.generation != handle.generation ||
-            (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
-            continue;
+        if (!StepInPass(handle, run, scaled, unscaled)) {
+            StepOne(handle, run, scaled, unscaled);
+            if (run.generation != handle.generation ||
+                (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
+                continue;
+        }
         if (kept != i) {
             roots[kept] = roots[i];
             roots[i].handle = {};
@@ -428,7 +437,42 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(kept), roots.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void TweenEngine::StepOne(TweenHandle handle, TweenRun& run, float deltaTime, float unscaledDeltaTime) {
+// The short road, inline: a step inside a pass of a tween that runs none of the game's code
+// (no setter, no OnUpdate) and has no link to check touches only its run and its target.
+// False, having changed nothing, for every other step.
+inline bool TweenEngine::StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled) {
+    const uint8_t flags = run.flags;
+    if ((flags & (TweenRun::kPlaying | TweenRun::kHasUpdate | TweenRun::kHasLink)) != TweenRun::kPlaying ||
+        run.kind == TweenKind::Value || (run.life && !run.life->alive))
+        return false;
+    const float delta = (flags & TweenRun::kRealTime) != 0 ? unscaled : scaled;
+    const double progress = run.progress + static_cast<double>(delta) * run.rate;
+    if (!(progress < run.limit)) return false;
+    run.progress = progress;
+    const float fraction = static_cast<float>((flags & TweenRun::kBackward) != 0 ? 1.0 - progress : progress);
+    switch (run.kind) {
+        case TweenKind::Move: {
+            const float e = EaseValue(run.ease, fraction);
+            const glm::vec3 position = (1.0f - e) * run.from + e * run.to;
+            if ((flags & TweenRun::kLocal) != 0) {
+                run.node->SetLocalPosition(position);
+            } else {
+                run.node->SetPosition(position);
+            }
+            break;
+        }
+        case TweenKind::Clock:
+            run.clock->fraction = EaseValue(run.ease, fraction);
+            run.clock->ticked = true;
+            break;
+        case TweenKind::Path: state_->paths.Add(run, state_->storage.At(handle.index), fraction); break;
+        case TweenKind::Empty: break;
+        default: TweenValueWriter::Write(run, state_->storage.At(handle.index), fraction); break;
+    }
+    return true;
+}
+
+void TweenEngine::StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta) {
     TweenSlot& slot = state_->storage.At(handle.index);
     if (!TweenValueWriter::TargetAlive(run, slot)) {
         state_->paths.Flush();  // dropping its callbacks runs destructors of whatever they hold
@@ -436,22 +480,13 @@ void TweenEngine::StepOne(TweenHandle handle, TweenRun& run, float deltaTime, fl
         return;
     }
     if (!run.Has(TweenRun::kPlaying)) return;
-    const float delta = std::max(run.Has(TweenRun::kRealTime) ? unscaledDeltaTime : deltaTime, 0.0f);
-    // The short road: inside its pass, a node tween touches only its run and its node.
+    if (run.Has(TweenRun::kRealTime)) delta = unscaledDelta;
+    // Inside its pass still, with a setter or OnUpdate: the game's code, which may kill tweens
+    // (this one too) or take away what a gathered path writes to.
     const double progress = run.progress + static_cast<double>(delta) * run.rate;
     if (progress < run.limit) {
         run.progress = progress;
         const float fraction = static_cast<float>(run.Has(TweenRun::kBackward) ? 1.0 - progress : progress);
-        if (run.kind == TweenKind::Path && !run.Has(TweenRun::kHasUpdate)) {
-            state_->paths.Add(run, slot, fraction);
-            return;
-        }
-        if (run.kind != TweenKind::Value && !run.Has(TweenRun::kHasUpdate)) {
-            TweenValueWriter::WriteLive(run, slot, fraction);
-            return;
-        }
-        // A setter or OnUpdate is the game's code, which may kill tweens (this one too) or
-        // take away what a gathered path writes to.
         state_->paths.Flush();
         slot.busy = true;
         TweenValueWriter::WriteLive(run, slot, fraction);

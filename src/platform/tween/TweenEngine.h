@@ -200,7 +200,8 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
-    void StepOne(TweenHandle handle, TweenRun& run, float deltaTime, float unscaledDeltaTime);
+    bool StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled);
+    void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
     void StepRoot(TweenSlot& root, TweenRun& run, float delta);
     void FindPass(TweenSlot& root, TweenRun& run);
     bool Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet);

@@ -13,20 +13,33 @@ namespace Platform {
 // away while it waits here.
 class PathBatch {
 public:
-    static constexpr size_t kCapacity = 16;
+    // A step waits for `kLead` later ones before it is written, so that the part of its path's
+    // table it reads, fetched when it is added, has arrived by then.
+    static constexpr size_t kLead = 32;
+    static constexpr size_t kCapacity = 2 * kLead;
 
+    // `fraction` is the time fraction of the pass; the ease is applied here.
     void Add(TweenRun& run, TweenSlot& slot, float fraction) {
+        const float eased = EaseValue(run.ease, fraction);
+        slot.path.Prefetch(eased);
         runs_[count_] = &run;
         slots_[count_] = &slot;
-        fractions_[count_] = fraction;
-        if (++count_ == kCapacity) Flush();
+        fractions_[count_] = eased;
+        if (++count_ == kCapacity) WriteOldest();
     }
-    void Flush();
+    // Writes every step gathered.
+    void Flush() {
+        Write(0, count_);
+        count_ = 0;
+    }
 
 private:
+    void WriteOldest();
+    void Write(size_t begin, size_t end);
+
     TweenRun* runs_[kCapacity];
     TweenSlot* slots_[kCapacity];
-    float fractions_[kCapacity];
+    float fractions_[kCapacity];  // eased
     size_t count_ = 0;
 };
 
