@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ TEST(SdlFramePixelsTest, APackedPictureBlendsAsEachOfItsPixelsWouldOnItsOwn) {
                 const int fx = c.x + x, fy = c.y + y;
                 if (fx < 0 || fy < 0 || fx >= kFrameWidth || fy >= kFrameHeight) continue;
                 uint32_t over = source[static_cast<size_t>(y) * width + x];
-                const uint32_t weight = ((over >> 24) * (c.alpha * 257u) + 32768u) >> 16;
+                const auto weight = static_cast<uint32_t>(std::lround((over >> 24) * c.alpha / 255.0));
                 over = (weight << 24) | (over & 0xFFFFFFu);
                 uint32_t& under = expected.Pixels()[fy * kFrameWidth + fx];
                 under = LayerRasterizer::OntoOpaque(over, under);

@@ -396,6 +396,8 @@ void TweenEngine::Play(TweenHandle handle) {
 void TweenEngine::SetTimeScale(TweenHandle handle, float rate) {
     TweenSlot* slot = state_->storage.Resolve(handle);
     if (!slot || RunOf(*slot).Has(TweenRun::kNested)) return;
+    // The same pace again (tap-to-speed tells every airplane) changes nothing.
+    if (slot->timeScale == (rate > 0.0f ? rate : 0.0f)) return;
     Wake(*slot);
     slot->timeScale = rate > 0.0f ? rate : 0.0f;
     TweenRun& run = RunOf(*slot);
