@@ -227,7 +227,7 @@ void TweenEngine::WakeAll() {
 // After a clock's step: the step its entry wants next (0 for the next one).
 uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
     if (run.kind != TweenKind::Clock || run.life || slot.endRequested || slot.busy ||
-        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime)) != 0)
+        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime | TweenRun::kHasLink)) != 0)
         return 0;
     TweenClock& clock = *run.clock;
     const uint64_t frame = state_->frame;
