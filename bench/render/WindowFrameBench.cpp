@@ -2,10 +2,11 @@
 // airplanes on map 0: the play scene's update and its drawing with SDL's software renderer into
 // memory, on the fixed 1/60 s clock, into a 1080 x 1920 picture (the canvas itself) and a 608 x 1080
 // one (a portrait window on a 1080p desktop, the canvas scaled down). Counters: the mean and 99th
-// percentile of a frame's time in milliseconds, "x_baseline" (the mean against the one-airplane
-// game's at the same size), heap allocations per frame (what is left comes from the flights that
-// land, not from drawing), and per frame the triangles drawn, the texture copies (texts and
-// airplane pictures), the redraws of the still map's picture and the airplane pictures baked.
+// percentile of a frame's time in milliseconds, with its least and median (steadier on a shared
+// machine), "x_baseline" (the mean against the one-airplane game's at the same size), heap
+// allocations per frame (what is left comes from the flights that land, not from drawing), and per
+// frame the triangles drawn, the texture copies (texts and airplane pictures), the redraws of the
+// still map's picture and the airplane pictures baked.
 #ifdef FLYWAYS_HAS_SDL
 
 #include <benchmark/benchmark.h>
@@ -146,6 +147,8 @@ void WindowFrame(benchmark::State& state) {
     meanMillis[{airPlanes, height}] = mean;
     state.counters["airplanes"] = scene.AirPlanes();
     state.counters["mean_ms"] = mean;
+    state.counters["min_ms"] = sorted.front();
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
     state.counters["p99_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["triangles"] = static_cast<double>(triangles) / frames;

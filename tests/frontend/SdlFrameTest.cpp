@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "frontend/sdl/SdlBackend.h"
+#include "frontend/sdl/SdlDrawListRenderer.h"
+#include "frontend/sdl/SdlOffscreenTarget.h"
 #include "frontend/sdl/SdlScreenshot.h"
 #include "frontend/sdl/SdlTextRenderer.h"
 #include "platform/camera/Camera.h"
@@ -23,6 +26,7 @@
 #include "platform/render/FilledPolygon.h"
 #include "platform/render/Polyline.h"
 #include "platform/render/Shape.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -102,11 +106,13 @@ private:
     EXPECT_TRUE(Near((picture).At(x, y), color)) \
         << "at (" << (x) << ", " << (y) << "): " << Describe((picture).At(x, y))
 
-// An offscreen window on the fixed clock; null with the reason in `error`.
-std::unique_ptr<SdlBackend> Offscreen(std::string& error) {
+// An offscreen window on the fixed clock, drawing with the sprites and fonts under `assets`; null
+// with the reason in `error`.
+std::unique_ptr<SdlBackend> Offscreen(std::string& error, const std::filesystem::path& assets = FLYWAYS_ASSETS_DIR) {
     SdlBackendOptions options;
     options.offscreen = true;
     options.fixedTimestep = true;
+    options.assetsFolder = assets;
     return SdlBackend::Create(options, error);
 }
 
@@ -316,6 +322,52 @@ TEST(SdlFrameTest, TheStillWorldIsOnePictureDrawnAgainOnlyWhenItChanges) {
     EXPECT_PIXEL(*Picture::Copy(backend->Offscreen()->Surface()), 140, 1360, kGreen);
 }
 
+// A frame that holds the last one puts the still picture back only where the last frame drew over
+// it: whatever moves, the frame is the one a renderer drawing it whole makes.
+TEST(SdlFrameTest, AFrameDrawnOverTheLastLooksAsIfDrawnWhole) {
+    std::string error;
+    auto backend = Offscreen(error);
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    AddCamera(engine);
+    Square(engine, {-2.0f, 6.0f}, 1.5f, kRed).isStatic = true;
+    Square(engine, {2.0f, -1.0f}, 2.0f, kBlue).isStatic = true;
+    auto& square = Square(engine, {0.0f, 0.0f}, 0.5f, kOrange);
+    Node& label = engine.CreateNode("label");
+    auto& text = label.AddComponent<Platform::TextLabel>();
+    text.size = 60.0f;
+    text.constantScreenSize = true;
+    Node& canvas = engine.CreateNode("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    Node& badge = canvas.CreateChild("badge");
+    auto& badgeRect = badge.AddComponent<Platform::UiRect>();
+    badge.AddComponent<Platform::Image>().SetColor({0.2f, 0.8f, 0.3f, 0.6f});
+
+    const auto whole = Frontend::Sdl::SdlOffscreenTarget::Create(1080, 1920, error);
+    ASSERT_TRUE(whole) << error;
+    Frontend::Sdl::SdlDrawListRenderer wholeRenderer(whole->Renderer(), FLYWAYS_ASSETS_DIR);
+    wholeRenderer.SetOutputSurface(whole->Surface());
+    for (int frame = 0; frame < 6; ++frame) {
+        // Apart from each other: the square along the top, the label across the middle, the badge low.
+        square.GetNode().SetLocalPosition({-4.0f + 1.7f * frame, 6.5f - 0.3f * frame, 0.0f});
+        label.SetLocalPosition({3.0f - 1.1f * frame, -1.0f + 0.5f * frame, 0.0f});
+        text.text = "frame " + std::to_string(frame);
+        badgeRect.Place({0.0f, 0.0f}, {150.0f + 130.0f * frame, 300.0f - 30.0f * frame}, {160.0f, 90.0f});
+        engine.Step();
+        wholeRenderer.ForgetFrame();
+        wholeRenderer.Draw(backend->LastFrame());
+        SDL_RenderPresent(whole->Renderer());
+        const auto drawn = Picture::Copy(backend->Offscreen()->Surface());
+        const auto expected = Picture::Copy(whole->Surface());
+        ASSERT_TRUE(drawn && expected);
+        int differing = 0;
+        for (int y = 0; y < 1920; ++y)
+            for (int x = 0; x < 1080; ++x) differing += !Near(drawn->At(x, y), expected->At(x, y));
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(backend->Drawer()->Still().Redraws(), 1);
+}
+
 TEST(SdlFrameTest, BakedShapesAreCopiesTurnedAndMirroredLikeTheirNodes) {
     std::string error;
     auto backend = Offscreen(error);
@@ -374,6 +426,61 @@ TEST(SdlFrameTest, ATextLetGoLendsItsPlaceToANewOneAndIsRasterisedAfreshWhenShow
     EXPECT_GT(shown("MMMMMMMM", 1), wide) << "a new text in a recycled place shows its own words";
     EXPECT_EQ(shown("I", 1), narrow);
     EXPECT_EQ(shown("WWWWWW", 1), wide);
+}
+
+// Sprites standing upright on the screen are copied from pictures made at their drawn size: a picture
+// with a colour in each quarter shows which way up it lands, and its tint and fade show over the
+// background as SDL's blending would.
+TEST(SdlFrameTest, UprightSpritesShowTheirPictureTintedFadedAndFlippedAsDrawn) {
+    const Testing::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "sprites");
+    std::ofstream(assets.path() / "sprites" / "quarters.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" viewBox="0 0 4 4">)"
+        << R"(<rect x="0" y="0" width="2" height="2" fill="#ff0000"/><rect x="2" y="0" width="2" height="2" fill="#0000ff"/>)"
+        << R"(<rect x="0" y="2" width="2" height="2" fill="#00ff00"/><rect x="2" y="2" width="2" height="2" fill="#ffff00"/>)"
+        << "</svg>";
+    std::string error;
+    auto backend = Offscreen(error, assets.path());
+    ASSERT_TRUE(backend) << error;
+    Engine engine(*backend);
+    AddCamera(engine);
+    // Two units square at (-3, 0), canvas pixel (240, 960), mirrored left to right.
+    Node& world = engine.CreateNode("world sprite");
+    world.SetLocalPosition({-3.0f, 0.0f, 0.0f});
+    auto& sprite = world.AddComponent<Platform::SpriteRenderer>();
+    sprite.sprite = "quarters";
+    sprite.size = {2.0f, 2.0f};
+    sprite.flipX = true;
+    Node& canvas = engine.CreateNode("Canvas");
+    canvas.AddComponent<Platform::Canvas>();
+    auto image = [&](glm::vec2 at, Color color) {
+        Node& node = canvas.CreateChild("image");
+        node.AddComponent<Platform::UiRect>().Place({0.0f, 0.0f}, at, {200.0f, 200.0f});
+        auto& drawn = node.AddComponent<Platform::Image>();
+        drawn.SetSprite("quarters");
+        drawn.SetColor({color.r, color.g, color.b, color.a});
+    };
+    image({700.0f, 1400.0f}, kWhite);
+    image({700.0f, 500.0f}, {0.5f, 1.0f, 1.0f, 0.5f});
+    engine.Step();
+
+    const auto picture = Picture::Copy(backend->Offscreen()->Surface());
+    ASSERT_TRUE(picture);
+    EXPECT_PIXEL(*picture, 650, 1450, kRed) << "top left";
+    EXPECT_PIXEL(*picture, 750, 1450, kBlue);
+    EXPECT_PIXEL(*picture, 650, 1350, kGreen);
+    EXPECT_PIXEL(*picture, 750, 1350, kYellow);
+    EXPECT_PIXEL(*picture, 590, 1400, kBackground) << "nothing past the rectangle";
+    EXPECT_PIXEL(*picture, 810, 1400, kBackground);
+    EXPECT_PIXEL(*picture, 190, 1010, kBlue) << "mirrored: the right half on the left";
+    EXPECT_PIXEL(*picture, 290, 1010, kRed);
+    EXPECT_PIXEL(*picture, 190, 910, kYellow);
+    // Red times the tint, half over the background; yellow likewise.
+    EXPECT_PIXEL(*picture, 650, 550,
+                 (Color{0.5f * 0.5f + 0.5f * kBackground.r, 0.5f * kBackground.g, 0.5f * kBackground.b, 1.0f}));
+    EXPECT_PIXEL(*picture, 750, 450,
+                 (Color{0.5f * 0.5f + 0.5f * kBackground.r, 0.5f + 0.5f * kBackground.g, 0.5f * kBackground.b, 1.0f}));
+    EXPECT_GT(backend->Drawer()->Sprites().Makes(), 0) << "drawn from the pictures, not through SDL";
 }
 
 }  // namespace

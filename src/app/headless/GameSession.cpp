@@ -163,6 +163,8 @@ void GameSession::WatchFlights() {
     Game::AirPlanes::AirPlaneServices& services = airPlane->Services();
     if (_watchedFlights == &services) return;
     _watchedFlights = &services;
+    // Nothing draws here: airplanes are placed when something asks where they are.
+    services.flights.SetDrawn(false);
     services.FlightCompleted += [this](const Game::AirPlanes::FlightReport&) { ++_flightsCompleted; };
 }
 

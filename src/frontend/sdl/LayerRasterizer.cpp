@@ -28,23 +28,6 @@ int64_t Fixed(float value) { return static_cast<int64_t>(value * 65536.0f + (val
 
 }  // namespace
 
-void LayerRasterizer::Put(uint32_t& under, uint32_t over) const {
-    if (ontoOpaque_) {
-        if (over >= 0xFF000000u)
-            under = over;
-        else if (over >= 0x01000000u)
-            under = OntoOpaque(over, under);
-        return;
-    }
-    // One test for the usual cases, so that the branch is foreseen: an empty pixel, the same colour
-    // again, an opaque one.
-    const uint32_t was = under;
-    if ((was < 0x01000000u) | (was == over) | (over >= 0xFF000000u))
-        under = over;
-    else
-        under = LayerRasterizer::Over(over, was);
-}
-
 uint32_t LayerRasterizer::Over(uint32_t over, uint32_t under) {
     const uint32_t overWeight = (over >> 24) * 255;
     const uint32_t underWeight = (under >> 24) * (255 - (over >> 24));
@@ -103,70 +86,114 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
     const float longSlope = (bottom.x - top.x) / (bottom.y - top.y);
     const float upperSlope = middle.y > top.y ? (middle.x - top.x) / (middle.y - top.y) : 0.0f;
     const float lowerSlope = bottom.y > middle.y ? (bottom.x - middle.x) / (bottom.y - middle.y) : 0.0f;
-    for (int y = firstRow; y < endRow; ++y) {
-        const float centreY = static_cast<float>(y) + 0.5f;
-        const float longX = top.x + (centreY - top.y) * longSlope;
-        // An edge holds its upper end, not its lower one.
-        const float shortX =
-            centreY < middle.y ? top.x + (centreY - top.y) * upperSlope : middle.x + (centreY - middle.y) * lowerSlope;
-        const float leftX = std::min(longX, shortX), rightX = std::max(longX, shortX);
-        const int firstColumn = std::max(left_, FirstPixelFrom(leftX));
-        const int endColumn = std::min(left_ + width_, FirstPixelFrom(rightX));
-        if (firstColumn >= endColumn) continue;
-        const int count = endColumn - firstColumn;
-        if (marking) {
-            std::memset(mask_ + static_cast<ptrdiff_t>(y - top_) * width_ + (firstColumn - left_), 1, count);
+    // Calls `span(y, first, end)` for each row's run of covered columns.
+    const auto rows = [&](auto&& span) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const float centreY = static_cast<float>(y) + 0.5f;
+            const float longX = top.x + (centreY - top.y) * longSlope;
+            // An edge holds its upper end, not its lower one.
+            const float shortX = centreY < middle.y ? top.x + (centreY - top.y) * upperSlope
+                                                    : middle.x + (centreY - middle.y) * lowerSlope;
+            const float leftX = std::min(longX, shortX), rightX = std::max(longX, shortX);
+            const int firstColumn = std::max(left_, FirstPixelFrom(leftX));
+            const int endColumn = std::min(left_ + width_, FirstPixelFrom(rightX));
+            if (firstColumn < endColumn) span(y, firstColumn, endColumn);
+        }
+    };
+    // The same with every pixel of the runs handed to `put(pixel, colour)` as `colourAt` shades it
+    // from the row's first pixel on; the two kinds of picture get a loop each.
+    const auto pixels = [&](auto&& colourAt) {
+        const auto walk = [&](auto&& put) {
+            rows([&](int y, int first, int end) {
+                uint32_t* row = Row(y) + (first - left_);
+                colourAt(y, first, end - first, [&](int x, uint32_t colour) { put(row[x], colour); });
+            });
+        };
+        if (ontoOpaque_)
+            walk([](uint32_t& under, uint32_t over) { under = PutOntoOpaque(over, under); });
+        else
+            walk([](uint32_t& under, uint32_t over) { under = PutOnLayer(over, under); });
+    };
+
+    if (marking) {
+        rows([&](int y, int first, int end) {
+            std::memset(mask_ + static_cast<ptrdiff_t>(y - top_) * width_ + (first - left_), 1, end - first);
             maskTop_ = std::min(maskTop_, y);
             maskBottom_ = std::max(maskBottom_, y + 1);
-            maskLeft_ = std::min(maskLeft_, firstColumn);
-            maskRight_ = std::max(maskRight_, endColumn);
-            continue;
-        }
-        uint32_t* row = Row(y) + (firstColumn - left_);
-        if (!shaded && flat >= 0xFF000000u) {
-            std::fill_n(row, count, flat);
-            continue;
-        }
-        if (!shaded) {
-            for (int x = 0; x < count; ++x) Put(row[x], flat);
-            continue;
-        }
-        // In fixed point, 16 bits of fraction, wide enough for the steepest sliver.
-        const float dx = static_cast<float>(firstColumn) + 0.5f - p[0].x, dy = centreY - p[0].y;
-        int64_t value[4], step[4];
-        for (int k = 0; k < 4; ++k) {
-            value[k] = Fixed(start[k] + stepX[k] * dx + stepY[k] * dy) + 32768;
-            step[k] = Fixed(stepX[k]);
-        }
-        const auto byte = [](int64_t fixed) { return static_cast<int>(std::clamp<int64_t>(fixed >> 16, 0, 255)); };
-        if (flatColour) {
-            // Only the alpha changes, as along a fading trail.
-            const uint32_t colour = flat & 0xFFFFFFu;
-            for (int x = 0; x < count; ++x) {
-                Put(row[x], (static_cast<uint32_t>(byte(value[0])) << 24) | colour);
-                value[0] += step[0];
-            }
-            continue;
-        }
+            maskLeft_ = std::min(maskLeft_, first);
+            maskRight_ = std::max(maskRight_, end);
+        });
+        return;
+    }
+    if (!shaded && flat >= 0xFF000000u) {
+        rows([&](int y, int first, int end) { std::fill_n(Row(y) + (first - left_), end - first, flat); });
+        return;
+    }
+    if (!shaded) {
+        pixels([&](int, int, int count, auto&& put) {
+            for (int x = 0; x < count; ++x) put(x, flat);
+        });
+        return;
+    }
+    // In fixed point, 16 bits of fraction, wide enough for the steepest sliver.
+    const auto rowStart = [&](int y, int first, int k) {
+        const float dx = static_cast<float>(first) + 0.5f - p[0].x, dy = static_cast<float>(y) + 0.5f - p[0].y;
+        return Fixed(start[k] + stepX[k] * dx + stepY[k] * dy) + 32768;
+    };
+    const auto byte = [](int64_t fixed) { return static_cast<uint32_t>(std::clamp<int64_t>(fixed >> 16, 0, 255)); };
+    if (flatColour) {
+        // Only the alpha changes, as along a fading trail.
+        const uint32_t colour = flat & 0xFFFFFFu;
+        const int64_t step = Fixed(stepX[0]);
+        pixels([&](int y, int first, int count, auto&& put) {
+            int64_t alpha = rowStart(y, first, 0);
+            for (int x = 0; x < count; ++x, alpha += step) put(x, (byte(alpha) << 24) | colour);
+        });
+        return;
+    }
+    int64_t step[4];
+    for (int k = 0; k < 4; ++k) step[k] = Fixed(stepX[k]);
+    pixels([&](int y, int first, int count, auto&& put) {
+        int64_t value[4];
+        for (int k = 0; k < 4; ++k) value[k] = rowStart(y, first, k);
         for (int x = 0; x < count; ++x) {
-            Put(row[x], Pack(byte(value[0]), byte(value[1]), byte(value[2]), byte(value[3])));
+            put(x, (byte(value[0]) << 24) | (byte(value[1]) << 16) | (byte(value[2]) << 8) | byte(value[3]));
             for (int k = 0; k < 4; ++k) value[k] += step[k];
         }
-    }
+    });
 }
 
 void LayerRasterizer::Finish() {
     if (!masked_) return;
     masked_ = false;
-    for (int y = maskTop_; y < maskBottom_; ++y) {
-        uint8_t* marks = mask_ + static_cast<ptrdiff_t>(y - top_) * width_;
-        uint32_t* row = Row(y);
-        for (int x = maskLeft_ - left_; x < maskRight_ - left_; ++x) {
-            if (!marks[x]) continue;
-            marks[x] = 0;
-            Put(row[x], maskColour_);
+    const auto lay = [&](auto&& put) {
+        const int first = maskLeft_ - left_, end = maskRight_ - left_;
+        for (int y = maskTop_; y < maskBottom_; ++y) {
+            uint8_t* marks = mask_ + static_cast<ptrdiff_t>(y - top_) * width_;
+            uint32_t* row = Row(y);
+            int x = first;
+            while (x < end) {
+                // Most of a run's bounds is unmarked: eight marks at a time pass by.
+                uint64_t eight = 0;
+                if (x + 8 <= end) std::memcpy(&eight, marks + x, 8);
+                if (x + 8 <= end && eight == 0) {
+                    x += 8;
+                    continue;
+                }
+                const int stop = std::min(x + 8, end);
+                for (; x < stop; ++x) {
+                    if (!marks[x]) continue;
+                    marks[x] = 0;
+                    row[x] = put(row[x]);
+                }
+            }
         }
-    }
+    };
+    const uint32_t colour = maskColour_;
+    if (ontoOpaque_)
+        lay([colour](uint32_t under) { return PutOntoOpaque(colour, under); });
+    else
+        lay([colour](uint32_t under) { return PutOnLayer(colour, under); });
 }
 
 }  // namespace Frontend::Sdl

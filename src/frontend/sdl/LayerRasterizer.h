@@ -43,7 +43,17 @@ public:
     }
 
 private:
-    void Put(uint32_t& under, uint32_t over) const;
+    // What a pixel becomes with `over` put on it: on the opaque frame, blended;
+    static uint32_t PutOntoOpaque(uint32_t over, uint32_t under) {
+        if (over >= 0xFF000000u) return over;
+        return over >= 0x01000000u ? OntoOpaque(over, under) : under;
+    }
+    // on a clear layer, over what is there, except on the same colour again. One test for the usual
+    // cases, so that the branch is foreseen: an empty pixel, the same colour again, an opaque one.
+    static uint32_t PutOnLayer(uint32_t over, uint32_t under) {
+        if ((under < 0x01000000u) | (under == over) | (over >= 0xFF000000u)) return over;
+        return Over(over, under);
+    }
     uint32_t* Row(int y) const {
         return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) +
                                            static_cast<ptrdiff_t>(y - top_) * pitch_);

@@ -170,6 +170,8 @@ void SdlBackend::SetFocus(Platform::Engine& engine, bool focused) {
 }
 
 void SdlBackend::HandleWindowEvent(Platform::Engine& engine, const SDL_WindowEvent& event) {
+    // The window's picture may have been made anew or drawn over: the next frame draws all of it.
+    if (drawer_) drawer_->ForgetFrame();
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(engine, true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(engine, false); break;

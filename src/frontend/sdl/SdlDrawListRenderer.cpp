@@ -28,6 +28,59 @@ float LargestTriangleSide(const Platform::DrawList& list, const Platform::DrawBa
     return largest;
 }
 
+// Two triangles (six indices into `vertices`) as an upright rectangle that shows a whole picture,
+// in output pixels; false when they are anything else.
+bool SpriteQuadOf(const SDL_Vertex* vertices, const int* six, glm::vec2 scale, SDL_Rect& at, bool& flipX, bool& flipY) {
+    int corners[4];
+    int count = 0;
+    for (int i = 0; i < 6; ++i)
+        if (std::find(corners, corners + count, six[i]) == corners + count) {
+            if (count == 4) return false;
+            corners[count++] = six[i];
+        }
+    if (count != 4) return false;
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (int corner : corners) {
+        const glm::vec2 position(vertices[corner].position.x, vertices[corner].position.y);
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    constexpr float kNear = 1e-3f;
+    const auto side = [&](float value, float lowValue, float highValue) {
+        return std::abs(value - lowValue) <= kNear ? 0 : std::abs(value - highValue) <= kNear ? 1 : -1;
+    };
+    int seen = 0;
+    int shared[2];
+    int sharedCount = 0;
+    for (int corner : corners) {
+        const SDL_Vertex& vertex = vertices[corner];
+        const int right = side(vertex.position.x, low.x, high.x), bottom = side(vertex.position.y, low.y, high.y);
+        if (right < 0 || bottom < 0) return false;
+        seen |= 1 << (right + 2 * bottom);
+        // The picture's corners on the rectangle's: u runs left to right unless flipped, v top down.
+        const bool uOne = vertex.tex_coord.x >= 1.0f - kNear, uZero = vertex.tex_coord.x <= kNear;
+        const bool vOne = vertex.tex_coord.y >= 1.0f - kNear, vZero = vertex.tex_coord.y <= kNear;
+        if (!(uOne || uZero) || !(vOne || vZero)) return false;
+        const bool cornerFlipX = uOne != (right == 1), cornerFlipY = vOne != (bottom == 1);
+        if (corner == corners[0]) {
+            flipX = cornerFlipX;
+            flipY = cornerFlipY;
+        } else if (cornerFlipX != flipX || cornerFlipY != flipY) {
+            return false;
+        }
+        if (std::count(six, six + 3, corner) && std::count(six + 3, six + 6, corner) && sharedCount < 2)
+            shared[sharedCount++] = right + 2 * bottom;
+    }
+    // Four corners, the two triangles meeting on a diagonal.
+    if (seen != 0xF || sharedCount != 2 || shared[0] + shared[1] != 3) return false;
+    at = {static_cast<int>(std::lround(low.x * scale.x)), static_cast<int>(std::lround(low.y * scale.y)),
+          static_cast<int>(std::lround((high.x - low.x) * scale.x)),
+          static_cast<int>(std::lround((high.y - low.y) * scale.y))};
+    return true;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsFolder)
@@ -36,6 +89,7 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::file
       texts_(renderer, assetsFolder),
       still_(renderer),
       shapes_(renderer),
+      sprites_(textures_),
       layer_(renderer) {}
 
 template <class Place>
@@ -43,11 +97,21 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
                                         Place&& place) {
     if (batch.indexCount == 0) return;
     vertices_.resize(batch.vertexCount);
+    glm::vec2 low(1e30f), high(-1e30f);
     for (uint32_t i = 0; i < batch.vertexCount; ++i) {
         const Platform::DrawVertex& from = list.vertices[batch.firstVertex + i];
         const glm::vec2 at = place(from.position);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
         vertices_[i] = SDL_Vertex{{at.x, at.y}, ToSdlColor(from.color), {from.uv.x, from.uv.y}};
     }
+    // In output pixels, a pixel more on each side for edges that round outwards.
+    const glm::vec2 scale = frame_.Ready() ? frame_.Scale() : glm::vec2(outputScale_);
+    low = glm::clamp(low * scale, glm::vec2(-1e6f), glm::vec2(1e6f));
+    high = glm::clamp(high * scale, glm::vec2(-1e6f), glm::vec2(1e6f));
+    drawnOn_.Mark({static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
+                   static_cast<int>(std::ceil(high.x) - std::floor(low.x)) + 3,
+                   static_cast<int>(std::ceil(high.y) - std::floor(low.y)) + 3});
     indices_.assign(list.indices.begin() + batch.firstIndex,
                     list.indices.begin() + batch.firstIndex + batch.indexCount);
     SDL_Texture* texture =
@@ -56,6 +120,7 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
         FillOnFrame();
         return;
     }
+    if (texture && frame_.Ready() && DrawSpritesOnFrame(list.TextureOf(batch), texture)) return;
     // Opaque plain triangles go straight into the picture, unblended.
     SDL_SetRenderDrawBlendMode(renderer_, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (texture || batch.opaque) {
@@ -68,6 +133,40 @@ void SdlDrawListRenderer::DrawTriangles(const Platform::DrawList& list, const Pl
                      static_cast<int>(indices_.size())))
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+}
+
+bool SdlDrawListRenderer::DrawSpritesOnFrame(std::string_view sprite, SDL_Texture* texture) {
+    if (indices_.size() % 6 != 0) return false;
+    const int vertexCount = static_cast<int>(vertices_.size());
+    if (std::any_of(indices_.begin(), indices_.end(), [&](int index) { return index < 0 || index >= vertexCount; }))
+        return false;
+    quads_.clear();
+    for (size_t i = 0; i < indices_.size(); i += 6) {
+        SpriteQuad quad{};
+        if (!SpriteQuadOf(vertices_.data(), indices_.data() + i, frame_.Scale(), quad.at, quad.flipX, quad.flipY))
+            return false;
+        // One colour over the whole picture.
+        quad.color = vertices_[indices_[i]].color;
+        for (size_t k = i + 1; k < i + 6; ++k)
+            if (!SameColor(vertices_[indices_[k]].color, quad.color)) return false;
+        quads_.push_back(quad);
+    }
+    frame_.Take();
+    for (size_t i = 0; i < quads_.size(); ++i) {
+        const SpriteQuad& quad = quads_[i];
+        if (quad.at.w <= 0 || quad.at.h <= 0 || quad.color.a == 0) continue;
+        const uint32_t tint = (uint32_t{quad.color.r} << 16) | (uint32_t{quad.color.g} << 8) | quad.color.b;
+        if (const SdlPackedPicture* picture =
+                sprites_.Get(sprite, quad.at.w, quad.at.h, tint, quad.flipX, quad.flipY)) {
+            frame_.Blend(*picture, quad.at.x, quad.at.y, quad.color.a);
+            continue;
+        }
+        // No picture at this size yet: drawn as before, stretched by SDL.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), vertexCount, indices_.data() + 6 * i, 6);
+        frame_.Take();
+    }
+    return true;
 }
 
 void SdlDrawListRenderer::FillOnFrame() {
@@ -119,7 +218,12 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    const bool stillDrawn = list.still && still_.Draw(*list.still, list.stillSignature, list.view, list.background);
+    // Unless bars were cleared around it, the output holds the last frame.
+    const bool kept = keptStill_ && barless;
+    const bool stillDrawn = list.still && still_.Draw(*list.still, list.stillSignature, list.view, list.background,
+                                                      frame_, kept ? &drawnOn_ : nullptr);
+    keptStill_ = stillDrawn;
+    if (frame_.Ready()) drawnOn_.Reset(frame_.Width(), frame_.Height());
     if (!stillDrawn) {
         SDL_SetRenderDrawColor(renderer_, ToByte(list.background.r), ToByte(list.background.g),
                                ToByte(list.background.b), 255);
@@ -139,9 +243,9 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
         switch (batch.kind) {
             case Platform::DrawBatch::Kind::Text:
                 if (batch.text < list.texts.size())
-                    texts_.Draw(list.texts[batch.text], list.screenSize, scaleY, frame_);
+                    drawnOn_.Mark(texts_.Draw(list.texts[batch.text], list.screenSize, scaleY, frame_));
                 break;
-            case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip, frame_); break;
+            case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip, frame_, drawnOn_); break;
             case Platform::DrawBatch::Kind::Triangles:
                 DrawTriangles(list, batch, [flip](glm::vec2 at) { return glm::vec2(at.x, flip - at.y); });
                 break;
@@ -150,6 +254,7 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     frame_.End();
     texts_.EndFrame();
     shapes_.EndFrame();
+    sprites_.EndFrame();
 }
 
 }  // namespace Frontend::Sdl

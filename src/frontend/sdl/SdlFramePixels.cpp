@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "frontend/sdl/LayerRasterizer.h"
 
 namespace Frontend::Sdl {
@@ -39,34 +43,81 @@ SDL_Rect SdlFramePixels::OutputViewport(SDL_Renderer* renderer) {
     return viewport;
 }
 
+namespace {
+
+// x / 255 rounded, for x up to 255 * 255 + 255.
+constexpr uint32_t Divide255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+#ifdef __SSE2__
+// The same per 16-bit lane.
+__m128i Divide255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels, their channels in 16-bit lanes, onto two opaque ones, scaling the over pixels' alpha
+// by `fade` (all lanes alike) first unless `faded` is false.
+template <bool faded>
+__m128i OntoOpaque(__m128i over, __m128i under, __m128i fade) {
+    __m128i weight = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    if constexpr (faded) weight = Divide255(_mm_mullo_epi16(weight, fade));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), weight);
+    return Divide255(_mm_add_epi16(_mm_mullo_epi16(over, weight), _mm_mullo_epi16(under, rest)));
+}
+
+template <bool faded>
+int BlendFours(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i fade = _mm_set1_epi16(alpha);
+    int column = first;
+    for (; column + 4 <= end; column += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + column));
+        const __m128i low = OntoOpaque<faded>(_mm_unpacklo_epi8(over, zero), _mm_unpacklo_epi8(under, zero), fade);
+        const __m128i high = OntoOpaque<faded>(_mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi8(under, zero), fade);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + column),
+                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+    return column;
+}
+#endif
+
+}  // namespace
+
 void SdlFramePixels::BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
     // Without a branch per pixel (glyphs' edges and holes would defeat its foresight): the blend is
-    // exact for clear and opaque pixels alike.
-    if (alpha == 255) {
-        for (int column = first; column < end; ++column)
-            target[column] = LayerRasterizer::OntoOpaque(source[column], target[column]);
-        return;
-    }
-    const uint32_t scale = alpha * 257u;  // x * alpha / 255 as (x * alpha * 257 + 32768) >> 16
+    // exact for clear and opaque pixels alike, four pixels at a time where the processor can.
+#ifdef __SSE2__
+    first = alpha == 255 ? BlendFours<false>(source, target, first, end, alpha)
+                         : BlendFours<true>(source, target, first, end, alpha);
+#endif
     for (int column = first; column < end; ++column) {
         const uint32_t over = source[column];
-        const uint32_t weight = ((over >> 24) * scale + 32768u) >> 16;
+        const uint32_t weight = alpha == 255 ? over >> 24 : Divide255((over >> 24) * alpha);
         target[column] = LayerRasterizer::OntoOpaque((weight << 24) | (over & 0xFFFFFFu), target[column]);
     }
 }
 
 void SdlFramePixels::Blend(const SdlPackedPicture& picture, int x, int y, uint8_t alpha) const {
     if (!pixels_ || alpha == 0) return;
-    const auto& rows = picture.Rows();
     // The rows and columns that land on the frame, in the picture's own.
-    const int top = std::max(0, -y), bottom = std::min(static_cast<int>(rows.size()), height_ - y);
+    const int top = std::max(0, -y), bottom = std::min(picture.Height(), height_ - y);
     const int left = std::max(0, -x), right = width_ - x;
-    for (int row = top; row < bottom; ++row) {
-        const SdlPackedPicture::Row& kept = rows[row];
-        const int first = std::max(left, static_cast<int>(kept.first));
-        const int end = std::min(right, static_cast<int>(kept.end));
-        // The kept pixels, indexed by the picture's columns.
-        if (first < end) BlendRow(picture.Pixels() + kept.offset - kept.first, Row(y + row) + x, first, end, alpha);
+    if (top >= bottom || left >= right) return;
+    const bool whole = alpha == 255;
+    for (const SdlPackedPicture::Run& run : picture.Runs()) {
+        if (run.row < top) continue;
+        if (run.row >= bottom) break;
+        const int first = std::max(left, static_cast<int>(run.first));
+        const int end = std::min(right, static_cast<int>(run.end));
+        if (first >= end) continue;
+        // The run's pixels, indexed by the picture's columns.
+        const uint32_t* source = picture.Pixels() + run.offset - run.first;
+        uint32_t* target = Row(y + run.row) + x;
+        if (run.opaque && whole)
+            std::copy(source + first, source + end, target + first);
+        else
+            BlendRow(source, target, first, end, alpha);
     }
 }
 

@@ -168,7 +168,7 @@ void SdlShapePictures::DrawTriangles(const Platform::ShapeCopy& copy, float canv
 }
 
 void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight,
-                            const SdlFramePixels& frame) {
+                            const SdlFramePixels& frame, SdlFrameDamage& drawnOn) {
     if (frame.Ready()) frame.Take();
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -181,6 +181,12 @@ void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::Draw
         if (!copy.look || !(pixelsPerUnit > 0.0f) || copy.tint.a <= 0.0f) continue;
         const Sheet* sheet = Find(copy, pixelsPerUnit);
         if (!sheet) {
+            // The shape's reach about its origin, whichever way it turns.
+            const float reach = copy.look->radius * pixelsPerUnit + 2.0f;
+            const float x = copy.position.x * scaleX, y = (canvasHeight - copy.position.y) * scaleY;
+            drawnOn.Mark({static_cast<int>(std::floor(x - reach)), static_cast<int>(std::floor(y - reach)),
+                          static_cast<int>(std::ceil(2.0f * reach)) + 1,
+                          static_cast<int>(std::ceil(2.0f * reach)) + 1});
             SDL_RenderSetScale(renderer_, scaleX, scaleY);
             DrawTriangles(copy, canvasHeight);
             SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
@@ -210,6 +216,7 @@ void SdlShapePictures::Draw(const Platform::DrawList& list, const Platform::Draw
             to = {to.x + left, to.y + top, to.w - left - right, to.h - top - bottom};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
         }
+        drawnOn.Mark(to);
         if (to.w == cell && frame.Ready() && !sheet->cells.empty()) {
             frame.Blend(sheet->cells[heading], to.x, to.y, ToByte(copy.tint.a));
             continue;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/sdl/SdlFrameDamage.h"
 #include "frontend/sdl/SdlFramePixels.h"
 #include "frontend/sdl/SdlPackedPicture.h"
 #include "platform/render/DrawList.h"
@@ -32,9 +33,10 @@ public:
     SdlShapePictures(const SdlShapePictures&) = delete;
     SdlShapePictures& operator=(const SdlShapePictures&) = delete;
 
-    // Draws a batch's copies on a canvas `canvasHeight` pixels high, straight into `frame` when it is ready.
+    // Draws a batch's copies on a canvas `canvasHeight` pixels high, straight into `frame` when it is
+    // ready, and marks in `drawnOn` where each lands.
     void Draw(const Platform::DrawList& list, const Platform::DrawBatch& batch, float canvasHeight,
-              const SdlFramePixels& frame);
+              const SdlFramePixels& frame, SdlFrameDamage& drawnOn);
     void EndFrame();
     // Sheets made so far, for benchmarks: a steady frame makes none.
     int Bakes() const { return bakes_; }

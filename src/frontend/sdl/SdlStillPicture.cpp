@@ -17,13 +17,19 @@ bool SameZoom(float a, float b) { return std::abs(a - b) <= 5e-4f * std::max(a, 
 
 }  // namespace
 
+SdlStillPicture::SdlStillPicture(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    keepPixels_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlStillPicture::~SdlStillPicture() {
     if (picture_) SDL_DestroyTexture(picture_);
     if (strip_) SDL_DestroyTexture(strip_);
 }
 
 bool SdlStillPicture::Draw(const Platform::DrawList& still, uint64_t signature, const Platform::View& view,
-                           const Platform::Color& background) {
+                           const Platform::Color& background, const SdlFramePixels& frame,
+                           const SdlFrameDamage* drawnOver) {
     if (std::abs(view.right.x - 1.0f) > 1e-6f || std::abs(view.right.y) > 1e-6f) return false;
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
@@ -68,9 +74,38 @@ bool SdlStillPicture::Draw(const Platform::DrawList& still, uint64_t signature, 
         from.w = std::min(from.w, width_ - from.x);
         from.h = std::min(from.h, height_ - from.y);
     }
-    SDL_RenderCopy(renderer_, picture_, &from, &to);
+    const bool unstretched = !zoomMoved || !usable;
+    if (unstretched && frame.Ready() && !pixels_.empty() && to.w <= frame.Width() && to.h <= frame.Height()) {
+        CopyOntoFrame(from, frame, drawnOver);
+    } else {
+        SDL_RenderCopy(renderer_, picture_, &from, &to);
+        shown_ = {};
+    }
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
     return true;
+}
+
+void SdlStillPicture::CopyOntoFrame(const SDL_Rect& from, const SdlFramePixels& frame,
+                                    const SdlFrameDamage* drawnOver) {
+    uint32_t* target = frame.Take();
+    const Shown shown{target, frame.Pitch(), frame.Width(), frame.Height(), from.x, from.y, redraws_};
+    const bool keptAsItWas = drawnOver && shown == shown_;
+    shown_ = shown;
+    // The frame's rectangle `area` from the picture, row by row.
+    const auto copy = [&](const SDL_Rect& area) {
+        const int width = std::min(area.w, std::min(frame.Width(), width_ - from.x) - area.x);
+        const int bottom = std::min(area.y + area.h, std::min(frame.Height(), height_ - from.y));
+        if (width <= 0) return;
+        for (int y = area.y; y < bottom; ++y)
+            std::copy_n(pixels_.data() + static_cast<ptrdiff_t>(from.y + y) * width_ + from.x + area.x, width,
+                        reinterpret_cast<uint32_t*>(reinterpret_cast<Uint8*>(target) +
+                                                    static_cast<ptrdiff_t>(y) * frame.Pitch()) +
+                            area.x);
+    };
+    if (keptAsItWas)
+        drawnOver->ForEachArea(copy);
+    else
+        copy({0, 0, frame.Width(), frame.Height()});
 }
 
 bool SdlStillPicture::Redraw(const Platform::DrawList& still, glm::vec2 viewSize, glm::vec2 topLeft,
@@ -87,6 +122,7 @@ bool SdlStillPicture::Redraw(const Platform::DrawList& still, glm::vec2 viewSize
             if (picture_) SDL_DestroyTexture(picture_);
             if (strip_) SDL_DestroyTexture(strip_);
             picture_ = strip_ = nullptr;
+            pixels_.clear();
             width_ = height_ = 0;
             return false;
         }
@@ -130,6 +166,11 @@ bool SdlStillPicture::Redraw(const Platform::DrawList& still, glm::vec2 viewSize
         const SDL_Rect from{0, 0, 2 * width_, 2 * rows};
         const SDL_Rect to{0, top, width_, rows};
         SDL_RenderCopy(renderer_, strip_, &from, &to);
+    }
+    if (keepPixels_) {
+        pixels_.resize(static_cast<size_t>(width_) * height_);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width_ * 4) != 0)
+            pixels_.clear();
     }
     SDL_SetRenderTarget(renderer_, target);
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <system_error>
 #include <vector>
 
@@ -259,11 +260,11 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
     return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
-void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
-                           const SdlFramePixels& frame) {
-    if (run.color.a <= 0.0f) return;
+SDL_Rect SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
+                               const SdlFramePixels& frame) {
+    if (run.color.a <= 0.0f) return {};
     Rasterised* text = Rasterise(run, outputScale);
-    if (!text || !text->texture) return;
+    if (!text || !text->texture) return {};
 
     const float scale = DrawScale(run, outputScale);
     const glm::vec2 size = glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * scale;
@@ -299,21 +300,44 @@ void SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, f
         frame.Take();
         frame.Blend(static_cast<const uint32_t*>(text->pixels->pixels), text->pixels->pitch / 4, text->pixels->w,
                     text->pixels->h, at.x, at.y, ToByte(run.color.a));
-        return;
+        return at;
     }
     SDL_Texture* picture = Faded(*text, run.color.a);
-    if (!picture) return;
+    if (!picture) return {};
     if (unstretched) {
         SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
         SDL_RenderCopy(renderer_, picture, nullptr, &at);
         SDL_RenderSetScale(renderer_, scaleX, scaleY);
-    } else if (run.rotation == 0.0f) {
+        return at;
+    }
+    // The corners of what is drawn, in canvas pixels, y down.
+    glm::vec2 corners[4]{{destination.x, destination.y},
+                         {destination.x + destination.w, destination.y},
+                         {destination.x, destination.y + destination.h},
+                         {destination.x + destination.w, destination.y + destination.h}};
+    if (run.rotation == 0.0f) {
         SDL_RenderCopyF(renderer_, picture, nullptr, &destination);
     } else {
         // SDL turns clockwise on its downward y; ours is counter-clockwise about the anchor point.
         const SDL_FPoint pivot{run.position.x - destination.x, (canvasHeight - run.position.y) - destination.y};
         SDL_RenderCopyExF(renderer_, picture, nullptr, &destination, -run.rotation, &pivot, SDL_FLIP_NONE);
+        const glm::vec2 centre(destination.x + pivot.x, destination.y + pivot.y);
+        const float radians = glm::radians(-run.rotation), cosine = std::cos(radians), sine = std::sin(radians);
+        for (glm::vec2& corner : corners) {
+            const glm::vec2 away = corner - centre;
+            corner = centre + glm::vec2(away.x * cosine - away.y * sine, away.x * sine + away.y * cosine);
+        }
     }
+    glm::vec2 low(corners[0]), high(corners[0]);
+    for (const glm::vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // A pixel more on each side for the filter's reach.
+    const int left = static_cast<int>(std::floor(low.x * scaleX)) - 1,
+              top = static_cast<int>(std::floor(low.y * scaleY)) - 1;
+    return {left, top, static_cast<int>(std::ceil(high.x * scaleX)) + 1 - left,
+            static_cast<int>(std::ceil(high.y * scaleY)) + 1 - top};
 }
 
 SDL_Texture* SdlTextRenderer::Faded(Rasterised& text, float alpha) {

@@ -45,8 +45,9 @@ public:
     static constexpr int kMaxOutlinePixels = 16;
 
     // Draws a run on a canvas of `canvasSize` pixels; `outputScale` is output pixels per canvas pixel.
-    // An unstretched text is blended straight into `frame` when it is ready.
-    void Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
+    // An unstretched text is blended straight into `frame` when it is ready. Gives the output pixels
+    // it may have drawn on (empty when none).
+    SDL_Rect Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
     // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
     glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
     // Lets go of texts unused for `kKeepFrames` frames.

@@ -90,6 +90,36 @@ SDL_Texture* SdlTextures::Picture(const std::string& name, Sprite& sprite, int s
     return texture;
 }
 
+SDL_Surface* SdlTextures::Raster(std::string_view name, int width, int height) {
+    if (name.empty() || width <= 0 || height <= 0 || width > kMaxPictureSize || height > kMaxPictureSize)
+        return nullptr;
+    Sprite& sprite = Find(name);
+    if (sprite.missing) return nullptr;
+    SDL_Surface* drawn = nullptr;
+    if (sprite.isPicture) {
+        std::string svg = sprite.svg;  // the reader may change the text it parses
+        if (SDL_RWops* source = SDL_RWFromMem(svg.data(), static_cast<int>(svg.size()))) {
+            drawn = IMG_LoadSizedSVG_RW(source, width, height);
+            SDL_RWclose(source);
+        }
+    } else {
+        const std::filesystem::path png = assetsFolder_ / "sprites" / (std::string(name) + ".png");
+        drawn = IMG_Load(png.string().c_str());
+    }
+    if (!drawn) return nullptr;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!picture || (picture->w == width && picture->h == height)) return picture;
+    // A picture keeps its proportions and an image its size: stretched to the rectangle, as a copy would be.
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (stretched && SDL_SoftStretchLinear(picture, nullptr, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
+        stretched = nullptr;
+    }
+    SDL_FreeSurface(picture);
+    return stretched;
+}
+
 SDL_Texture* SdlTextures::Get(std::string_view name, float pixels) {
     if (name.empty()) return nullptr;
     auto found = sprites_.find(name);

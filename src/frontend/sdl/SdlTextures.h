@@ -29,6 +29,11 @@ public:
     // empty name or one without an image.
     SDL_Texture* Get(std::string_view name, float pixels = 0.0f);
 
+    // A new ARGB8888 picture of a sprite at exactly `width` x `height` pixels, for the caller to free:
+    // a picture (SVG) rasterised at that size, an image stretched to it. Null for a name without an
+    // image or a size it cannot be drawn at.
+    SDL_Surface* Raster(std::string_view name, int width, int height);
+
     // The side, in pixels, at which a picture drawn `pixels` across is rasterised.
     static int PictureSize(float pixels);
 

@@ -57,7 +57,7 @@ void AirPlane::UnSubscribeEvent() {
     control->MovementSpeedDecrease -= {&_movement, &AirPlaneMovement::SpeedDecrease};
 }
 
-void AirPlane::SettleFlight() { _services->flights.Settle(_flight); }
+void AirPlane::SettleFlight() { _services->flights.Settle(_flight, GetEngine().tweens()); }
 
 void AirPlane::OnDestroy() {
     UnSubscribeEvent();

@@ -189,7 +189,7 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     if (!_airPlane || !start || !end) return;
     const float distance = CalculateDistance(*start, *end);
     const int32_t incomeLevel = _udm ? _udm->Progress.IncomeButtonLevel : 0;
-    const float earning = FlightRules::FlightEarning(
+    const float earning = _airPlane->Services().earnings.Of(
         distance, _airPlane->Level, isLoop, incomeLevel, AirPlaneConstants::values.MultiplyCapacity,
         AirPlaneConstants::values.UnitDistanceRevenue, Game::Config::IncrementalConstants::values.IncomeIncreaseAmount);
     const int32_t paid = FlightRules::TruncateToInt32(earning);

@@ -7,7 +7,8 @@
 namespace Game::AirPlanes {
 
 void FlightStepper::LateUpdate() {
-    _services->flights.Step(GetEngine().time().time, Game::Map::MapCameraCuts::OrthographicSize());
+    _services->flights.Step(GetEngine().time().time, Game::Map::MapCameraCuts::OrthographicSize(),
+                            GetEngine().tweens());
 }
 
 }  // namespace Game::AirPlanes

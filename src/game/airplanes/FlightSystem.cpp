@@ -9,6 +9,7 @@
 #include "game/config/GameConstants.h"
 #include "platform/core/Node.h"
 #include "platform/tween/SideViewFacing.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace Game::AirPlanes {
 
@@ -28,6 +29,7 @@ FlightSystem::Slot FlightSystem::Add(AirPlane& airPlane, Platform::Node& node, P
     block.airPlanes[i] = &airPlane;
     block.clocks[i] = {};
     block.states[i] = {};
+    unscaled_ = true;
     block.poses[i] = {node.LocalPosition(), node.LocalRotation()};
     // Room for the longest flight now, so that no landing grows it later.
     block.paths[i].Reserve(CalculatePath::kMostPoints, Game::Config::GameConstants::PathResolution);
@@ -46,6 +48,7 @@ void FlightSystem::Remove(Slot slot) {
     block.visuals[i] = nullptr;
     block.airPlanes[i] = nullptr;
     block.clocks[i].ticked = false;
+    block.clocks[i].sleeping = false;
     block.trails[i].on = false;
     block.trails[i].count = 0;
     free_.push_back(slot);
@@ -63,19 +66,18 @@ Platform::TweenClock& FlightSystem::Begin(Slot slot, std::span<const glm::vec3> 
     return block.clocks[i];
 }
 
-void FlightSystem::Settle(Slot slot) {
+void FlightSystem::Settle(Slot slot, const Platform::TweenEngine& tweens) {
     if (slot >= used_) return;
     Block& block = BlockOf(slot);
-    if (block.nodes[slot & kMask] && block.clocks[slot & kMask].ticked) Apply(block, slot & kMask);
+    if (block.nodes[slot & kMask] && tweens.ClockMoved(block.clocks[slot & kMask])) Apply(block, slot & kMask, tweens);
 }
 
-void FlightSystem::Apply(Block& block, uint32_t i) {
-    Platform::TweenClock& clock = block.clocks[i];
-    clock.ticked = false;
+void FlightSystem::Apply(Block& block, uint32_t i, const Platform::TweenEngine& tweens) {
+    const float fraction = tweens.ReadClock(block.clocks[i]);
     const Platform::CatmullRomPath& path = block.paths[i];
     if (path.Points().empty()) return;  // a flight with nowhere to go leaves the airplane where it is
     glm::vec3 point, tangent;
-    path.Sample(clock.fraction, point, tangent);
+    path.Sample(fraction, point, tangent);
     // The facing first: its square roots finish while the position is being written.
     glm::quat rotation;
     bool left = block.states[i].facingLeft;
@@ -167,10 +169,15 @@ void PrefetchRing(const FlightSystem::Trail& trail) {
 
 }  // namespace
 
-void FlightSystem::Step(double now, std::optional<float> zoom) {
+void FlightSystem::Step(double now, std::optional<float> zoom, const Platform::TweenEngine& tweens) {
     // The scale only moves with the zoom; while the zoom rests there is nothing to write.
     const bool rezoom = zoom != zoom_;
     zoom_ = zoom;
+    if (!drawn_) {
+        // The size follows the zoom all the same: merges grow and shrink airplanes from it.
+        if (rezoom || unscaled_) Rescale(rezoom);
+        return;
+    }
     // Airplanes mostly share a parent, which nothing in this loop moves: its placement is read
     // once per parent met.
     const Platform::Node* parent = nullptr;
@@ -186,13 +193,13 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
             const uint32_t a = ahead & kMask;
             PrefetchNode(next.nodes[a]);
             PrefetchRing(next.trails[a]);
-            if (next.clocks[a].ticked) next.paths[a].Prefetch(next.clocks[a].fraction);
+            if (tweens.ClockMoved(next.clocks[a])) next.paths[a].Prefetch(tweens.ClockFraction(next.clocks[a]));
         }
         Block& block = *blocks_[slot >> kShift];
         const uint32_t i = slot & kMask;
         Platform::Node* node = block.nodes[i];
         if (!node) continue;
-        if (block.clocks[i].ticked) Apply(block, i);
+        if (tweens.ClockMoved(block.clocks[i])) Apply(block, i, tweens);
         State& state = block.states[i];
         Trail& trail = block.trails[i];
         if (!node->ActiveInHierarchy()) {
@@ -231,6 +238,26 @@ void FlightSystem::Step(double now, std::optional<float> zoom) {
             world = glm::vec3(parentToWorld * glm::vec4(local, 1.0f));
         }
         Record(trail, {world.x, world.y}, now);
+    }
+}
+
+// The scaling of the loop alone, for the airplanes on show, as the loop would leave it.
+void FlightSystem::Rescale(bool rezoom) {
+    unscaled_ = false;
+    for (uint32_t slot = 0; slot < used_; ++slot) {
+        Block& block = *blocks_[slot >> kShift];
+        const uint32_t i = slot & kMask;
+        const Platform::Node* node = block.nodes[i];
+        if (!node) continue;
+        State& state = block.states[i];
+        if (!node->ActiveInHierarchy()) {
+            unscaled_ = unscaled_ || !state.scaled;
+            continue;
+        }
+        if (rezoom || !state.scaled) {
+            state.scaled = true;
+            block.airPlanes[i]->Scale().LateUpdate(zoom_);
+        }
     }
 }
 

@@ -16,7 +16,8 @@
 
 namespace Platform {
 class Node;
-}
+class TweenEngine;
+}  // namespace Platform
 
 namespace Game::AirPlanes {
 
@@ -25,8 +26,9 @@ class AirPlane;
 // Every airplane's flight of one play scene in one place: the path table of its current flight,
 // where it stands and which way it faces, the level it shows and the trail it leaves, in blocks of
 // plain arrays stepped by one loop after the frame's animations. Each flight's time is a clock
-// tween of the airplane (so pace, pauses, landings and their order stay the tween engine's); the
-// loop turns the clock into a place on the path, writes the airplane's node (the one node a flight
+// tween of the airplane (so pace, pauses, landings and their order stay the tween engine's, and a
+// flight under way costs the engine nothing until it lands); the loop turns the clock's fraction
+// into a place on the path, writes the airplane's node (the one node a flight
 // moves), turns its visual when the heading changes side, scales it when the zoom changes and
 // records its trail.
 //
@@ -83,9 +85,9 @@ public:
     // A new flight through `points` (in the frame of the airplane's parent), facing along it as
     // seen from the side. Returns the clock its tween writes.
     Platform::TweenClock& Begin(Slot slot, std::span<const glm::vec3> points, bool closed, int samplesPerSegment);
-    // Puts the airplane where the last tick of its clock says, if the loop has not yet done so: a
-    // flight that lands writes its end before the next one moves the airplane away.
-    void Settle(Slot slot);
+    // Puts the airplane where its clock has come to, if the loop has not yet done so: a flight
+    // that lands writes its end before the next one moves the airplane away.
+    void Settle(Slot slot, const Platform::TweenEngine& tweens);
     // The trail starts afresh from where the airplane is: cleared if it is on, or a new one that
     // records from the next frame on. NewTrail always makes a new one; StopTrail ends it.
     void RestartTrail(Slot slot);
@@ -94,7 +96,12 @@ public:
     bool HasTrail(Slot slot) const;
 
     // The loop: once a frame after the animations. `now` is the game time, `zoom` the map camera's.
-    void Step(double now, std::optional<float> zoom);
+    void Step(double now, std::optional<float> zoom, const Platform::TweenEngine& tweens);
+    // Whether anything draws the airplanes (the window, a screenshot; so it is unless told). With
+    // nothing drawn the loop leaves their places, facings and trails alone, and an airplane is put
+    // where its flight has it only when something asks (Settle: a landing, a merge).
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
+    bool Drawn() const { return drawn_; }
 
     // --- for drawing
     size_t SlotCount() const { return used_; }
@@ -131,15 +138,18 @@ private:
 
     Block& BlockOf(Slot slot) { return *blocks_[slot >> kShift]; }
     const Block& BlockOf(Slot slot) const { return *blocks_[slot >> kShift]; }
-    static void Apply(Block& block, uint32_t i);
+    static void Apply(Block& block, uint32_t i, const Platform::TweenEngine& tweens);
     static void DropOldest(Trail& trail);
     static void DropExpired(Trail& trail, double now);
     static void Record(Trail& trail, const glm::vec2& head, double now);
+    void Rescale(bool rezoom);
 
     std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<Slot> free_;
     uint32_t used_ = 0;  // slots handed out so far
     std::optional<float> zoom_;
+    bool drawn_ = true;
+    bool unscaled_ = false;  // an airplane waits for its first scale
 };
 
 }  // namespace Game::AirPlanes

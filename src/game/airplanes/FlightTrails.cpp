@@ -16,6 +16,8 @@ void FlightTrails::Draw(Platform::DrawContext& context) const {
     const float endWidth = FlightSystem::kTrailEndWidth;
     const Platform::Color head = AirPlanePrefabs::TrailColor();
     const Platform::Color tail = head.WithAlpha(0.0f);
+    const float pixelsPerUnit = context.GetView().PixelsPerUnit();
+    const float tolerance = pixelsPerUnit > 0.0f ? kFlatness / pixelsPerUnit : 0.0f;
     for (FlightSystem::Slot slot = 0; slot < flights.SlotCount(); ++slot) {
         if (!flights.InUse(slot)) continue;
         const FlightSystem::Trail& trail = flights.TrailOf(slot);
@@ -30,7 +32,7 @@ void FlightTrails::Draw(Platform::DrawContext& context) const {
         if (trail.hasHead && trail.head != trail.At(trail.count - 1).position)
             stroke.push_back({trail.head, width, head});
         // One stroke a submit: a stroke's indices count from its own first vertex.
-        context.AddStroke(stroke, false);
+        context.AddStroke(stroke, false, tolerance);
         context.SubmitWorld();
     }
 }

@@ -1,7 +1,5 @@
 #include "game/airplanes/PriceTexts.h"
 
-#include <algorithm>
-
 #include "platform/tween/Ease.h"
 
 namespace Game::AirPlanes {
@@ -21,11 +19,13 @@ void PriceTexts::Add(std::string_view words, const glm::vec3& place, float scale
 }
 
 float PriceTexts::Rise(double elapsed) {
+    if (Over(elapsed, kRiseDuration)) return kRise;
     const float fraction = static_cast<float>(std::clamp(elapsed / kRiseDuration, 0.0, 1.0));
     return kRise * Platform::EaseValue(Platform::Ease::OutQuad, fraction);
 }
 
 float PriceTexts::Alpha(double elapsed) {
+    if (Over(elapsed, kFadeDuration)) return 0.0f;
     const float fraction = static_cast<float>(std::clamp(elapsed / kFadeDuration, 0.0, 1.0));
     return 1.0f - Platform::EaseValue(Platform::Ease::Linear, fraction);
 }
@@ -37,7 +37,7 @@ size_t PriceTexts::Count(double now) const {
 }
 
 void PriceTexts::Drop(double now) {
-    while (count_ > 0 && now - ring_[first_].start >= kRiseDuration) {
+    while (count_ > 0 && Over(now - ring_[first_].start, kRiseDuration)) {
         first_ = (first_ + 1) % ring_.size();
         --count_;
     }

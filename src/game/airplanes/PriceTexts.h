@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,11 @@ public:
     static float Rise(double elapsed);
     static float Alpha(double elapsed);
     // A text shows till its rise is over.
-    static bool Shows(double elapsed) { return elapsed >= 0.0 && elapsed < kRiseDuration; }
+    static bool Shows(double elapsed) { return elapsed >= 0.0 && !Over(elapsed, kRiseDuration); }
+    // Whether a fade or rise of `duration` is over `elapsed` seconds in: as the engine's animations,
+    // within a millionth of it, so that the frame the game time reaches its end by summing frame
+    // times, a hair short of it, counts as the end.
+    static bool Over(double elapsed, float duration) { return elapsed >= duration - 1e-6 * std::max(1.0f, duration); }
 
     // --- for drawing and tests: the texts kept, oldest first; some may have ended since the last Add
     size_t Size() const { return count_; }

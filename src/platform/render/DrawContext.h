@@ -46,9 +46,10 @@ public:
         scratch_.stroke.clear();
         return scratch_.stroke;
     }
-    // Adds a stroked line through the points to the scratch triangles.
-    void AddStroke(std::span<const StrokePoint> points, bool closed) {
-        scratch_.strokes.Append(points, closed, vertices_, indices_);
+    // Adds a stroked line through the points to the scratch triangles; with a `tolerance`, points
+    // closer than that to the line through the rest are left out (see StrokeBuilder).
+    void AddStroke(std::span<const StrokePoint> points, bool closed, float tolerance = 0.0f) {
+        scratch_.strokes.Append(points, closed, vertices_, indices_, tolerance);
     }
     // Projects the scratch triangles, adds them to the draw list and empties the scratch buffers.
     void SubmitWorld(std::string_view texture = {});

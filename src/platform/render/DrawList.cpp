@@ -60,6 +60,13 @@ void DrawList::AddText(const TextRun& style, std::string_view text) {
     batch.text = static_cast<uint32_t>(texts.size());
     std::string buffer;
     if (!spareTexts_.empty()) {
+        // One with room for the text: the frame's texts come in a different number each frame, so a
+        // long one would otherwise often meet a short one's string and allocate.
+        if (spareTexts_.back().capacity() < text.size()) {
+            const auto roomy = std::find_if(spareTexts_.begin(), spareTexts_.end(),
+                                            [&](const std::string& spare) { return spare.capacity() >= text.size(); });
+            if (roomy != spareTexts_.end()) std::iter_swap(roomy, spareTexts_.end() - 1);
+        }
         buffer = std::move(spareTexts_.back());
         spareTexts_.pop_back();
     }

@@ -16,10 +16,50 @@ vec2 Direction(vec2 from, vec2 to) {
     return d / std::sqrt(d.x * d.x + d.y * d.y);
 }
 
+// Whether `point` lies within `tolerance` of where the straight stretch from `from` to `to` puts it,
+// its width and colour those of the stretch there.
+bool OnStretch(const StrokePoint& from, const StrokePoint& to, const StrokePoint& point, float tolerance) {
+    const vec2 chord = to.position - from.position;
+    const float length2 = chord.x * chord.x + chord.y * chord.y;
+    const vec2 offset = point.position - from.position;
+    const float along = std::clamp((offset.x * chord.x + offset.y * chord.y) / length2, 0.0f, 1.0f);
+    const vec2 off = offset - chord * along;
+    if (off.x * off.x + off.y * off.y > tolerance * tolerance) return false;
+    // An edge lies half the width from the centre.
+    if (std::abs(from.width + (to.width - from.width) * along - point.width) > 2.0f * tolerance) return false;
+    // Within one step of an 8-bit channel.
+    constexpr float kColourTolerance = 2.0f / 255.0f;
+    const Color colour = Lerp(from.color, to.color, along);
+    return std::abs(colour.r - point.color.r) <= kColourTolerance &&
+           std::abs(colour.g - point.color.g) <= kColourTolerance &&
+           std::abs(colour.b - point.color.b) <= kColourTolerance &&
+           std::abs(colour.a - point.color.a) <= kColourTolerance;
+}
+
 }  // namespace
 
+void StrokeBuilder::Simplify(float tolerance) {
+    // A stretch grows while every point it passes lies on it; a long one is cut at this many points,
+    // which keeps the work linear however straight the line.
+    constexpr size_t kLongestStretch = 32;
+    std::vector<StrokePoint>& points = points_;
+    if (points.size() < 3) return;
+    size_t kept = 1;  // points[0, kept) are final; the stretch runs from points[kept - 1]
+    size_t from = 0;
+    for (size_t end = 2; end < points.size(); ++end) {
+        bool straight = end - from <= kLongestStretch;
+        for (size_t i = from + 1; straight && i < end; ++i)
+            straight = OnStretch(points[from], points[end], points[i], tolerance);
+        if (straight) continue;
+        from = end - 1;
+        points[kept++] = points[from];
+    }
+    points[kept++] = points.back();
+    points.resize(kept);
+}
+
 void StrokeBuilder::Append(std::span<const StrokePoint> input, bool closed, std::vector<DrawVertex>& vertices,
-                           std::vector<uint32_t>& indices) {
+                           std::vector<uint32_t>& indices, float tolerance) {
     std::vector<StrokePoint>& points = points_;
     points.clear();
     for (const StrokePoint& point : input) {
@@ -27,6 +67,7 @@ void StrokeBuilder::Append(std::span<const StrokePoint> input, bool closed, std:
         if (points.empty() || points.back().position != point.position) points.push_back(point);
     }
     if (closed && points.size() > 1 && points.front().position == points.back().position) points.pop_back();
+    if (tolerance > 0.0f) Simplify(tolerance);
     const size_t count = points.size();
     if (count < 2) return;
     if (count < 3) closed = false;

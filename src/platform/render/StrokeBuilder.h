@@ -28,9 +28,11 @@ public:
 
     // Appends the triangles; indices count from the first vertex appended. Repeated points are
     // skipped; fewer than two distinct points draw nothing; a closed line joins its last point to its
-    // first.
+    // first. With a `tolerance` (world units), points are left out where the line through the rest
+    // strays no further than that from them, in place, width and colour: a flat stretch becomes one
+    // segment, which costs a rasteriser far less than many short ones.
     void Append(std::span<const StrokePoint> points, bool closed, std::vector<DrawVertex>& vertices,
-                std::vector<uint32_t>& indices);
+                std::vector<uint32_t>& indices, float tolerance = 0.0f);
     // The same with a builder of its own, for a line drawn once.
     static void Build(std::span<const StrokePoint> points, bool closed, std::vector<DrawVertex>& vertices,
                       std::vector<uint32_t>& indices) {
@@ -42,6 +44,10 @@ private:
     struct Corner {
         uint32_t leftIn, rightIn, leftOut, rightOut;
     };
+
+    // Keeps, from `points_`, the points a straight stretch between their kept neighbours would not draw
+    // within `tolerance`; the first and the last stay.
+    void Simplify(float tolerance);
 
     std::vector<StrokePoint> points_;
     std::vector<Corner> corners_;

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/tween/FrameSum.h"
 #include "platform/tween/detail/PathBatch.h"
 #include "platform/tween/detail/TweenStorage.h"
 #include "platform/tween/detail/TweenValueWriter.h"
@@ -19,11 +20,36 @@ struct TweenEngine::State {
     TweenStorage storage;
     PathBatch paths;
     // Top-level tweens in creation order, with their runs (which never move); stale entries skipped.
+    // A sleeping clock's entry says from which step on it wants stepping again, so that the walk
+    // passes it without reading its run.
     struct Root {
         TweenHandle handle;
         TweenRun* run;
+        uint64_t order;     // increasing along the list
+        uint64_t wake = 0;  // the first step that steps it
     };
     std::vector<Root> roots;
+    uint64_t nextOrder = 1;
+    uint64_t frame = 0;  // steps begun
+    // Clocks sleep on frames of this length; a frame of another length wakes them all.
+    float sleepDelta = -1.0f;
+    // During a walk: the entries before `kept` are the ones already stepped, those from `index`
+    // on (the one being stepped first) not yet.
+    bool walking = false;
+    size_t kept = 0;
+    size_t index = 0;
+    size_t count = 0;
+
+    Root* Find(uint64_t order) {
+        auto search = [&](size_t from, size_t to) -> Root* {
+            const auto begin = roots.begin() + static_cast<std::ptrdiff_t>(from);
+            const auto end = roots.begin() + static_cast<std::ptrdiff_t>(to);
+            const auto at = std::lower_bound(begin, end, order, [](const Root& r, uint64_t o) { return r.order < o; });
+            return at != end && at->order == order ? &*at : nullptr;
+        };
+        if (!walking) return search(0, roots.size());
+        return order < roots[index].order ? search(0, kept) : search(index, count);
+    }
 };
 
 TweenEngine::TweenEngine() : state_(std::make_unique<State>()) {}
@@ -92,7 +118,7 @@ TweenSlot& TweenEngine::Make(TweenKind kind, float duration, TweenHandle& handle
     TweenSlot& slot = state_->storage.At(handle.index);
     RunOf(slot).kind = kind;
     slot.duration = Seconds(duration);
-    state_->roots.push_back({handle, &state_->storage.Run(handle.index)});
+    state_->roots.push_back({handle, &state_->storage.Run(handle.index), state_->nextOrder++});
     return slot;
 }
 
@@ -166,7 +192,101 @@ Tween TweenEngine::Clock(Node& node, TweenClock& clock, float duration) {
 Tween TweenEngine::Clock(TweenClock& clock, float duration) {
     TweenHandle handle;
     RunOf(Make(TweenKind::Clock, duration, handle)).clock = &clock;
+    clock.sleeping = false;
+    clock.order = state_->roots.back().order;
     return Tween(*this, handle);
+}
+
+// ---------------------------------------------------------------- sleeping clocks
+//
+// A clock that stands inside its pass would move by the same amount every frame until the frame
+// its pass ends: its run sleeps (`detail` set) and its entry names the step that ends the pass;
+// whatever looks at it before then (a command, its fraction) first brings it to the step it has
+// reached. Its progress is then exactly the running sum the frames would have made, so its pass
+// ends on the same frame, and in the same order among the other tweens, as if it had been stepped.
+
+// The last step an entry has seen: during a walk, the entries not yet reached are one behind.
+uint64_t TweenEngine::StepsSeen(uint64_t order) const {
+    const State& state = *state_;
+    return state.walking && order >= state.roots[state.index].order ? state.frame - 1 : state.frame;
+}
+
+void TweenEngine::CatchUp(TweenRun& run, uint64_t frame) {
+    if (run.kind != TweenKind::Clock || run.detail == 0) return;
+    run.detail = 0;
+    TweenClock& clock = *run.clock;
+    run.progress = FrameSum::After(clock.progress, clock.step, frame - clock.frame);
+    if (!clock.sleeping) return;
+    clock.sleeping = false;
+    clock.fraction = EaseValue(run.ease, static_cast<float>(clock.backward ? 1.0 - run.progress : run.progress));
+    // It ticked if it moved on since it was last read.
+    clock.ticked = clock.ticked || frame > clock.frame;
+}
+
+// Before a command: the clock comes to where it stands and is stepped again from its next step.
+void TweenEngine::Wake(TweenSlot& slot) {
+    TweenRun& run = RunOf(slot);
+    if (run.kind != TweenKind::Clock || run.detail == 0) return;
+    const uint64_t order = run.clock->order;
+    CatchUp(run, StepsSeen(order));
+    if (State::Root* root = state_->Find(order)) root->wake = 0;
+}
+
+// Before a frame of another length, at the start of a step.
+void TweenEngine::WakeAll() {
+    for (State::Root& root : state_->roots) {
+        if (root.wake == 0) continue;
+        root.wake = 0;
+        if (root.run->generation == root.handle.generation) CatchUp(*root.run, state_->frame - 1);
+    }
+}
+
+// After a clock's step: the step its entry wants next (0 for the next one).
+uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
+    if (run.kind != TweenKind::Clock || run.life || slot.endRequested || slot.busy ||
+        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime)) != 0)
+        return 0;
+    TweenClock& clock = *run.clock;
+    const uint64_t frame = state_->frame;
+    double step = 0.0;
+    uint64_t frames = FrameSum::kNever;
+    if (run.Has(TweenRun::kPlaying)) {
+        if (run.limit <= 0.0f) return 0;  // between passes: the long road every step
+        step = static_cast<double>(std::max(deltaTime, 0.0f)) * run.rate;
+        if (step > 0.0) {
+            frames = FrameSum::FramesBelow(run.progress, step, run.limit);
+            if (frames == 0) return 0;
+        }
+    }
+    run.detail = 1;
+    clock.progress = run.progress;
+    clock.step = step;
+    clock.frame = frame;
+    clock.ease = run.ease;
+    clock.backward = run.Has(TweenRun::kBackward);
+    // One that stands still (paused, or at no pace) keeps the fraction it last wrote.
+    clock.sleeping = step > 0.0;
+    return frame + frames + 1;
+}
+
+float TweenEngine::ClockFraction(const TweenClock& clock) const {
+    if (!clock.sleeping) return clock.fraction;
+    const double progress = FrameSum::After(clock.progress, clock.step, StepsSeen(clock.order) - clock.frame);
+    return EaseValue(clock.ease, static_cast<float>(clock.backward ? 1.0 - progress : progress));
+}
+
+bool TweenEngine::ClockMoved(const TweenClock& clock) const {
+    return clock.ticked || (clock.sleeping && StepsSeen(clock.order) > clock.frame);
+}
+
+// A sleeping clock read starts its sum afresh from where it has come to: the same sum, shorter.
+float TweenEngine::ReadClock(TweenClock& clock) const {
+    clock.ticked = false;
+    if (!clock.sleeping) return clock.fraction;
+    const uint64_t frame = StepsSeen(clock.order);
+    clock.progress = FrameSum::After(clock.progress, clock.step, frame - clock.frame);
+    clock.frame = frame;
+    return EaseValue(clock.ease, static_cast<float>(clock.backward ? 1.0 - clock.progress : clock.progress));
 }
 
 Tween TweenEngine::MakeValue(std::shared_ptr<Lifeline> target, std::function<glm::vec4()> get,
@@ -277,18 +397,25 @@ bool TweenEngine::IsPlaying(TweenHandle handle) const {
 }
 
 void TweenEngine::Pause(TweenHandle handle) {
-    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested)) {
+        Wake(*slot);
         RunOf(*slot).Set(TweenRun::kPlaying, false);
+    }
 }
 
 void TweenEngine::Play(TweenHandle handle) {
-    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested))
+    if (TweenSlot* slot = state_->storage.Resolve(handle); slot && !RunOf(*slot).Has(TweenRun::kNested)) {
+        Wake(*slot);
         RunOf(*slot).Set(TweenRun::kPlaying, true);
+    }
 }
 
 void TweenEngine::SetTimeScale(TweenHandle handle, float rate) {
     TweenSlot* slot = state_->storage.Resolve(handle);
     if (!slot || RunOf(*slot).Has(TweenRun::kNested)) return;
+    // The same pace again (tap-to-speed tells every airplane) changes nothing.
+    if (slot->timeScale == (rate > 0.0f ? rate : 0.0f)) return;
+    Wake(*slot);
     slot->timeScale = rate > 0.0f ? rate : 0.0f;
     TweenRun& run = RunOf(*slot);
     if (run.limit > 0.0f) run.rate = static_cast<float>(slot->timeScale / slot->duration);
@@ -362,6 +489,7 @@ size_t TweenEngine::ActiveCount() const {
 
 void TweenEngine::End(TweenSlot& root, bool complete) {
     if (root.endRequested) return;
+    Wake(root);
     if (root.busy) {
         // Its own step is running (we are inside one of its callbacks): end it once that returns.
         root.endRequested = true;
@@ -400,43 +528,67 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
 // ---------------------------------------------------------------- stepping
 
 void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
-    std::vector<State::Root>& roots = state_->roots;
-    TweenStorage& storage = state_->storage;
+    State& state = *state_;
+    std::vector<State::Root>& roots = state.roots;
+    TweenStorage& storage = state.storage;
     const float scaled = std::max(deltaTime, 0.0f);
     const float unscaled = std::max(unscaledDeltaTime, 0.0f);
+    const uint64_t frame = ++state.frame;
+    if (scaled != state.sleepDelta) {
+        WakeAll();
+        state.sleepDelta = scaled;
+    }
     // Tweens made by callbacks during this pass are appended and start on the next step.
     const size_t count = roots.size();
     // Ended and nested tweens leave the list in this same pass: the ones still running move down
     // to `kept`, in order, and the place each leaves is cleared at once, so that a callback
     // walking the list meanwhile meets every tween once.
     size_t kept = 0;
+    state.walking = true;
+    state.count = count;
     // Only a step that runs the game's code may add tweens, and so move the list.
     State::Root* list = roots.data();
+    auto awake = [&](size_t i) { return i < count && list[i].wake <= frame; };
     for (size_t i = 0; i < count; ++i) {
+        if (list[i].wake > frame) {
+            // Asleep: it keeps its place in the order.
+            if (kept != i) {
+                list[kept] = list[i];
+                list[i].handle = {};
+            }
+            ++kept;
+            continue;
+        }
         // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
         // is there, its target's lifeline and node and the parts of its slot its step will read
         // (the link, a setter, a path), if any; nearer still the link's lifeline.
-        if (i + kRunAhead < count) __builtin_prefetch(list[i + kRunAhead].run);
-        if (i + kTargetAhead < count) FetchTargets(storage, *list[i + kTargetAhead].run, list[i + kTargetAhead].handle);
-        if (i + kLinkAhead < count && list[i + kLinkAhead].run->Has(TweenRun::kHasLink)) {
+        if (awake(i + kRunAhead)) __builtin_prefetch(list[i + kRunAhead].run);
+        if (awake(i + kTargetAhead)) FetchTargets(storage, *list[i + kTargetAhead].run, list[i + kTargetAhead].handle);
+        if (awake(i + kLinkAhead) && list[i + kLinkAhead].run->Has(TweenRun::kHasLink)) {
             if (const TweenSlot* slot = storage.Resolve(list[i + kLinkAhead].handle))
                 __builtin_prefetch(slot->link.get());
         }
         const TweenHandle handle = list[i].handle;
         TweenRun& run = *list[i].run;
         if (!Current(run, handle)) continue;
+        state.kept = kept;
+        state.index = i;
+        const bool clock = run.kind == TweenKind::Clock;
+        if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
         if (!StepInPass(handle, run, scaled, unscaled)) {
             StepOne(handle, run, scaled, unscaled);
             list = roots.data();
             if (!Current(run, handle)) continue;
         }
+        if (clock) list[i].wake = Sleep(run, storage.At(handle.index), scaled);
         if (kept != i) {
             list[kept] = list[i];
             list[i].handle = {};
         }
         ++kept;
     }
-    state_->paths.Flush();
+    state.walking = false;
+    state.paths.Flush();
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(kept), roots.begin() + static_cast<std::ptrdiff_t>(count));
 }
 

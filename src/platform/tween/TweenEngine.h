@@ -66,8 +66,14 @@ public:
     // `clock`, which must outlive the tween. It ends with the node, like the node tweens.
     Tween Clock(Node& node, TweenClock& clock, float duration);
     // The same with no target to check at every step: it runs until it completes or is killed, so
-    // its owner kills it when it lets the clock go.
+    // its owner kills it when it lets the clock go. Such a clock sleeps between the ends of its
+    // passes while the frames keep their length (see TweenClock), unless it has an OnUpdate.
     Tween Clock(TweenClock& clock, float duration);
+    // The eased fraction a clock's tween has reached, as of its last step.
+    float ClockFraction(const TweenClock& clock) const;
+    // Whether it has moved since ReadClock last took it, which returns the fraction.
+    bool ClockMoved(const TweenClock& clock) const;
+    float ReadClock(TweenClock& clock) const;
 
     // --- values of any object. `target` is the object's lifeline (null for none): once it has
     // ended the getter and setter are never called again. The getter runs on the first step.
@@ -202,6 +208,11 @@ private:
 
     bool StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled);
     void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
+    uint64_t Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime);
+    void CatchUp(TweenRun& run, uint64_t frame);
+    void Wake(TweenSlot& slot);
+    void WakeAll();
+    uint64_t StepsSeen(uint64_t order) const;
     void StepRoot(TweenSlot& root, TweenRun& run, float delta);
     void FindPass(TweenSlot& root, TweenRun& run);
     bool Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet);

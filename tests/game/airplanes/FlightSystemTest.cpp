@@ -41,7 +41,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             node.SetLocalPosition(node.LocalPosition() + glm::vec3(step, 0.0f, 0.0f));
             now += dt;
-            flights.Step(now, std::nullopt);
+            flights.Step(now, std::nullopt, engine.tweens());
         }
         return now;
     }
@@ -50,12 +50,12 @@ protected:
 TEST_F(FlightSystemTest, TheAirplaneMovesOnlyWhenItsClockHasTicked) {
     const std::vector<glm::vec3> points{{0, 0, 0}, {4, 2, 0}, {8, 0, 0}};
     Platform::TweenClock& clock = flights.Begin(slot, points, false, 8);
-    flights.Step(0.0, std::nullopt);
+    flights.Step(0.0, std::nullopt, engine.tweens());
     EXPECT_EQ(node.LocalPosition(), glm::vec3(0.0f)) << "no tick, no move";
 
     clock.fraction = 1.0f;
     clock.ticked = true;
-    flights.Step(0.1, std::nullopt);
+    flights.Step(0.1, std::nullopt, engine.tweens());
     EXPECT_FALSE(clock.ticked);
     EXPECT_EQ(node.LocalPosition(), points.back()) << "in the parent's frame";
     EXPECT_EQ(flights.PoseOf(slot).position, points.back());
@@ -68,23 +68,23 @@ TEST_F(FlightSystemTest, TheAirplaneMovesOnlyWhenItsClockHasTicked) {
     Platform::TweenClock& next = flights.Begin(slot, back, false, 8);
     next.fraction = 0.5f;
     next.ticked = true;
-    flights.Step(0.15, std::nullopt);
+    flights.Step(0.15, std::nullopt, engine.tweens());
     EXPECT_NE(node.LocalRotation().y, 0.0f);
     EXPECT_LT(std::fabs(glm::dot(airPlane.Skin().Child()->LocalRotation(), upright)), 0.5f);
 
     node.SetLocalPosition({1, 1, 0});  // a merge holds the flight and moves the airplane itself
-    flights.Step(0.2, std::nullopt);
+    flights.Step(0.2, std::nullopt, engine.tweens());
     EXPECT_EQ(node.LocalPosition(), glm::vec3(1, 1, 0));
 
     clock.fraction = 0.5f;
     clock.ticked = true;
-    flights.Settle(slot);
+    flights.Settle(slot, engine.tweens());
     EXPECT_FALSE(clock.ticked) << "settled before the loop comes round";
     EXPECT_NEAR(node.LocalPosition().x, 4.0f, 1e-3f);
 }
 
 TEST_F(FlightSystemTest, ATrailKeepsTheLastPointsInTheWorldOnlyWhileOn) {
-    flights.Step(0.0, std::nullopt);
+    flights.Step(0.0, std::nullopt, engine.tweens());
     EXPECT_EQ(flights.TrailOf(slot).count, 0u) << "no trail before a flight starts one";
 
     flights.RestartTrail(slot);

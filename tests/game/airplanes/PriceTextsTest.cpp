@@ -41,6 +41,7 @@ TEST(PriceTextsTest, TextsStayInTheOrderTheyBeganWhileTheRingWrapsAndGrows) {
     EXPECT_EQ(Order(texts), "$320 ");
 }
 
+// Summed frame times fall a hair short of an end they reach: that counts as the end.
 TEST(PriceTextsTest, ATextRisesEasedOutAndFadesEvenlyThenEnds) {
     struct Case {
         double elapsed;
@@ -49,7 +50,8 @@ TEST(PriceTextsTest, ATextRisesEasedOutAndFadesEvenlyThenEnds) {
     };
     for (const Case& c : {Case{0.0, 0.0f, 1.0f, true}, Case{0.65, 3.75f, 1.0f - 0.65f / 1.2f, true},
                           Case{1.2, 5.0f * (1.0f - (1.0f - 1.2f / 1.3f) * (1.0f - 1.2f / 1.3f)), 0.0f, true},
-                          Case{1.3, 5.0f, 0.0f, false}}) {
+                          Case{1.2 - 1e-9, 5.0f * (1.0f - (1.0f - 1.2f / 1.3f) * (1.0f - 1.2f / 1.3f)), 0.0f, true},
+                          Case{1.3 - 1e-9, 5.0f, 0.0f, false}, Case{1.3, 5.0f, 0.0f, false}}) {
         EXPECT_NEAR(PriceTexts::Rise(c.elapsed), c.rise, 1e-4f) << c.elapsed;
         EXPECT_NEAR(PriceTexts::Alpha(c.elapsed), c.alpha, 1e-4f) << c.elapsed;
         EXPECT_EQ(PriceTexts::Shows(c.elapsed), c.shows) << c.elapsed;

@@ -30,8 +30,7 @@ TEST(SideViewFacingTest, ManyDirectionsAtOnceTurnToTheSameBitsAsOneAtATime) {
         {{nan, 1.0f, 0.0f}, false},       // nonsense: no turn
         {{3e18f, -2e18f, 0.0f}, true},    // far beyond a float's square
         {{-1e-5f, 2e-6f, 0.0f}, false},   // small but heading left
-        {{0.25f, -0.75f, 0.0f}, true},
-        {{-7.0f, -7.0f, 0.0f}, true},
+        {{0.25f, -0.75f, 0.0f}, true},   {{-7.0f, -7.0f, 0.0f}, true},
     };
     std::vector<float> xs, ys;
     std::vector<char> left;

@@ -342,10 +342,10 @@ TEST_F(TweenControlTest, AClockWithoutATargetKeepsPaceUntilItCompletesOrItsOwner
     int completed = 0;
     const TweenHandle handle = tweens.Clock(clock, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     Frames(15);
-    EXPECT_NEAR(clock.fraction, 0.25f, 1e-3f);
+    EXPECT_NEAR(tweens.ClockFraction(clock), 0.25f, 1e-3f);
     tweens.SetTimeScale(handle, 3.0f);
     Frames(15);
-    EXPECT_NEAR(clock.fraction, 1.0f, 1e-3f) << "three times as fast";
+    EXPECT_NEAR(tweens.ClockFraction(clock), 1.0f, 1e-3f) << "three times as fast";
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(tweens.IsActive(handle));
 
@@ -353,9 +353,10 @@ TEST_F(TweenControlTest, AClockWithoutATargetKeepsPaceUntilItCompletesOrItsOwner
     const TweenHandle killed = tweens.Clock(second, 1.0f).OnComplete([&] { ++completed; });
     Frames(10);
     tweens.Kill(killed);
-    second.ticked = false;
+    const float last = tweens.ReadClock(second);
     Frames(60);
-    EXPECT_FALSE(second.ticked) << "a killed clock is left alone";
+    EXPECT_FALSE(tweens.ClockMoved(second)) << "a killed clock is left alone";
+    EXPECT_EQ(tweens.ClockFraction(second), last);
     EXPECT_EQ(completed, 1);
 }
 
