@@ -18,7 +18,6 @@
 #include "game/map/GameProgress.h"
 #include "game/map/MapColors.h"
 #include "game/map/MapManager.h"
-#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -222,7 +221,7 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     // In the map's present mode.
     const Platform::Color face =
         Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::PriceText, prices.GetLook().face).WithAlpha(1.0f);
-    prices.Add(Game::MoneyText::Of(priceAmount), priceTextSpawnPos->Position(), scale, face, engine.time().time);
+    prices.Add(priceAmount, priceTextSpawnPos->Position(), scale, face, engine.time().time);
 }
 
 bool AirPlaneMovement::TakePriceTextLook(Platform::Engine& engine, Platform::Node* parent, PriceTexts& prices) {
