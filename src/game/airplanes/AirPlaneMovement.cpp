@@ -18,7 +18,6 @@
 #include "game/map/GameProgress.h"
 #include "game/map/MapColors.h"
 #include "game/map/MapManager.h"
-#include "game/user/MoneyText.h"
 #include "game/user/UserDataManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -189,7 +188,7 @@ void AirPlaneMovement::SetPrice(Platform::Node* priceTextSpawnPos, bool isLoop) 
     if (!_airPlane || !start || !end) return;
     const float distance = CalculateDistance(*start, *end);
     const int32_t incomeLevel = _udm ? _udm->Progress.IncomeButtonLevel : 0;
-    const float earning = FlightRules::FlightEarning(
+    const float earning = _airPlane->Services().earnings.Of(
         distance, _airPlane->Level, isLoop, incomeLevel, AirPlaneConstants::values.MultiplyCapacity,
         AirPlaneConstants::values.UnitDistanceRevenue, Game::Config::IncrementalConstants::values.IncomeIncreaseAmount);
     const int32_t paid = FlightRules::TruncateToInt32(earning);
@@ -222,7 +221,7 @@ void AirPlaneMovement::PriceTextAnimation(int32_t priceAmount, Platform::Node* p
     // In the map's present mode.
     const Platform::Color face =
         Game::Map::MapColors::ModeColor(&Game::Map::MapPalette::PriceText, prices.GetLook().face).WithAlpha(1.0f);
-    prices.Add(Game::MoneyText::Of(priceAmount), priceTextSpawnPos->Position(), scale, face, engine.time().time);
+    prices.Add(priceAmount, priceTextSpawnPos->Position(), scale, face, engine.time().time);
 }
 
 bool AirPlaneMovement::TakePriceTextLook(Platform::Engine& engine, Platform::Node* parent, PriceTexts& prices) {

@@ -38,6 +38,9 @@ public:
 
     // A route line's width in world units, whatever the zoom.
     static constexpr float kRouteLineWidth = 0.08f;
+    // Screen pixels a route line or a trail may stray from its points: where it runs straight at the
+    // present zoom, it is drawn as a few long segments instead of one a point.
+    static constexpr float kStrokeFlatness = 0.5f;
 
     // The merge effect: a flash and a ring that grows out of it, both fading, over this long.
     static constexpr float kMergeFXDuration = 0.6f;

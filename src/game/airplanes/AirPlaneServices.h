@@ -7,6 +7,7 @@
 
 #include "framework/events/OrvoEvent.h"
 #include "game/airplanes/AirPlaneSkinData.h"
+#include "game/airplanes/FlightEarnings.h"
 #include "game/airplanes/FlightReport.h"
 #include "game/airplanes/FlightSystem.h"
 #include "game/airplanes/PriceTexts.h"
@@ -60,6 +61,8 @@ public:
     RouteLines routes;
     // Every landing's price text, drawn by the PriceTextRuns that InstallAirplanes adds.
     PriceTexts prices;
+    // What landings earn, the compounding of the income levels remembered.
+    FlightEarnings earnings;
 
     // --- the special-jet offer's side, set when the offer is wired
     // A leg of the tour paid: the amount its panel adds up (the jet multiplier included).

@@ -27,23 +27,30 @@ float FlightRules::MovementDuration(float distance, int32_t level, float levelIn
 
 float FlightRules::FlightEarning(float distance, int32_t level, bool isLoop, int32_t incomeLevel,
                                  float multiplyCapacity, float unitDistanceRevenue, float incomeIncreaseAmount) {
+    return AtLeastOne(Compound(BaseEarning(distance, level, isLoop, multiplyCapacity, unitDistanceRevenue), incomeLevel,
+                               incomeIncreaseAmount));
+}
+
+float FlightRules::BaseEarning(float distance, int32_t level, bool isLoop, float multiplyCapacity,
+                               float unitDistanceRevenue) {
     const float power = static_cast<float>(TruncateToInt32(std::pow(static_cast<double>(multiplyCapacity), level)));
     float capacity = multiplyCapacity * power;
     if (isLoop) capacity = capacity + capacity;
-    float earning = distance * (capacity * unitDistanceRevenue);
-    for (int32_t i = 0; i < incomeLevel; ++i) {
+    return distance * (capacity * unitDistanceRevenue);
+}
+
+float FlightRules::Compound(float earning, int32_t levels, float incomeIncreaseAmount) {
+    for (int32_t i = 0; i < levels; ++i) {
         const float raised = earning + incomeIncreaseAmount * earning;
         // Once a step changes nothing (infinity, zero, a step below the float's precision) none
         // will, so a damaged income level of billions cannot stall a flight's end.
-        if (raised == earning || std::isnan(raised)) {
-            earning = raised;
-            break;
-        }
+        if (raised == earning || std::isnan(raised)) return raised;
         earning = raised;
     }
-    if (std::isnan(earning) || earning < 1.0f) earning = 1.0f;
     return earning;
 }
+
+float FlightRules::AtLeastOne(float earning) { return std::isnan(earning) || earning < 1.0f ? 1.0f : earning; }
 
 int32_t FlightRules::TruncateToInt32(double value) {
     if (std::isnan(value)) return 0;

@@ -24,6 +24,12 @@ public:
     // at least 1.
     static float FlightEarning(float distance, int32_t level, bool isLoop, int32_t incomeLevel, float multiplyCapacity,
                                float unitDistanceRevenue, float incomeIncreaseAmount);
+    // Its parts: the earning before income levels; `earning` raised by `incomeIncreaseAmount` per
+    // level `levels` times (so raising by a levels and then by b is raising by a + b); the floor.
+    static float BaseEarning(float distance, int32_t level, bool isLoop, float multiplyCapacity,
+                             float unitDistanceRevenue);
+    static float Compound(float earning, int32_t levels, float incomeIncreaseAmount);
+    static float AtLeastOne(float earning);
 
     // Truncates towards zero into the 32-bit range, clamping beyond it; a value that is not a
     // number gives 0.

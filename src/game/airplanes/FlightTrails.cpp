@@ -17,7 +17,7 @@ void FlightTrails::Draw(Platform::DrawContext& context) const {
     const Platform::Color head = AirPlanePrefabs::TrailColor();
     const Platform::Color tail = head.WithAlpha(0.0f);
     const float pixelsPerUnit = context.GetView().PixelsPerUnit();
-    const float tolerance = pixelsPerUnit > 0.0f ? kFlatness / pixelsPerUnit : 0.0f;
+    const float tolerance = pixelsPerUnit > 0.0f ? AirPlanePrefabs::kStrokeFlatness / pixelsPerUnit : 0.0f;
     for (FlightSystem::Slot slot = 0; slot < flights.SlotCount(); ++slot) {
         if (!flights.InUse(slot)) continue;
         const FlightSystem::Trail& trail = flights.TrailOf(slot);

@@ -13,10 +13,6 @@ class AirPlaneServices;
 // (faded out, no width).
 class FlightTrails : public Platform::Drawable {
 public:
-    // Screen pixels a trail may stray from its recorded points: where it runs straight at the present
-    // zoom, it is drawn as a few long segments instead of one per point.
-    static constexpr float kFlatness = 0.5f;
-
     explicit FlightTrails(std::shared_ptr<AirPlaneServices> services) : _services(std::move(services)) {}
 
     void Draw(Platform::DrawContext& context) const override;

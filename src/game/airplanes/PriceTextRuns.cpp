@@ -18,8 +18,9 @@ void PriceTextRuns::Draw(Platform::DrawContext& context) const {
         const double elapsed = now - text.start;
         if (!PriceTexts::Shows(elapsed)) continue;
         const glm::vec3 at = text.place + glm::vec3(0.0f, PriceTexts::Rise(elapsed), 0.0f);
-        if (look.Place(view, at, text.scale, text.face.WithAlpha(PriceTexts::Alpha(elapsed)), text.length, run))
-            context.AddText(run, text.Words());
+        const std::string_view words = text.Words();
+        if (look.Place(view, at, text.scale, text.face.WithAlpha(PriceTexts::Alpha(elapsed)), words.size(), run))
+            context.AddText(run, words);
     }
 }
 

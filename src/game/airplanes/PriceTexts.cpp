@@ -1,21 +1,30 @@
 #include "game/airplanes/PriceTexts.h"
 
+#include "game/user/MoneyText.h"
 #include "platform/tween/Ease.h"
 
 namespace Game::AirPlanes {
 
-void PriceTexts::Add(std::string_view words, const glm::vec3& place, float scale, const Platform::Color& face,
-                     double now) {
+void PriceTexts::Add(int32_t amount, const glm::vec3& place, float scale, const Platform::Color& face, double now) {
     Drop(now);
     if (count_ == ring_.size()) Grow();
     Text& text = ring_[(first_ + count_) % ring_.size()];
     ++count_;
+    text = Text{};
     text.place = place;
     text.start = now;
     text.face = face;
     text.scale = scale;
-    text.length = static_cast<uint8_t>(std::min(words.size(), text.words.size()));
-    std::copy_n(words.data(), text.length, text.words.data());
+    text.amount = amount;
+}
+
+std::string_view PriceTexts::Text::Words() const {
+    if (length_ == 0) {
+        const std::string words = Game::MoneyText::Of(amount);
+        length_ = static_cast<uint8_t>(std::min(words.size(), words_.size()));
+        std::copy_n(words.data(), length_, words_.data());
+    }
+    return {words_.data(), length_};
 }
 
 float PriceTexts::Rise(double elapsed) {

@@ -14,7 +14,7 @@
 namespace Game::AirPlanes {
 
 // Every price text of one play scene: the amount a landing paid, rising from its destination and
-// fading as it goes. A text is data only (its words, where and when it began, its colour and size);
+// fading as it goes. A text is data only (its amount, where and when it began, its colour and size);
 // its rise and fade follow from the game time, and PriceTextRuns draws them all. Every text lasts
 // as long, so they end in the order they began: they live in a ring, new ones at its back, ended
 // ones leaving its front, and the ring's order is the order of drawing, the newest on top. Once the
@@ -31,10 +31,14 @@ public:
         double start = 0.0;     // game time at which it began
         Platform::Color face;   // opaque, in the map's mode when it began
         float scale = kScale;   // along y, in the world
-        std::array<char, 23> words{};
-        uint8_t length = 0;
+        int32_t amount = 0;
 
-        std::string_view Words() const { return {words.data(), length}; }
+        // Its money text, written when first asked for: a game nobody watches never writes one.
+        std::string_view Words() const;
+
+    private:
+        mutable std::array<char, 15> words_{};
+        mutable uint8_t length_ = 0;  // 0: not written yet
     };
 
     // The look of every text, taken from the price text resource; `face` is its colour.
@@ -50,8 +54,8 @@ public:
         hasLook_ = true;
     }
 
-    // A text of `words` (cut to what a text holds) rising from world `place` from `now` on.
-    void Add(std::string_view words, const glm::vec3& place, float scale, const Platform::Color& face, double now);
+    // A text of `amount` rising from world `place` from `now` on.
+    void Add(int32_t amount, const glm::vec3& place, float scale, const Platform::Color& face, double now);
 
     // How far above its place a text has risen `elapsed` seconds after it began, and how opaque it is.
     static float Rise(double elapsed);

@@ -50,6 +50,14 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
     const double now = GetEngine().time().time;
     const Platform::Color color = AirPlanePrefabs::RouteLineColor();
     if (color != _keptColor) Recolor(color);
+    const float pixelsPerUnit = context.GetView().PixelsPerUnit();
+    if (pixelsPerUnit > _keptPixelsPerUnit * kRebuildZoom || pixelsPerUnit * 2.0f < _keptPixelsPerUnit) {
+        _kept.clear();
+        _keptPixelsPerUnit = pixelsPerUnit;
+    }
+    // World units a stroke may stray: kept ones hold for the closest zoom they are kept at.
+    const float flatness = pixelsPerUnit > 0.0f ? AirPlanePrefabs::kStrokeFlatness / pixelsPerUnit : 0.0f;
+    const float keptFlatness = flatness / kRebuildZoom;
     const uint64_t draw = ++_draws;
     if (draw % kKeepFrames == 0) DropUnused();
     const Platform::Rect visible = context.GetView().VisibleWorld(0.05f);
@@ -72,7 +80,7 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
             // Built through the frame's scratch, which is empty between lines.
             std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
             kept.bounds = Sample(*path, line.frame, 1.0f, color, stroke);
-            context.AddStroke(stroke, line.closed);
+            context.AddStroke(stroke, line.closed, keptFlatness);
             kept.vertices = context.Vertices();
             kept.indices = context.Indices();
             context.Vertices().clear();
@@ -96,7 +104,7 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
         if (const auto shown = _kept.find(line.route); shown != _kept.end() && shown->second.drawn == draw) continue;
         std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
         if (!Sample(*path, line.frame, fraction, color, stroke).Overlaps(visible)) continue;
-        context.AddStroke(stroke, false);
+        context.AddStroke(stroke, false, flatness);
         context.SubmitWorld();
     }
 }

@@ -21,7 +21,9 @@ class AirPlaneServices;
 // (airplanes flying between the same destinations the same way) share one stroke, built once, kept
 // while the curve is in use and drawn once a frame however many lines show it. A line still drawing
 // itself is stroked every frame up to where it has got, unless a whole line of its route is drawn:
-// lines of one colour show once where they overlap, so it would add nothing.
+// lines of one colour show once where they overlap, so it would add nothing. Strokes leave out the
+// points a straight stretch draws within half a pixel (AirPlanePrefabs::kStrokeFlatness); kept ones
+// are built so for a little closer than the present zoom and built again once the zoom leaves that.
 class RouteLineStrokes : public Platform::Drawable {
 public:
     // World units between the points of a stroke: at the closest zoom a chord strays less than half
@@ -31,6 +33,9 @@ public:
     static constexpr int kMaxPoints = 512;
     // A kept stroke not drawn in this many frames goes.
     static constexpr uint64_t kKeepFrames = 600;
+    // Kept strokes are built again when the zoom comes this much closer than they were built for,
+    // or goes twice as far out.
+    static constexpr float kRebuildZoom = 1.25f;
 
     explicit RouteLineStrokes(std::shared_ptr<AirPlaneServices> services) : _services(std::move(services)) {}
 
@@ -53,6 +58,7 @@ private:
     std::shared_ptr<AirPlaneServices> _services;
     mutable std::unordered_map<uint64_t, Kept> _kept;
     mutable Platform::Color _keptColor;
+    mutable float _keptPixelsPerUnit = 0.0f;  // the zoom the kept strokes were built for
     mutable uint64_t _draws = 0;
 };
 

@@ -1,34 +1,41 @@
 #include "platform/tween/FrameSum.h"
 
+#include <bit>
 #include <cmath>
 
 namespace Platform {
 
 namespace {
 
-// The stretch of frames in which the sum stays inside one power of two, [2^(e-1), 2^e), where
-// every double is a whole number of units of 2^(e-53).
+// The stretch of frames in which the sum stays inside one power of two, where every double is a
+// whole number of the same unit: from value = units · unit, with units in [2^52, 2^53).
 struct Binade {
-    int exponent = 0;
+    int biased = 0;         // the value's biased exponent: unit = 2^(biased − 1075)
     int64_t units = 0;      // the value in units
     int64_t stepUnits = 0;  // what each frame adds, rounded to the grid
-    int64_t frames = 0;     // frames that stay inside (the last may land on 2^e exactly)
+    int64_t frames = 0;     // frames that stay inside (the last may land on the next power exactly)
 };
 
 constexpr int64_t kTop = int64_t{1} << 53;
 constexpr uint64_t kFewFrames = 8;
+constexpr uint64_t kMantissa = (uint64_t{1} << 52) - 1;
 
-// False when a frame here has to be added the plain way: a zero value, a step too large for the
-// grid, or an odd value and a step halfway between two grid points.
+// 2^power, for powers a double holds in full.
+double Power(int power) { return std::bit_cast<double>(static_cast<uint64_t>(power + 1023) << 52); }
+
+// False when a frame here has to be added the plain way: a zero or tiny value, a step too large
+// for the grid, or an odd value and a step halfway between two grid points.
 bool Enter(double value, double step, Binade& binade) {
-    if (value <= 0.0) return false;
-    std::frexp(value, &binade.exponent);
-    const double scaled = std::ldexp(step, 53 - binade.exponent);
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    binade.biased = static_cast<int>(bits >> 52);
+    // Powers of two below 2^-960 or so (never a timeline's) go the plain way.
+    if (value <= 0.0 || binade.biased < 64) return false;
+    const double scaled = step * Power(1075 - binade.biased);
     if (scaled >= static_cast<double>(int64_t{1} << 52)) return false;
-    const double whole = std::floor(scaled);
-    const double rest = scaled - whole;
-    binade.units = static_cast<int64_t>(std::ldexp(value, 53 - binade.exponent));
-    binade.stepUnits = static_cast<int64_t>(whole) + (rest > 0.5 ? 1 : 0);
+    const int64_t whole = static_cast<int64_t>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    binade.units = static_cast<int64_t>((bits & kMantissa) | (kMantissa + 1));
+    binade.stepUnits = whole + (rest > 0.5 ? 1 : 0);
     if (rest == 0.5) {
         // Halfway, a sum rounds to the even unit: from an even value, by the even one of the two
         // steps each time.
@@ -40,15 +47,13 @@ bool Enter(double value, double step, Binade& binade) {
         return true;
     }
     // Frame j (from 0) adds its step to units + j·stepUnits; it stays on this grid while the exact
-    // sum is below 2^e: (j + 1)·stepUnits + (scaled − stepUnits) < kTop − units.
+    // sum is below the next power: (j + 1)·stepUnits + (scaled − stepUnits) < kTop − units.
     const int64_t room = kTop - binade.units - (scaled < static_cast<double>(binade.stepUnits) ? 0 : 1);
     binade.frames = room / binade.stepUnits;
     return true;
 }
 
-double ValueOf(const Binade& binade, int64_t units) {
-    return std::ldexp(static_cast<double>(units), binade.exponent - 53);
-}
+double ValueOf(const Binade& binade, int64_t units) { return static_cast<double>(units) * Power(binade.biased - 1075); }
 
 }  // namespace
 
@@ -90,7 +95,7 @@ uint64_t FrameSum::FramesBelow(double value, double step, double limit) {
         // The limit inside this stretch: the frames before the sum reaches it.
         const double end = ValueOf(binade, binade.units + binade.frames * binade.stepUnits);
         if (end >= limit) {
-            const double limitUnits = std::ldexp(limit, 53 - binade.exponent);
+            const double limitUnits = limit * Power(1075 - binade.biased);
             const double gap = std::ceil(limitUnits) - static_cast<double>(binade.units);
             const int64_t below = gap <= 0.0 ? 0 : (static_cast<int64_t>(gap) - 1) / binade.stepUnits;
             return frames + static_cast<uint64_t>(below);

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "AirPlaneFixture.h"
-#include "framework/pooling/PoolManager.h"
 #include "game/airplanes/AirPlanePrefabs.h"
 #include "game/airplanes/FlightRules.h"
 #include "game/airplanes/PriceTextRuns.h"

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "game/airplanes/PriceTexts.h"
+#include "game/user/MoneyText.h"
 
 namespace {
 
 using Game::AirPlanes::PriceTexts;
 
-// Adds a text named after its number every `step` seconds from `from` on; returns the last one's time.
+// Adds a text of its number of coins every `step` seconds from `from` on; returns the last one's time.
 double AddEvery(PriceTexts& texts, int first, int count, double from, double step) {
     for (int i = 0; i < count; ++i)
-        texts.Add("$" + std::to_string(first + i), {0.0f, 0.0f, 0.0f}, 1.25f, Platform::Color::White(),
-                  from + step * i);
+        texts.Add(first + i, {0.0f, 0.0f, 0.0f}, 1.25f, Platform::Color::White(), from + step * i);
     return from + step * (count - 1);
 }
 
@@ -56,9 +56,12 @@ TEST(PriceTextsTest, ATextRisesEasedOutAndFadesEvenlyThenEnds) {
         EXPECT_NEAR(PriceTexts::Alpha(c.elapsed), c.alpha, 1e-4f) << c.elapsed;
         EXPECT_EQ(PriceTexts::Shows(c.elapsed), c.shows) << c.elapsed;
     }
+    // Each its money text.
     PriceTexts texts;
-    texts.Add("a much longer text than any amount of coins", {}, 1.0f, Platform::Color::White(), 0.0);
-    EXPECT_EQ(texts.At(0).Words().size(), 23u) << "cut to what a text holds";
+    for (const int32_t amount : {0, 96, 1250, 2147483647}) texts.Add(amount, {}, 1.0f, Platform::Color::White(), 0.0);
+    EXPECT_EQ(texts.At(1).Words(), "$96");
+    EXPECT_EQ(texts.At(2).Words(), "$1.2K");
+    EXPECT_EQ(texts.At(3).Words(), Game::MoneyText::Of(2147483647));
 }
 
 }  // namespace

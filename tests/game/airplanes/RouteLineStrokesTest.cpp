@@ -106,4 +106,22 @@ TEST_F(RouteLineStrokesTest, ALineDrawingItselfAlongARouteShownWholeAddsNothing)
     EXPECT_EQ((Draw(), list.TriangleCount()), with);
 }
 
+TEST_F(RouteLineStrokesTest, KeptStrokesAreAsFineAsTheZoomNeedsAndBuiltAgainWhenItChanges) {
+    Build(kPair, Record(1, {0}));
+    Seconds(1.6);
+    const Platform::Rect far = DrawnBounds();
+    const size_t farTriangles = list.TriangleCount();
+    ASSERT_EQ(Strokes().KeptStrokes(), 1u);
+    // Four times closer: the same line in more, shorter segments, chords no longer than a pixel shows.
+    view.orthographicSize = 2.5f;
+    const Platform::Rect close = DrawnBounds();
+    EXPECT_GT(list.TriangleCount(), farTriangles * 3 / 2);
+    EXPECT_NEAR(close.min.x, far.min.x, 0.02f);
+    EXPECT_NEAR(close.max.y, far.max.y, 0.02f);
+    EXPECT_NEAR(close.min.y, far.min.y, 0.02f);
+    // Back out: the coarser stroke again, not the fine one kept.
+    view.orthographicSize = 10.0f;
+    EXPECT_EQ((Draw(), list.TriangleCount()), farTriangles);
+}
+
 }  // namespace
