@@ -31,8 +31,12 @@ struct TweenEngine::State {
     std::vector<Root> roots;
     uint64_t nextOrder = 1;
     uint64_t frame = 0;  // steps begun
-    // Clocks sleep on frames of this length; a frame of another length wakes them all.
+    // Clocks sleep on frames of this length, once two frames in a row have had it (frames that
+    // follow the real time, each of its own length, would only wake them at once); a frame of
+    // another length wakes them all.
     float sleepDelta = -1.0f;
+    bool steady = false;
+    bool anyAsleep = false;
     // During a walk: the entries before `kept` are the ones already stepped, those from `index`
     // on (the one being stepped first) not yet.
     bool walking = false;
@@ -234,6 +238,8 @@ void TweenEngine::Wake(TweenSlot& slot) {
 
 // Before a frame of another length, at the start of a step.
 void TweenEngine::WakeAll() {
+    if (!state_->anyAsleep) return;
+    state_->anyAsleep = false;
     for (State::Root& root : state_->roots) {
         if (root.wake == 0) continue;
         root.wake = 0;
@@ -243,8 +249,8 @@ void TweenEngine::WakeAll() {
 
 // After a clock's step: the step its entry wants next (0 for the next one).
 uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
-    if (run.kind != TweenKind::Clock || run.life || slot.endRequested || slot.busy ||
-        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime)) != 0)
+    if (run.kind != TweenKind::Clock || !state_->steady || run.life || slot.endRequested || slot.busy ||
+        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime | TweenRun::kHasLink)) != 0)
         return 0;
     TweenClock& clock = *run.clock;
     const uint64_t frame = state_->frame;
@@ -259,6 +265,7 @@ uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTim
         }
     }
     run.detail = 1;
+    state_->anyAsleep = true;
     clock.progress = run.progress;
     clock.step = step;
     clock.frame = frame;
@@ -534,7 +541,8 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     const float scaled = std::max(deltaTime, 0.0f);
     const float unscaled = std::max(unscaledDeltaTime, 0.0f);
     const uint64_t frame = ++state.frame;
-    if (scaled != state.sleepDelta) {
+    state.steady = scaled == state.sleepDelta;
+    if (!state.steady) {
         WakeAll();
         state.sleepDelta = scaled;
     }
