@@ -25,7 +25,8 @@ using Helpers::OrvoScenes::ServiceContext;
 
 }  // namespace
 
-GameSession::GameSession(Game::Flow::GameOptions options) : _options(std::move(options)) {
+GameSession::GameSession(Game::Flow::GameOptions options, Drawing drawing)
+    : _options(std::move(options)), _drawing(drawing) {
     _options.adProvider = Game::Flow::GameOptions::AdProviderKind::Scripted;
     // A headless run is the same for the same seed, its player id included.
     _options.seededIdentity = true;
@@ -163,8 +164,7 @@ void GameSession::WatchFlights() {
     Game::AirPlanes::AirPlaneServices& services = airPlane->Services();
     if (_watchedFlights == &services) return;
     _watchedFlights = &services;
-    // Nothing draws here: airplanes are placed when something asks where they are.
-    services.flights.SetDrawn(false);
+    services.flights.SetDrawn(_drawing == Drawing::Drawn);
     services.FlightCompleted += [this](const Game::AirPlanes::FlightReport&) { ++_flightsCompleted; };
 }
 

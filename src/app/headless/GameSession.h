@@ -41,7 +41,11 @@ public:
     // update notice may be in the way, and the script may want to answer it).
     static constexpr int kBootFrameLimit = 600;
 
-    explicit GameSession(Game::Flow::GameOptions options);
+    // Whether anything draws the game's frames (a screenshot does). With nothing drawn, airplanes
+    // are placed only when something asks where they are, not every frame.
+    enum class Drawing { Drawn, NothingDrawn };
+
+    explicit GameSession(Game::Flow::GameOptions options, Drawing drawing = Drawing::Drawn);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -93,6 +97,7 @@ private:
     std::vector<Platform::Touch> NextFrameTouches();
 
     Game::Flow::GameOptions _options;
+    Drawing _drawing;
     std::unique_ptr<Platform::HeadlessBackend> _backend;
     std::unique_ptr<Game::Flow::GameApp> _app;
 

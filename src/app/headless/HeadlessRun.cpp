@@ -54,7 +54,7 @@ int HeadlessRun::Run(const CommandLine& line, const ReportChart& chart) {
 int HeadlessRun::RunScript(const CommandLine& line) {
     ScriptInput script;
     if (!script.Open(*line.script)) return CommandLine::kUsageExitCode;
-    GameSession session(line.options);
+    GameSession session(line.options, GameSession::Drawing::NothingDrawn);
     session.Boot();
     if (BootProblem::Of(session.engine())) return Finish(session, 0);
     ScriptRunner runner(session, stdout);
@@ -62,7 +62,7 @@ int HeadlessRun::RunScript(const CommandLine& line) {
 }
 
 int HeadlessRun::RunAutoplay(const CommandLine& line, const ReportChart& chart) {
-    GameSession session(line.options);
+    GameSession session(line.options, GameSession::Drawing::NothingDrawn);
     session.Boot();
     // The bot plays from the play scene on; without it there is nothing to report.
     if (!session.ReachedPlay()) return Finish(session, 0);

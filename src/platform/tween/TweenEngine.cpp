@@ -31,8 +31,12 @@ struct TweenEngine::State {
     std::vector<Root> roots;
     uint64_t nextOrder = 1;
     uint64_t frame = 0;  // steps begun
-    // Clocks sleep on frames of this length; a frame of another length wakes them all.
+    // Clocks sleep on frames of this length, once two frames in a row have had it (frames that
+    // follow the real time, each of its own length, would only wake them at once); a frame of
+    // another length wakes them all.
     float sleepDelta = -1.0f;
+    bool steady = false;
+    bool anyAsleep = false;
     // During a walk: the entries before `kept` are the ones already stepped, those from `index`
     // on (the one being stepped first) not yet.
     bool walking = false;
@@ -66,11 +70,11 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
-// How many tweens ahead of the one being stepped its run, then its lifeline and slot, then its
-// node and link's lifeline are fetched.
+// How many tweens ahead of the one being stepped its run, then its target and slot, then its
+// link's lifeline are fetched.
 constexpr size_t kRunAhead = 48;
-constexpr size_t kSlotAhead = 24;
-constexpr size_t kNodeAhead = 12;
+constexpr size_t kTargetAhead = 24;
+constexpr size_t kLinkAhead = 12;
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -91,6 +95,23 @@ void Invoke(const std::function<void()>& callback) {
 }
 
 void Warn(const char* text) { Log::Write(LogLevel::Warning, text); }
+
+// Still the tween a handle names, at top level.
+bool Current(const TweenRun& run, TweenHandle handle) {
+    return run.generation == handle.generation &&
+           (run.flags & (TweenRun::kLive | TweenRun::kNested)) == TweenRun::kLive;
+}
+
+void FetchTargets(const TweenStorage& storage, const TweenRun& run, TweenHandle handle) {
+    if (run.life) __builtin_prefetch(run.life);
+    if (run.kind != TweenKind::Clock && run.node) __builtin_prefetch(&run.node->LocalPosition(), 1);
+    if (run.Has(TweenRun::kHasLink) || run.kind == TweenKind::Value || run.kind == TweenKind::Path) {
+        const TweenSlot& slot = storage.At(handle.index);
+        if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
+        if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
+        if (run.kind == TweenKind::Path) slot.path.Touch();
+    }
+}
 
 }  // namespace
 
@@ -217,6 +238,8 @@ void TweenEngine::Wake(TweenSlot& slot) {
 
 // Before a frame of another length, at the start of a step.
 void TweenEngine::WakeAll() {
+    if (!state_->anyAsleep) return;
+    state_->anyAsleep = false;
     for (State::Root& root : state_->roots) {
         if (root.wake == 0) continue;
         root.wake = 0;
@@ -226,8 +249,8 @@ void TweenEngine::WakeAll() {
 
 // After a clock's step: the step its entry wants next (0 for the next one).
 uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
-    if (run.kind != TweenKind::Clock || run.life || slot.endRequested || slot.busy ||
-        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime)) != 0)
+    if (run.kind != TweenKind::Clock || !state_->steady || run.life || slot.endRequested || slot.busy ||
+        (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime | TweenRun::kHasLink)) != 0)
         return 0;
     TweenClock& clock = *run.clock;
     const uint64_t frame = state_->frame;
@@ -242,6 +265,7 @@ uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTim
         }
     }
     run.detail = 1;
+    state_->anyAsleep = true;
     clock.progress = run.progress;
     clock.step = step;
     clock.frame = frame;
@@ -517,7 +541,8 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     const float scaled = std::max(deltaTime, 0.0f);
     const float unscaled = std::max(unscaledDeltaTime, 0.0f);
     const uint64_t frame = ++state.frame;
-    if (scaled != state.sleepDelta) {
+    state.steady = scaled == state.sleepDelta;
+    if (!state.steady) {
         WakeAll();
         state.sleepDelta = scaled;
     }
@@ -529,58 +554,45 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     size_t kept = 0;
     state.walking = true;
     state.count = count;
-    auto awake = [&](size_t i) { return i < count && roots[i].wake <= frame; };
+    // Only a step that runs the game's code may add tweens, and so move the list.
+    State::Root* list = roots.data();
+    auto awake = [&](size_t i) { return i < count && list[i].wake <= frame; };
     for (size_t i = 0; i < count; ++i) {
-        if (roots[i].wake > frame) {
+        if (list[i].wake > frame) {
             // Asleep: it keeps its place in the order.
             if (kept != i) {
-                roots[kept] = roots[i];
-                roots[i].handle = {};
+                list[kept] = list[i];
+                list[i].handle = {};
             }
             ++kept;
             continue;
         }
         // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
-        // is there, its target's lifeline and the parts of its slot its step will read (the link,
-        // a setter, a path), if any; nearer still its node and the link's lifeline.
-        if (awake(i + kRunAhead)) __builtin_prefetch(roots[i + kRunAhead].run);
-        if (awake(i + kSlotAhead)) {
-            const TweenRun& run = *roots[i + kSlotAhead].run;
-            if (run.life) __builtin_prefetch(run.life);
-            if (run.Has(TweenRun::kHasLink) || run.kind == TweenKind::Value || run.kind == TweenKind::Path) {
-                const TweenSlot& slot = storage.At(roots[i + kSlotAhead].handle.index);
-                if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
-                if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
-                if (run.kind == TweenKind::Path) slot.path.Touch();
-            }
+        // is there, its target's lifeline and node and the parts of its slot its step will read
+        // (the link, a setter, a path), if any; nearer still the link's lifeline.
+        if (awake(i + kRunAhead)) __builtin_prefetch(list[i + kRunAhead].run);
+        if (awake(i + kTargetAhead)) FetchTargets(storage, *list[i + kTargetAhead].run, list[i + kTargetAhead].handle);
+        if (awake(i + kLinkAhead) && list[i + kLinkAhead].run->Has(TweenRun::kHasLink)) {
+            if (const TweenSlot* slot = storage.Resolve(list[i + kLinkAhead].handle))
+                __builtin_prefetch(slot->link.get());
         }
-        if (awake(i + kNodeAhead)) {
-            const State::Root& ahead = roots[i + kNodeAhead];
-            const TweenRun& run = *ahead.run;
-            if (run.kind != TweenKind::Clock && run.node) __builtin_prefetch(&run.node->LocalPosition(), 1);
-            if (run.Has(TweenRun::kHasLink)) {
-                if (const TweenSlot* slot = storage.Resolve(ahead.handle)) __builtin_prefetch(slot->link.get());
-            }
-        }
-        const TweenHandle handle = roots[i].handle;
-        TweenRun& run = *roots[i].run;
-        if (run.generation != handle.generation ||
-            (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
-            continue;
-        state.kept = kept;
-        state.index = i;
+        const TweenHandle handle = list[i].handle;
+        TweenRun& run = *list[i].run;
+        if (!Current(run, handle)) continue;
         const bool clock = run.kind == TweenKind::Clock;
         if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
         if (!StepInPass(handle, run, scaled, unscaled)) {
+            // Where the walk stands, for the game's code this step may run.
+            state.kept = kept;
+            state.index = i;
             StepOne(handle, run, scaled, unscaled);
-            if (run.generation != handle.generation ||
-                (run.flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
-                continue;
+            list = roots.data();
+            if (!Current(run, handle)) continue;
         }
-        if (clock) roots[i].wake = Sleep(run, storage.At(handle.index), scaled);
+        if (clock) list[i].wake = Sleep(run, storage.At(handle.index), scaled);
         if (kept != i) {
-            roots[kept] = roots[i];
-            roots[i].handle = {};
+            list[kept] = list[i];
+            list[i].handle = {};
         }
         ++kept;
     }

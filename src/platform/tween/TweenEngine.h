@@ -67,7 +67,7 @@ public:
     Tween Clock(Node& node, TweenClock& clock, float duration);
     // The same with no target to check at every step: it runs until it completes or is killed, so
     // its owner kills it when it lets the clock go. Such a clock sleeps between the ends of its
-    // passes while the frames keep their length (see TweenClock), unless it has an OnUpdate.
+    // passes while the frames keep their length (see TweenClock), unless it has an OnUpdate or a link.
     Tween Clock(TweenClock& clock, float duration);
     // The eased fraction a clock's tween has reached, as of its last step.
     float ClockFraction(const TweenClock& clock) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,21 @@ TEST(TweenClockTest, ASleepingClockReadsAndEndsExactlyAsOneSteppedEveryFrame) {
         EXPECT_EQ(ended[k].frame, ended[k + 1].frame) << "pair " << ended[k].pair;
     }
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+// A clock that must notice something at every step never sleeps: one linked to an owner ends in
+// the step after the owner goes, as any tween does.
+TEST(TweenClockTest, ALinkedClockEndsWithItsOwnerMidPass) {
+    TweenEngine tweens;
+    TweenClock clock;
+    auto owner = std::make_shared<Platform::Lifeline>();
+    int completed = 0;
+    const TweenHandle handle = tweens.Clock(clock, 10.0f).SetLink(owner).OnComplete([&] { ++completed; });
+    for (int i = 0; i < 30; ++i) tweens.Step(1.0f / 60.0f, 1.0f / 60.0f);
+    owner->alive = false;
+    tweens.Step(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_FALSE(tweens.IsActive(handle));
+    EXPECT_EQ(completed, 0);
 }
 
 }  // namespace
