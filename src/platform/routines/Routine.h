@@ -36,7 +36,7 @@ public:
 
         // A frame begins with a header naming the RoutineFrames its memory came from (or none), so
         // it goes back there. A routine whose first parameter is a RoutineFrames takes from it.
-        static void* operator new(size_t size) { return Allocate(size, nullptr); }
+        static void* operator new(size_t size);
         template <class... Rest>
         static void* operator new(size_t size, RoutineFrames& frames, Rest&&...) {
             return Allocate(size, &frames);
@@ -45,14 +45,7 @@ public:
         static void* operator new(size_t size, Owner&, RoutineFrames& frames, Rest&&...) {
             return Allocate(size, &frames);
         }
-        static void operator delete(void* frame, size_t size) noexcept {
-            void* memory = static_cast<std::byte*>(frame) - kHeader;
-            RoutineFrames* frames = *static_cast<RoutineFrames**>(memory);
-            if (frames)
-                frames->Give(memory, size + kHeader);
-            else
-                ::operator delete(memory);
-        }
+        static void operator delete(void* frame, size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -70,14 +63,9 @@ public:
         }
 
     private:
-        static constexpr size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-        static_assert(kHeader >= sizeof(RoutineFrames*));
-
-        static void* Allocate(size_t size, RoutineFrames* frames) {
-            void* memory = frames ? frames->Take(size + kHeader) : ::operator new(size + kHeader);
-            ::new (memory) RoutineFrames*(frames);
-            return static_cast<std::byte*>(memory) + kHeader;
-        }
+        // Out of line, as are the operators: seen through, GCC takes the frame's global allocation
+        // freed by the promise's delete for a mismatched pair.
+        static void* Allocate(size_t size, RoutineFrames* frames);
         std::suspend_always Set(WaitKind kind, double s = 0.0) {
             wait = kind;
             seconds = s;
