@@ -6,7 +6,8 @@
 // machine), "x_baseline" (the mean against the one-airplane game's at the same size), heap
 // allocations per frame (what is left comes from the flights that land, not from drawing), and per
 // frame the triangles drawn, the texture copies (texts and airplane pictures), the redraws of the
-// still map's picture and the airplane pictures baked.
+// still map's picture and the airplane pictures baked. WindowCopies times the airplane copies of
+// such a frame alone, drawn again and again: steadier than a whole frame for work on the copies.
 #ifdef FLYWAYS_HAS_SDL
 
 #include <benchmark/benchmark.h>
@@ -60,6 +61,7 @@ public:
     Platform::Engine& engine() { return app_->engine(); }
     const Platform::DrawList& LastFrame() const { return backend_->LastFrame(); }
     const Frontend::Sdl::SdlDrawListRenderer& Drawer() const { return *backend_->Drawer(); }
+    Frontend::Sdl::SdlBackend& Backend() { return *backend_; }
     // The airplanes the map made from the save.
     static double AirPlanes() {
         const auto* map = Game::Map::MapManager::Instance();
@@ -158,6 +160,44 @@ void WindowFrame(benchmark::State& state) {
     if (meanMillis.count({1, height})) state.counters["x_baseline"] = mean / meanMillis[{1, height}];
     std::filesystem::remove_all(folder);
 }
+
+// The airplane copies alone, as the window draws them onto its frame: the copies of a frame of the
+// game with that many airplanes, at 1080 x 1920, drawn again and again from warm pictures.
+void WindowCopies(benchmark::State& state) {
+    const int airPlanes = static_cast<int>(state.range(0));
+    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-copies-" + std::to_string(::getpid()));
+    WindowScene scene(folder, airPlanes, {1080, 1920});
+    const Platform::DrawList list = scene.LastFrame();
+    SDL_Renderer* renderer = scene.Backend().Renderer();
+    SDL_Surface* surface = scene.Backend().Offscreen()->Surface();
+    Frontend::Sdl::SdlShapePictures shapes(renderer);
+    Frontend::Sdl::SdlFramePixels frame;
+    Frontend::Sdl::SdlFrameDamage drawnOn;
+    drawnOn.Reset(surface->w, surface->h);
+    const auto draw = [&] {
+        frame.Begin(renderer, surface);
+        for (const Platform::DrawBatch& batch : list.batches)
+            if (batch.kind == Platform::DrawBatch::Kind::Copies)
+                shapes.Draw(list, batch, list.screenSize.y, frame, drawnOn);
+        frame.End();
+        shapes.EndFrame();
+    };
+    // Every sheet made before the clock starts.
+    for (int i = 0, bakes = -1; i < 100 && bakes != shapes.Bakes(); ++i) {
+        bakes = shapes.Bakes();
+        draw();
+    }
+    for (auto _ : state) draw();
+    state.counters["copies"] = static_cast<double>(list.copies.size());
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(WindowCopies)
+    ->ArgName("airplanes")
+    ->Arg(1000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(WindowFrame)
     ->ArgNames({"airplanes", "height"})

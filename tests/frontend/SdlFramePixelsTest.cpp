@@ -50,8 +50,8 @@ private:
 // stretches short and long, and see-through pixels between them.
 std::vector<uint32_t> MixedPicture(int width, int height) {
     const char* rows[] = {
-        "..oooooo..pp....................",  // a long opaque run with clear ends
-        "op.p.oo.ppoooo.........oooooooop",  // short gaps blended over, a long one skipped
+        "..oooooooooooooooooo..pp........",  // a long opaque run with clear ends
+        "op.p.oo.pp.................ooooo",  // short gaps blended over, a long one skipped
         "................................",  // nothing at all
         "oooooooooooooooooooooooooooooooo",  // opaque from end to end
         "pppp......pppp.ooo.....o.o.o.ooo",  // short opaque stretches blended

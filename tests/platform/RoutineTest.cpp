@@ -123,4 +123,53 @@ TEST_F(RoutineTest, AnErrorEndsOnlyThatRoutine) {
     EXPECT_EQ(engine.routines().RunningCount(), 1u);
 }
 
+FLYWAYS_RECYCLED_ROUTINE_BEGIN
+Routine WaitFrames(Platform::RoutineFrames&, int frames, int& finished) {
+    for (int frame = 0; frame < frames; ++frame) co_await Platform::NextFrame{};
+    ++finished;
+}
+FLYWAYS_RECYCLED_ROUTINE_END
+
+// A component whose routine is a member function, as most are.
+class Blinker : public Component {
+public:
+    void Blink() { StartRoutine(Blinks(RoutineMemory())); }
+    int blinks = 0;
+
+private:
+    FLYWAYS_RECYCLED_ROUTINE_BEGIN
+    Routine Blinks(Platform::RoutineFrames&) {
+        co_await Platform::NextFrame{};
+        ++blinks;
+    }
+    FLYWAYS_RECYCLED_ROUTINE_END
+};
+
+TEST_F(RoutineTest, RoutinesStartedAgainAndAgainReuseTheMemoryOfFinishedOnes) {
+    Platform::RoutineFrames& frames = engine.routines().Frames();
+    int finished = 0;
+    // However each one ends (finished, stopped, never started), its memory waits for the next.
+    engine.routines().Start(WaitFrames(frames, 1, finished), nullptr);
+    Frames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(frames.Kept(), 1u);
+    const auto stopped = engine.routines().Start(WaitFrames(frames, 5, finished), nullptr);
+    EXPECT_EQ(frames.Kept(), 0u) << "taken from the kept one";
+    engine.routines().Stop(stopped);
+    EXPECT_EQ(frames.Kept(), 1u);
+    { Routine unused = WaitFrames(frames, 1, finished); }
+    EXPECT_EQ(frames.Kept(), 1u);
+
+    auto& blinker = engine.CreateNode("blinker").AddComponent<Blinker>();
+    for (int i = 0; i < 3; ++i) {
+        blinker.Blink();
+        Frames(1);
+    }
+    EXPECT_EQ(blinker.blinks, 3);
+    EXPECT_EQ(frames.Kept(), 2u) << "one of each size, each used three times";
+
+    // Routines still running when the scheduler goes give their memory back before it goes.
+    for (int i = 0; i < 4; ++i) engine.routines().Start(WaitFrames(frames, 100, finished), nullptr);
+}
+
 }  // namespace

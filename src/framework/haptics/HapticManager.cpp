@@ -181,15 +181,17 @@ Platform::Routine HapticManager::WaitUntilInitialized(Platform::Ref<HapticManage
 void HapticManager::StartShortBlock() {
     StopRoutine(_shortBlock);
     _blocking = true;
-    _shortBlock = StartRoutine(ShortBlock());
+    _shortBlock = StartRoutine(ShortBlock(RoutineMemory()));
 }
 
-Platform::Routine HapticManager::ShortBlock() {
+FLYWAYS_RECYCLED_ROUTINE_BEGIN
+Platform::Routine HapticManager::ShortBlock(Platform::RoutineFrames&) {
     _library.SetHapticsEnabled(false);
     for (int frame = 0; frame < kBlockFrames; ++frame) co_await Platform::NextFrame{};
     _blocking = false;
     _library.SetHapticsEnabled(_lastHapticState);
 }
+FLYWAYS_RECYCLED_ROUTINE_END
 
 void HapticManager::ScheduleNext(std::shared_ptr<HapticEventData> next, double seconds) {
     _nextHapticEvent = StartRoutine(PlayLater(std::move(next), seconds));

@@ -77,7 +77,8 @@ private:
     void ScheduleNext(std::shared_ptr<HapticEventData> next, double seconds);
     static Platform::Routine WaitUntilInitialized(Platform::Ref<HapticManager> manager,
                                                   std::function<void()> completed);
-    Platform::Routine ShortBlock();
+    // Started after every vibration, so its frames are recycled.
+    Platform::Routine ShortBlock(Platform::RoutineFrames&);
     Platform::Routine PlayLater(std::shared_ptr<HapticEventData> next, double seconds);
     Platform::Routine SimulateContinuous(Platform::HapticTypes type, float duration,
                                          std::shared_ptr<HapticEventData> next, Cancellation cancellation);

@@ -8,8 +8,8 @@ namespace {
 
 // Opaque stretches shorter than this are blended with their neighbours: a run costs more than the
 // few blends it saves. Clear gaps shorter than this are blended over, which leaves them as they were.
-constexpr int kShortestOpaqueRun = 4;
-constexpr int kShortestClearGap = 8;
+constexpr int kShortestOpaqueRun = 16;
+constexpr int kShortestClearGap = 16;
 
 bool Clear(uint32_t pixel) { return pixel < 0x01000000u; }
 bool Opaque(uint32_t pixel) { return pixel >= 0xFF000000u; }

@@ -38,6 +38,8 @@ void Component::StopRoutine(RoutineHandle handle) { tree_->routines().Stop(handl
 
 void Component::StopAllRoutines() { tree_->routines().StopAllOwnedBy(this); }
 
+RoutineFrames& Component::RoutineMemory() { return tree_->routines().Frames(); }
+
 void Component::RefreshActivity() {
     if (destroyed_ || awaitingBuild_) return;
     const bool nodeActive = node_->ActiveInHierarchy();

@@ -58,6 +58,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    // Memory for a routine started again and again; see RoutineFrames.
+    RoutineFrames& RoutineMemory();
 
 protected:
     virtual void Awake() {}

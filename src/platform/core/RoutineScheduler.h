@@ -28,6 +28,8 @@ public:
     void StopAllOwnedBy(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t RunningCount() const;
+    // Where routines started again and again keep their memory.
+    RoutineFrames& Frames() { return frames_; }
 
     // Frame hooks, called by the engine in its frame order.
     void ResumeFrame();
@@ -54,6 +56,7 @@ private:
     void Compact();
 
     const Time& time_;
+    RoutineFrames frames_;  // first, so it outlives the routines the destructor destroys
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<RoutineHandle> order_;  // routines in the order they were started; stale entries skipped

@@ -1,5 +1,7 @@
 #include "platform/haptics/RecordingHapticsLibrary.h"
 
+#include <algorithm>
+
 #include "platform/core/Time.h"
 
 namespace Platform {
@@ -9,6 +11,16 @@ size_t IndexOf(HapticTypes type) {
     const auto index = static_cast<size_t>(type);
     return index < 10 ? index : static_cast<size_t>(HapticTypes::None);
 }
+
+// A new call's values in place, keeping the lists' memory.
+void Renew(HapticCall& call) {
+    HapticCall fresh;
+    fresh.timings.swap(call.timings);
+    fresh.amplitudes.swap(call.amplitudes);
+    fresh.timings.clear();
+    fresh.amplitudes.clear();
+    call = std::move(fresh);
+}
 }  // namespace
 
 RecordingHapticsLibrary::RecordingHapticsLibrary(const Time* clock)
@@ -17,8 +29,15 @@ RecordingHapticsLibrary::RecordingHapticsLibrary(const Time* clock)
     : clock_(clock), presetDurations_{0.02, 0.25, 0.3, 0.45, 0.04, 0.06, 0.08, 0.03, 0.08, 0.0} {}
 
 HapticCall& RecordingHapticsLibrary::Record(HapticCall::Kind kind) {
-    if (calls_.size() >= capacity_) calls_.pop_front();
-    HapticCall& call = calls_.emplace_back();
+    HapticCall* recorded;
+    if (calls_.size() < capacity_) {
+        recorded = &calls_.emplace_back();
+    } else {
+        recorded = &calls_[oldest_];
+        oldest_ = (oldest_ + 1) % calls_.size();
+        Renew(*recorded);
+    }
+    HapticCall& call = *recorded;
     call.kind = kind;
     call.vibrated = enabled_;
     if (clock_) call.frame = clock_->frameCount;
@@ -65,16 +84,28 @@ void RecordingHapticsLibrary::SetPresetDuration(HapticTypes type, double seconds
     presetDurations_[IndexOf(type)] = seconds;
 }
 
+const std::vector<HapticCall>& RecordingHapticsLibrary::Calls() const {
+    std::rotate(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(oldest_), calls_.end());
+    oldest_ = 0;
+    return calls_;
+}
+
+void RecordingHapticsLibrary::ClearCalls() {
+    calls_.clear();
+    oldest_ = 0;
+}
+
 std::vector<HapticCall> RecordingHapticsLibrary::CallsOf(HapticCall::Kind kind) const {
     std::vector<HapticCall> found;
-    for (const auto& call : calls_)
+    for (const auto& call : Calls())
         if (call.kind == kind) found.push_back(call);
     return found;
 }
 
 void RecordingHapticsLibrary::SetCapacity(size_t capacity) {
     capacity_ = capacity > 0 ? capacity : 1;
-    while (calls_.size() > capacity_) calls_.pop_front();
+    Calls();
+    if (calls_.size() > capacity_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(capacity_));
 }
 
 }  // namespace Platform

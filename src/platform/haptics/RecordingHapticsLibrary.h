@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/haptics/HapticsLibrary.h"
@@ -52,10 +51,11 @@ public:
     void SetAmplitudeControl(bool supported) { amplitudeControl_ = supported; }
     void SetPresetDuration(HapticTypes type, double seconds);
 
-    const std::deque<HapticCall>& Calls() const { return calls_; }
+    // Oldest first.
+    const std::vector<HapticCall>& Calls() const;
     // The calls of one kind, in order.
     std::vector<HapticCall> CallsOf(HapticCall::Kind kind) const;
-    void ClearCalls() { calls_.clear(); }
+    void ClearCalls();
     size_t Capacity() const { return capacity_; }
     // At least one call is kept.
     void SetCapacity(size_t capacity);
@@ -64,7 +64,10 @@ private:
     HapticCall& Record(HapticCall::Kind kind);
 
     const Time* clock_;
-    std::deque<HapticCall> calls_;
+    // A ring once full: the oldest, at `oldest_`, is written over, so a long game's recording
+    // allocates nothing; Calls() turns it back into order.
+    mutable std::vector<HapticCall> calls_;
+    mutable size_t oldest_ = 0;
     size_t capacity_ = 4096;
     bool enabled_ = true;
     bool amplitudeControl_ = true;

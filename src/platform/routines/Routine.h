@@ -1,11 +1,26 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <utility>
 
+#include "platform/routines/RoutineFrames.h"
 #include "platform/routines/Waits.h"
+
+// GCC 12 takes a coroutine's frame, allocated through its promise's form with arguments and freed
+// through the promise's sized delete, for a mismatched pair; put these around the definition of a
+// routine that takes RoutineFrames.
+#if defined(__GNUC__) && !defined(__clang__)
+#define FLYWAYS_RECYCLED_ROUTINE_BEGIN \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmismatched-new-delete\"")
+#define FLYWAYS_RECYCLED_ROUTINE_END _Pragma("GCC diagnostic pop")
+#else
+#define FLYWAYS_RECYCLED_ROUTINE_BEGIN
+#define FLYWAYS_RECYCLED_ROUTINE_END
+#endif
 
 namespace Platform {
 
@@ -18,6 +33,26 @@ public:
         double seconds = 0.0;
         std::function<bool()> condition;
         std::exception_ptr error;
+
+        // A frame begins with a header naming the RoutineFrames its memory came from (or none), so
+        // it goes back there. A routine whose first parameter is a RoutineFrames takes from it.
+        static void* operator new(size_t size) { return Allocate(size, nullptr); }
+        template <class... Rest>
+        static void* operator new(size_t size, RoutineFrames& frames, Rest&&...) {
+            return Allocate(size, &frames);
+        }
+        template <class Owner, class... Rest>
+        static void* operator new(size_t size, Owner&, RoutineFrames& frames, Rest&&...) {
+            return Allocate(size, &frames);
+        }
+        static void operator delete(void* frame, size_t size) noexcept {
+            void* memory = static_cast<std::byte*>(frame) - kHeader;
+            RoutineFrames* frames = *static_cast<RoutineFrames**>(memory);
+            if (frames)
+                frames->Give(memory, size + kHeader);
+            else
+                ::operator delete(memory);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -35,6 +70,14 @@ public:
         }
 
     private:
+        static constexpr size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+        static_assert(kHeader >= sizeof(RoutineFrames*));
+
+        static void* Allocate(size_t size, RoutineFrames* frames) {
+            void* memory = frames ? frames->Take(size + kHeader) : ::operator new(size + kHeader);
+            ::new (memory) RoutineFrames*(frames);
+            return static_cast<std::byte*>(memory) + kHeader;
+        }
         std::suspend_always Set(WaitKind kind, double s = 0.0) {
             wait = kind;
             seconds = s;

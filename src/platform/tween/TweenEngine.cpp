@@ -579,11 +579,12 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
         const TweenHandle handle = list[i].handle;
         TweenRun& run = *list[i].run;
         if (!Current(run, handle)) continue;
-        state.kept = kept;
-        state.index = i;
         const bool clock = run.kind == TweenKind::Clock;
         if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
         if (!StepInPass(handle, run, scaled, unscaled)) {
+            // Where the walk stands, for the game's code this step may run.
+            state.kept = kept;
+            state.index = i;
             StepOne(handle, run, scaled, unscaled);
             list = roots.data();
             if (!Current(run, handle)) continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/haptics/RecordingHapticsLibrary.h"
 #include "support/EngineFixture.h"
 
@@ -30,6 +32,32 @@ TEST_F(RecordingHapticsLibraryTest, RecordsWhatWouldHaveBeenFeltAndKeepsTheLates
     EXPECT_EQ(calls[1].frame, 2);
     EXPECT_EQ(calls[2].frame, 3);
     EXPECT_TRUE(library.HapticsEnabled());
+}
+
+TEST(RecordingHapticsLibrary, AFullRecordingWrittenOverManyTimesKeepsTheLatestInOrder) {
+    Platform::RecordingHapticsLibrary library;
+    library.SetCapacity(4);
+    const int64_t timings[] = {10, 20};
+    const int32_t amplitudes[] = {255, 0};
+    for (int i = 1; i <= 10; ++i) {
+        library.PlayTransient(static_cast<float>(i), 0.0f);
+        if (i == 7) library.PlayAndroidWaveForm(timings, amplitudes, 1, HapticTypes::Warning);
+    }
+    library.PlayPreset(HapticTypes::Success);  // written over the wave form
+
+    std::vector<float> kept;
+    for (const HapticCall& call : library.Calls()) kept.push_back(call.intensity);
+    EXPECT_EQ(kept, (std::vector<float>{8.0f, 9.0f, 10.0f, 0.0f}));
+    const HapticCall& newest = library.Calls().back();
+    EXPECT_EQ(newest.kind, HapticCall::Kind::Preset);
+    EXPECT_TRUE(newest.timings.empty() && newest.amplitudes.empty()) << "nothing left of an older call";
+    EXPECT_EQ(newest.repeat, -1);
+
+    library.SetCapacity(2);
+    library.PlayTransient(11.0f, 0.0f);
+    kept.clear();
+    for (const HapticCall& call : library.Calls()) kept.push_back(call.intensity);
+    EXPECT_EQ(kept, (std::vector<float>{0.0f, 11.0f})) << "shrunk to the latest";
 }
 
 TEST(HapticTypeName, NamesEveryKind) {
