@@ -12,10 +12,9 @@ float FlightEarnings::Of(float distance, int32_t level, bool isLoop, int32_t inc
     const float base = FlightRules::BaseEarning(distance, level, isLoop, multiplyCapacity, unitDistanceRevenue);
     const int32_t levels = std::max(incomeLevel, 0);
     const uint64_t key = uint64_t{std::bit_cast<uint32_t>(base)} << 32 | std::bit_cast<uint32_t>(incomeIncreaseAmount);
-    if (_reached.size() >= kMostRemembered && !_reached.contains(key)) _reached.clear();
-    Reached& reached = _reached[key];
-    // A new one, or an income level below the last (another map's): from the start.
-    if (reached.levels == 0 || reached.levels > levels) reached = {0, base};
+    Reached& reached = _reached[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits)];
+    // Another base earning's place, or an income level below the last (another map's): from the start.
+    if (reached.levels < 0 || reached.key != key || reached.levels > levels) reached = {key, 0, base};
     reached.earning = FlightRules::Compound(reached.earning, levels - reached.levels, incomeIncreaseAmount);
     reached.levels = levels;
     return FlightRules::AtLeastOne(reached.earning);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 namespace Game::AirPlanes {
 
@@ -16,14 +16,16 @@ public:
              float unitDistanceRevenue, float incomeIncreaseAmount);
 
 private:
-    // Beyond this many base earnings (a damaged table) it starts afresh rather than grow for ever.
-    static constexpr size_t kMostRemembered = 1u << 16;
+    // A fixed table, one base earning a place (one that comes to a taken place starts afresh):
+    // a look-up reads one line, and nothing is allocated.
+    static constexpr int kPlaceBits = 12;
 
     struct Reached {
-        int32_t levels = 0;
+        uint64_t key = 0;
+        int32_t levels = -1;  // -1: empty
         float earning = 0.0f;
     };
-    std::unordered_map<uint64_t, Reached> _reached;
+    std::array<Reached, size_t{1} << kPlaceBits> _reached{};
 };
 
 }  // namespace Game::AirPlanes
