@@ -4,7 +4,7 @@
 // one (a portrait window on a 1080p desktop, the canvas scaled down). Counters: the mean and 99th
 // percentile of a frame's time in milliseconds, with its least and median (steadier on a shared
 // machine), "x_baseline" (the mean against the one-airplane game's at the same size), heap
-// allocations per frame (what is left comes from the flights that land, not from drawing), and per
+// allocations per frame (none once warm: a frame's drawing and its landings reuse what they had), and per
 // frame the triangles drawn, the texture copies (texts and airplane pictures), the redraws of the
 // still map's picture and the airplane pictures baked. WindowCopies times the airplane copies of
 // such a frame alone, drawn again and again: steadier than a whole frame for work on the copies.
@@ -41,7 +41,9 @@
 namespace {
 
 // Drawing in software is slow at 1080 x 1920: few frames, but past the trails' filling.
-constexpr int kWarmUpFrames = 300;  // 5 s: the trails are full, most first flights have landed
+// 20 s: the trails are full, the first flights have landed and the route strokes kept are warm,
+// as many made as are shown at once.
+constexpr int kWarmUpFrames = 1200;
 constexpr int kFrames = 120;
 
 // The game in memory, drawn as the window draws it, booted on a save with that many airplanes.

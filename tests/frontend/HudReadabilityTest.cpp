@@ -187,7 +187,7 @@ protected:
                 Platform::UiDrawer::Draw(item, context);
                 if (list.texts.empty()) continue;
                 const Platform::TextRun& run = list.texts.back();
-                const glm::vec2 size = renderer_->Texts().Measure(run, 1.0f);
+                const glm::vec2 size = renderer_->Texts().Measure(run, list.TextOf(run), 1.0f);
                 const glm::vec2 fraction = Platform::AnchorFraction(run.anchor);
                 const glm::vec2 boxMin = run.position - run.box * fraction;
                 const glm::vec2 textMin = boxMin + (run.box - size) * fraction;

@@ -242,8 +242,10 @@ void SdlDrawListRenderer::Draw(const Platform::DrawList& list) {
     for (const Platform::DrawBatch& batch : list.batches) {
         switch (batch.kind) {
             case Platform::DrawBatch::Kind::Text:
-                if (batch.text < list.texts.size())
-                    drawnOn_.Mark(texts_.Draw(list.texts[batch.text], list.screenSize, scaleY, frame_));
+                if (batch.text < list.texts.size()) {
+                    const Platform::TextRun& run = list.texts[batch.text];
+                    drawnOn_.Mark(texts_.Draw(run, list.TextOf(run), list.screenSize, scaleY, frame_));
+                }
                 break;
             case Platform::DrawBatch::Kind::Copies: shapes_.Draw(list, batch, flip, frame_, drawnOn_); break;
             case Platform::DrawBatch::Kind::Triangles:

@@ -171,8 +171,9 @@ SDL_Surface* SdlTextRenderer::Colour(SDL_Surface* glyphs, SDL_Color face, SDL_Co
     return out;
 }
 
-SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun& run, float outputScale) {
-    if (run.text.empty() || !(run.pixelSize > 0.0f) || !(outputScale > 0.0f)) return nullptr;
+SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun& run, std::string_view words,
+                                                        float outputScale) {
+    if (words.empty() || !(run.pixelSize > 0.0f) || !(outputScale > 0.0f)) return nullptr;
     const int pixels = RasterPixels(run.pixelSize * outputScale);
     // The box's width in rasterised pixels.
     const int wrap = run.box.x > 0.0f ? std::max(1, static_cast<int>(run.box.x / DrawScale(run, outputScale))) : 0;
@@ -185,7 +186,7 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     const SDL_Color haloColor =
         halo > 0 ? SDL_Color{ToByte(run.outline.r), ToByte(run.outline.g), ToByte(run.outline.b), ToByte(haloAlpha)}
                  : SDL_Color{0, 0, 0, 0};
-    const KeyView seek{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
+    const KeyView seek{words, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
     if (auto it = texts_.find(seek); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -195,7 +196,9 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     text.lastUsed = frame_;
     if (TTF_Font* font = Font(run.bold, pixels)) {
         TTF_SetFontWrappedAlign(font, alignment);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), face, static_cast<Uint32>(wrap));
+        rasterisedText_.assign(words);
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, rasterisedText_.c_str(), face, static_cast<Uint32>(wrap));
         if (surface) {
             text.width = surface->w;
             text.height = surface->h;
@@ -228,15 +231,15 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
         LetGo(oldest);
     }
     if (spareEntries_.empty()) {  // cannot be while each text holds one of those made at the start
-        Key key{run.text, run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
+        Key key{std::string(words), run.bold, pixels, wrap, alignment, Pack(face), Pack(haloColor), halo};
         return &texts_.emplace(std::move(key), std::move(text)).first->second;
     }
     // In a spare entry: its key's string keeps its room, so a text no longer than the one before
     // it there is added without allocating.
     Texts::node_type entry = std::move(spareEntries_.back());
     spareEntries_.pop_back();
-    auto& [words, bold, size, width, align, faceColour, haloColour, haloPixels] = entry.key();
-    words.assign(run.text);
+    auto& [characters, bold, size, width, align, faceColour, haloColour, haloPixels] = entry.key();
+    characters.assign(words);
     bold = run.bold;
     size = pixels;
     width = wrap;
@@ -248,8 +251,8 @@ SdlTextRenderer::Rasterised* SdlTextRenderer::Rasterise(const Platform::TextRun&
     return &texts_.insert(std::move(entry)).position->second;
 }
 
-glm::vec2 SdlTextRenderer::Measure(const Platform::TextRun& run, float outputScale) {
-    const Rasterised* text = Rasterise(run, outputScale);
+glm::vec2 SdlTextRenderer::Measure(const Platform::TextRun& run, std::string_view words, float outputScale) {
+    const Rasterised* text = Rasterise(run, words, outputScale);
     if (!text || !text->texture) return glm::vec2(0.0f);
     return glm::vec2(static_cast<float>(text->width), static_cast<float>(text->height)) * DrawScale(run, outputScale);
 }
@@ -260,10 +263,10 @@ float SdlTextRenderer::DrawScale(const Platform::TextRun& run, float outputScale
     return wanted / static_cast<float>(RasterPixels(wanted)) / outputScale;
 }
 
-SDL_Rect SdlTextRenderer::Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale,
-                               const SdlFramePixels& frame) {
+SDL_Rect SdlTextRenderer::Draw(const Platform::TextRun& run, std::string_view words, glm::vec2 canvasSize,
+                               float outputScale, const SdlFramePixels& frame) {
     if (run.color.a <= 0.0f) return {};
-    Rasterised* text = Rasterise(run, outputScale);
+    Rasterised* text = Rasterise(run, words, outputScale);
     if (!text || !text->texture) return {};
 
     const float scale = DrawScale(run, outputScale);

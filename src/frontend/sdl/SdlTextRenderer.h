@@ -44,12 +44,14 @@ public:
 
     static constexpr int kMaxOutlinePixels = 16;
 
-    // Draws a run on a canvas of `canvasSize` pixels; `outputScale` is output pixels per canvas pixel.
-    // An unstretched text is blended straight into `frame` when it is ready. Gives the output pixels
-    // it may have drawn on (empty when none).
-    SDL_Rect Draw(const Platform::TextRun& run, glm::vec2 canvasSize, float outputScale, const SdlFramePixels& frame);
-    // The size a run's text takes on the canvas, in canvas pixels (zero when it cannot be drawn).
-    glm::vec2 Measure(const Platform::TextRun& run, float outputScale);
+    // Draws `text` laid out as `run` says on a canvas of `canvasSize` pixels; `outputScale` is output
+    // pixels per canvas pixel. An unstretched text is blended straight into `frame` when it is ready.
+    // Gives the output pixels it may have drawn on (empty when none).
+    SDL_Rect Draw(const Platform::TextRun& run, std::string_view text, glm::vec2 canvasSize, float outputScale,
+                  const SdlFramePixels& frame);
+    // The size `text` laid out as `run` says takes on the canvas, in canvas pixels (zero when it
+    // cannot be drawn).
+    glm::vec2 Measure(const Platform::TextRun& run, std::string_view text, float outputScale);
     // Lets go of texts unused for `kKeepFrames` frames.
     void EndFrame();
 
@@ -76,7 +78,7 @@ private:
     SDL_Surface* Colour(SDL_Surface* white, SDL_Color face, SDL_Color color, int halo);
     static float DrawScale(const Platform::TextRun& run, float outputScale);
     TTF_Font* Font(bool bold, int pixels);
-    Rasterised* Rasterise(const Platform::TextRun& run, float outputScale);
+    Rasterised* Rasterise(const Platform::TextRun& run, std::string_view text, float outputScale);
     // The picture to copy for `alpha`; null when it cannot be made.
     SDL_Texture* Faded(Rasterised& text, float alpha);
     static void Release(Rasterised& text);
@@ -89,6 +91,7 @@ private:
     Texts texts_;
     std::vector<Texts::node_type> spareEntries_;  // of texts let go, to hold new ones
     std::vector<Uint32> fadeScratch_;
+    std::string rasterisedText_;  // the text being rasterised, ended by a null for SDL_ttf
     // Colour's buffers: the glyphs' coverage, its row maxima for each halo radius, the halo.
     std::vector<Uint8> coverage_;
     std::vector<std::vector<Uint8>> spreads_;

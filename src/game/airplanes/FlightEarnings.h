@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Game::AirPlanes {
 
@@ -15,17 +15,26 @@ public:
     float Of(float distance, int32_t level, bool isLoop, int32_t incomeLevel, float multiplyCapacity,
              float unitDistanceRevenue, float incomeIncreaseAmount);
 
-private:
-    // A fixed table, one base earning a place (one that comes to a taken place starts afresh):
-    // a look-up reads one line, and nothing is allocated.
-    static constexpr int kPlaceBits = 12;
+    // Base earnings remembered now.
+    size_t Remembered() const { return _count; }
+    // The most remembered at once: a day of play meets some 40,000; past this the table starts
+    // empty again, which costs time, never a wrong amount.
+    static constexpr size_t kMostRemembered = size_t{1} << 16;
 
+private:
     struct Reached {
         uint64_t key = 0;
         int32_t levels = -1;  // -1: empty
         float earning = 0.0f;
     };
-    std::array<Reached, size_t{1} << kPlaceBits> _reached{};
+
+    Reached& PlaceOf(uint64_t key);
+    void Grow();
+
+    // Open addressing, a power of two long and at most half full, so that a look-up mostly reads
+    // one line; it grows with the base earnings met (a landing allocates only when one is new).
+    std::vector<Reached> _reached;
+    size_t _count = 0;
 };
 
 }  // namespace Game::AirPlanes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <iterator>
 
 #include "game/airplanes/AirPlanePrefabs.h"
 #include "game/airplanes/AirPlaneServices.h"
@@ -52,7 +53,7 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
     if (color != _keptColor) Recolor(color);
     const float pixelsPerUnit = context.GetView().PixelsPerUnit();
     if (pixelsPerUnit > _keptPixelsPerUnit * kRebuildZoom || pixelsPerUnit * 2.0f < _keptPixelsPerUnit) {
-        _kept.clear();
+        DropAll();
         _keptPixelsPerUnit = pixelsPerUnit;
     }
     // World units a stroke may stray: kept ones hold for the closest zoom they are kept at.
@@ -74,15 +75,15 @@ void RouteLineStrokes::Draw(Platform::DrawContext& context) const {
         const Platform::CatmullRomPath* path = nullptr;
         if (drawn(slot, path) < 1.0f) continue;
         const RouteLines::Line& line = lines.At(slot);
-        auto [entry, made] = _kept.try_emplace(line.route);
-        Kept& kept = entry->second;
+        bool made = false;
+        Kept& kept = KeptFor(line.route, made);
         if (made) {
             // Built through the frame's scratch, which is empty between lines.
             std::vector<Platform::StrokePoint>& stroke = context.StrokePoints();
             kept.bounds = Sample(*path, line.frame, 1.0f, color, stroke);
             context.AddStroke(stroke, line.closed, keptFlatness);
-            kept.vertices = context.Vertices();
-            kept.indices = context.Indices();
+            kept.vertices.assign(context.Vertices().begin(), context.Vertices().end());
+            kept.indices.assign(context.Indices().begin(), context.Indices().end());
             context.Vertices().clear();
             context.Indices().clear();
         }
@@ -115,8 +116,28 @@ void RouteLineStrokes::Recolor(const Platform::Color& color) const {
         for (Platform::DrawVertex& vertex : kept.vertices) vertex.color = color;
 }
 
+RouteLineStrokes::Kept& RouteLineStrokes::KeptFor(uint64_t route, bool& made) const {
+    made = false;
+    if (const auto found = _kept.find(route); found != _kept.end()) return found->second;
+    made = true;
+    if (_spare.empty()) return _kept.try_emplace(route).first->second;
+    KeptStrokesMap::node_type entry = std::move(_spare.back());
+    _spare.pop_back();
+    entry.key() = route;
+    entry.mapped().drawn = 0;
+    return _kept.insert(std::move(entry)).position->second;
+}
+
 void RouteLineStrokes::DropUnused() const {
-    std::erase_if(_kept, [this](const auto& entry) { return entry.second.drawn + kKeepFrames < _draws; });
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        const auto next = std::next(it);
+        if (it->second.drawn + kKeepFrames < _draws) _spare.push_back(_kept.extract(it));
+        it = next;
+    }
+}
+
+void RouteLineStrokes::DropAll() const {
+    while (!_kept.empty()) _spare.push_back(_kept.extract(_kept.begin()));
 }
 
 }  // namespace Game::AirPlanes

@@ -24,6 +24,8 @@ class AirPlaneServices;
 // lines of one colour show once where they overlap, so it would add nothing. Strokes leave out the
 // points a straight stretch draws within half a pixel (AirPlanePrefabs::kStrokeFlatness); kept ones
 // are built so for a little closer than the present zoom and built again once the zoom leaves that.
+// A stroke let go keeps its memory for the next route's, so once as many routes have shown at once
+// as ever will, a new flight's line allocates nothing.
 class RouteLineStrokes : public Platform::Drawable {
 public:
     // World units between the points of a stroke: at the closest zoom a chord strays less than half
@@ -43,6 +45,8 @@ public:
 
     // Strokes kept for whole routes.
     size_t KeptStrokes() const { return _kept.size(); }
+    // Strokes let go, kept to hold the next ones.
+    size_t SpareStrokes() const { return _spare.size(); }
 
 private:
     struct Kept {
@@ -52,11 +56,17 @@ private:
         uint64_t drawn = 0;  // the last Draw that used it
     };
 
+    using KeptStrokesMap = std::unordered_map<uint64_t, Kept>;
+
     void Recolor(const Platform::Color& color) const;
     void DropUnused() const;
+    void DropAll() const;
+    // The kept stroke of `route`, from a spare one when it has none yet; `made` tells it is new.
+    Kept& KeptFor(uint64_t route, bool& made) const;
 
     std::shared_ptr<AirPlaneServices> _services;
-    mutable std::unordered_map<uint64_t, Kept> _kept;
+    mutable KeptStrokesMap _kept;
+    mutable std::vector<KeptStrokesMap::node_type> _spare;
     mutable Platform::Color _keptColor;
     mutable float _keptPixelsPerUnit = 0.0f;  // the zoom the kept strokes were built for
     mutable uint64_t _draws = 0;

@@ -26,7 +26,10 @@ void Renew(HapticCall& call) {
 RecordingHapticsLibrary::RecordingHapticsLibrary(const Time* clock)
     // Lengths of the short patterns, in the order of the kinds: impacts are single pulses, the
     // notification kinds (success, warning, failure) two or three pulses.
-    : clock_(clock), presetDurations_{0.02, 0.25, 0.3, 0.45, 0.04, 0.06, 0.08, 0.03, 0.08, 0.0} {}
+    : clock_(clock), presetDurations_{0.02, 0.25, 0.3, 0.45, 0.04, 0.06, 0.08, 0.03, 0.08, 0.0} {
+    // The whole ring at once, so the recording never grows while the game plays.
+    calls_.reserve(capacity_);
+}
 
 HapticCall& RecordingHapticsLibrary::Record(HapticCall::Kind kind) {
     HapticCall* recorded;
@@ -106,6 +109,7 @@ void RecordingHapticsLibrary::SetCapacity(size_t capacity) {
     capacity_ = capacity > 0 ? capacity : 1;
     Calls();
     if (calls_.size() > capacity_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(capacity_));
+    calls_.reserve(capacity_);
 }
 
 }  // namespace Platform

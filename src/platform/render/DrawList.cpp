@@ -14,8 +14,8 @@ constexpr size_t kMaxTextureNames = 4096;
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();
-    for (TextRun& run : texts) spareTexts_.push_back(std::move(run.text));
     texts.clear();
+    characters_.clear();
     copies.clear();
     batches.clear();
     still.reset();
@@ -58,22 +58,10 @@ void DrawList::AddText(const TextRun& style, std::string_view text) {
     DrawBatch batch;
     batch.kind = DrawBatch::Kind::Text;
     batch.text = static_cast<uint32_t>(texts.size());
-    std::string buffer;
-    if (!spareTexts_.empty()) {
-        // One with room for the text: the frame's texts come in a different number each frame, so a
-        // long one would otherwise often meet a short one's string and allocate.
-        if (spareTexts_.back().capacity() < text.size()) {
-            const auto roomy = std::find_if(spareTexts_.begin(), spareTexts_.end(),
-                                            [&](const std::string& spare) { return spare.capacity() >= text.size(); });
-            if (roomy != spareTexts_.end()) std::iter_swap(roomy, spareTexts_.end() - 1);
-        }
-        buffer = std::move(spareTexts_.back());
-        spareTexts_.pop_back();
-    }
-    buffer.assign(text);
-    // The frame's callers hand a style without text, so the copy allocates nothing.
     TextRun& run = texts.emplace_back(style);
-    run.text.swap(buffer);
+    run.firstCharacter = static_cast<uint32_t>(characters_.size());
+    run.characterCount = static_cast<uint32_t>(text.size());
+    characters_.append(text);
     batches.push_back(batch);
 }
 

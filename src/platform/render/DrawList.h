@@ -65,15 +65,14 @@ public:
     uint64_t stillSignature = 0;
     View view;
 
-    // Empties the frame; the storage, texts' included, is kept for the next one.
+    // Empties the frame; the storage, texts' characters included, is kept for the next one.
     void Clear();
     // Adds triangles (indices count from the first of `triangleVertices`). They join the last batch
     // when it has the same texture and opacity, so a run of plain shapes becomes one call.
     void AddTriangles(std::span<const DrawVertex> triangleVertices, std::span<const uint32_t> triangleIndices,
                       std::string_view texture = {});
-    // Adds a text laid out as `style` says (its own text is not read).
+    // Adds `text` laid out as `style` says.
     void AddText(const TextRun& style, std::string_view text);
-    void AddText(const TextRun& run) { AddText(run, run.text); }
     // Adds a copy; consecutive copies share a batch.
     void AddCopy(ShapeCopy copy);
 
@@ -82,13 +81,21 @@ public:
         return batch.texture == 0 || batch.texture > textureNames_.size() ? std::string_view{}
                                                                           : textureNames_[batch.texture - 1];
     }
+    // The characters of one of `texts`.
+    std::string_view TextOf(const TextRun& run) const {
+        const std::string_view all(characters_);
+        return run.firstCharacter > all.size() ? std::string_view{}
+                                               : all.substr(run.firstCharacter, run.characterCount);
+    }
     size_t TriangleCount() const { return indices.size() / 3; }
 
 private:
     uint32_t TextureIndex(std::string_view texture);
 
     std::vector<std::string> textureNames_;  // kept from frame to frame: a frame's names cost nothing
-    std::vector<std::string> spareTexts_;    // strings of the last frame's texts, to fill again
+    // Every text's characters one after another: its room is kept, so a frame's texts allocate
+    // nothing once it has grown to the longest frame's.
+    std::string characters_;
 };
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
-#include <string>
 
 #include "platform/render/Color.h"
 
@@ -26,9 +26,12 @@ inline glm::vec2 AnchorFraction(TextAnchor anchor) {
     return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
 }
 
-// One piece of text to draw, already placed on the screen. Back ends measure and rasterise it.
+// One piece of text to draw, already placed on the screen. Back ends measure and rasterise it. Its
+// characters (UTF-8; '\n' starts a new line) are the draw list's, which reads them out.
 struct TextRun {
-    std::string text;          // UTF-8; '\n' starts a new line
+    // Where the characters lie in the list's buffer of the frame's texts; the list sets these.
+    uint32_t firstCharacter = 0;
+    uint32_t characterCount = 0;
     glm::vec2 position{0.0f};  // screen pixels, origin at the bottom left
     float pixelSize = 32.0f;   // font size in screen pixels
     Color color;

@@ -38,9 +38,8 @@ PointerTarget* TargetOn(Node* node) {
 }  // namespace
 
 std::optional<UiHit> EventSystem::Raycast(glm::vec2 screenPoint) const {
-    UiDrawList list;
-    list.Build(GetEngine());
-    const UiDrawItem* item = list.HitAt(screenPoint);
+    list_.Build(GetEngine());
+    const UiDrawItem* item = list_.HitAt(screenPoint);
     if (!item) return std::nullopt;
     UiHit hit{item->graphic, TargetAtOrAbove(item->graphic->GetNode())};
     if (hit.target && !CanvasGroup::EffectiveInteractable(hit.target->GetNode())) hit.target = nullptr;
@@ -60,7 +59,16 @@ std::optional<glm::vec2> EventSystem::PointerPosition(int pointerId) const {
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
     const auto position = PointerPosition(pointerId);
-    return position && IsScreenPointOverUi(*position);
+    if (!position) return false;
+    if (const PressHit* pressed = PressHitOf(pointerId, *position)) return pressed->overUi;
+    return IsScreenPointOverUi(*position);
+}
+
+const EventSystem::PressHit* EventSystem::PressHitOf(int pointerId, glm::vec2 position) const {
+    if (pressHitsFrame_ != GetEngine().time().frameCount) return nullptr;
+    for (const PressHit& hit : pressHits_)
+        if (hit.pointerId == pointerId && hit.position == position) return &hit;
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverUi() const {
@@ -107,6 +115,12 @@ void EventSystem::Update() {
 void EventSystem::PointerDown(int pointerId, glm::vec2 position) {
     std::erase_if(presses_, [&](const Press& press) { return press.pointerId == pointerId; });
     const auto hit = Raycast(position);
+    if (const int64_t frame = GetEngine().time().frameCount; frame != pressHitsFrame_) {
+        pressHits_.clear();
+        pressHitsFrame_ = frame;
+    }
+    std::erase_if(pressHits_, [&](const PressHit& press) { return press.pointerId == pointerId; });
+    pressHits_.push_back({pointerId, position, hit.has_value()});
     Component* target = hit ? hit->target : nullptr;
     SetSelected(target ? &target->GetNode() : nullptr);
     if (!target || !target->IsActiveAndEnabled()) return;

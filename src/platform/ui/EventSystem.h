@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/Touch.h"
 #include "platform/ui/PointerTarget.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace Platform {
 
@@ -34,7 +36,8 @@ public:
     static constexpr int kMousePointerId = -1;
 
     // Whether the pointer is over a hittable UI graphic now: a finger of this frame's touches, or
-    // `kMousePointerId` for the mouse. An id not in this frame's touches is over nothing.
+    // `kMousePointerId` for the mouse. An id not in this frame's touches is over nothing. A pointer
+    // pressed in this frame, where it still is, gets what its press met.
     bool IsPointerOverUi(int pointerId) const;
     // Whether any pointer of this frame is over the UI (the touches, else the mouse).
     bool IsPointerOverUi() const;
@@ -65,14 +68,26 @@ private:
         int pointerId;
         Ref<Component> target;
     };
+    // What a press of this frame met: the game asks of every new touch whether it fell on the UI
+    // (the map leaves those alone), and each answer would walk the whole UI again.
+    struct PressHit {
+        int pointerId;
+        glm::vec2 position;
+        bool overUi;
+    };
 
     void PointerDown(int pointerId, glm::vec2 position);
     // Returns true when the release tapped its target.
     bool PointerUp(int pointerId, glm::vec2 position, bool canTap);
     std::optional<glm::vec2> PointerPosition(int pointerId) const;
 
+    const PressHit* PressHitOf(int pointerId, glm::vec2 position) const;
+
     std::vector<Press> presses_;
+    std::vector<PressHit> pressHits_;
+    int64_t pressHitsFrame_ = -1;
     Ref<Node> selected_;
+    mutable UiDrawList list_;                // the storage of every raycast
     mutable std::vector<Canvas*> canvases_;  // scratch space of FindElement
 };
 

@@ -179,7 +179,7 @@ TEST_F(AirPlaneMovementTest, TheFlightEndsOnItsDestinationAndThePriceRisesFromIt
     };
     ASSERT_EQ(draw(), 1u);
     const Platform::TextRun first = list.texts[0];
-    EXPECT_EQ(first.text, "$20");
+    EXPECT_EQ(list.TextOf(first), "$20");
     EXPECT_LT(glm::distance(first.position, glm::vec2(500.0f)), 0.01f);
     EXPECT_FLOAT_EQ(first.pixelSize, 1.25f * services->prices.GetLook().text.size * 100.0f);
     EXPECT_FLOAT_EQ(first.color.a, 1.0f);

@@ -36,4 +36,20 @@ TEST(FlightEarningsTest, PaysBitForBitWhatCompoundingFromTheStartPays) {
               FlightRules::FlightEarning(10.0f, 0, false, std::numeric_limits<int32_t>::max(), 3.0f, 1.0f, 0.04f));
 }
 
+// More base earnings than the table holds: it grows, then starts empty again, and every amount on
+// the way, first met or met again, is still the one compounding from the start gives.
+TEST(FlightEarningsTest, ManyBaseEarningsStayExactAndBounded) {
+    FlightEarnings earnings;
+    const size_t many = FlightEarnings::kMostRemembered + FlightEarnings::kMostRemembered / 2;
+    for (int32_t income : {3, 5}) {
+        for (size_t i = 0; i < many; ++i) {
+            const float distance = 1.0f + static_cast<float>(i) / 1024.0f;
+            ASSERT_EQ(earnings.Of(distance, 0, false, income, 3.0f, 1.0f, 0.04f),
+                      FlightRules::FlightEarning(distance, 0, false, income, 3.0f, 1.0f, 0.04f))
+                << "base earning " << i << ", income level " << income;
+            ASSERT_LE(earnings.Remembered(), FlightEarnings::kMostRemembered);
+        }
+    }
+}
+
 }  // namespace

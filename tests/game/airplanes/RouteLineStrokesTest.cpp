@@ -122,6 +122,8 @@ TEST_F(RouteLineStrokesTest, KeptStrokesAreAsFineAsTheZoomNeedsAndBuiltAgainWhen
     // Back out: the coarser stroke again, not the fine one kept.
     view.orthographicSize = 10.0f;
     EXPECT_EQ((Draw(), list.TriangleCount()), farTriangles);
+    EXPECT_EQ(Strokes().KeptStrokes(), 1u);
+    EXPECT_EQ(Strokes().SpareStrokes(), 0u) << "each rebuild took the stroke let go, not a new one";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(UiAndCameraDrawTest, TextsGetTheirRectangleAlignmentAndColour) {
 
     ASSERT_EQ(list.texts.size(), 1u);
     const auto& run = list.texts[0];
-    EXPECT_EQ(run.text, "$1.2K");
+    EXPECT_EQ(list.TextOf(run), "$1.2K");
     EXPECT_EQ(run.anchor, Platform::TextAnchor::UpperRight);
     EXPECT_EQ(run.position, vec2(690.0f, 1000.0f)) << "the rectangle's upper right corner";
     EXPECT_EQ(run.box, vec2(300.0f, 80.0f));

@@ -134,6 +134,24 @@ TEST_F(EventSystemTest, PointerOverUiAnswersPerFingerAndForTheMouse) {
     EXPECT_FALSE(events.IsPointerOverUi());
 }
 
+// A finger pressed in a frame is over what its press met for the rest of that frame, however often
+// it is asked; from the next frame on it is looked up again.
+TEST_F(EventSystemTest, APressAnswersForItsFrameOnly) {
+    Node& hud = Box(canvasNode, "Hud", {0.0f, 1700.0f}, {1080.0f, 220.0f});
+    const glm::vec2 onHud{500.0f, 1800.0f};
+    backend.QueueFrameTouches({Finger(2, onHud, TouchPhase::Began)});
+    Frames(1);
+    hud.SetActive(false);
+    EXPECT_TRUE(events.IsPointerOverUi(2)) << "what the press met";
+    EXPECT_FALSE(events.IsScreenPointOverUi(onHud)) << "a point is always looked up";
+
+    backend.QueueFrameTouches({Finger(2, onHud, TouchPhase::Moved)});
+    Frames(1);
+    EXPECT_FALSE(events.IsPointerOverUi(2)) << "the next frame sees the hud gone";
+    hud.SetActive(true);
+    EXPECT_TRUE(events.IsPointerOverUi(2));
+}
+
 TEST_F(EventSystemTest, TheMouseTapsWhenNoFingerIsDown) {
     Button(canvasNode, "Settings", {0.0f, 0.0f}, {300.0f, 300.0f});
     engine.input().SetMouse({100.0f, 100.0f}, true, true, false, 0.0f);
