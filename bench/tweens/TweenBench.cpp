@@ -1,6 +1,9 @@
 // Steps 10,000 tweens for 600 frames of 1/60 s and prints the cost of one tween's step: our
 // moves and flight paths against the same moves done with the tweeny library, and the heap
 // allocations made per frame once the tweens are running.
+//
+// `tweens TEXT [ROUNDS]` runs only the cases whose names hold TEXT (and ROUNDS rounds of them), for
+// a profiler or cachegrind to look at one case alone; the goals are judged on a full run only.
 #include <cstdint>  // before tweeny: its headers use the fixed-width types without including this
 
 #include <tweeny/tweeny.h>
@@ -68,7 +71,9 @@ glm::vec3 Bulge(glm::vec3 s, glm::vec3 e, float side) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    const int rounds = argc > 2 ? std::max(std::atoi(argv[2]), 1) : kRounds;
     Platform::HeadlessBackend backend;
     Platform::Engine engine(backend);
     Platform::TweenEngine& tweens = engine.tweens();
@@ -163,6 +168,15 @@ int main() {
     cases.push_back({"path, 4 points closed, side-view facing", paths(true), stepOurs, killOurs});
     cases.push_back({"path, 3 points open, side-view facing", paths(false), stepOurs, killOurs});
 
+    if (!only.empty()) {
+        std::erase_if(cases, [&](const Case& c) { return c.name.find(only) == std::string::npos; });
+        for (int round = 0; round < rounds; ++round)
+            for (Case& c : cases) RunRound(c);
+        for (const Case& c : cases)
+            std::printf("%-44s %7.2f ns per tween-step  %6.2f allocations per frame\n", c.name.c_str(), c.nanosPerStep,
+                        c.allocationsPerFrame);
+        return 0;
+    }
     // Rounds in turn, so that every case meets the same moments of a busy machine.
     for (int round = 0; round < kRounds; ++round)
         for (Case& c : cases) RunRound(c);

@@ -80,6 +80,14 @@ public:
         }
     }
 
+    // Equal callbacks hash alike. A bound callback's method is left out (only the language can
+    // compare member pointers), so the members of one type on one object share a hash.
+    size_t Hash() const {
+        if (functor_) return std::hash<const void*>{}(functor_.get());
+        if (!kind_) return 0;
+        return std::hash<const void*>{}(target_) ^ (kind_->hash_code() * 0x9e3779b97f4a7c15u);
+    }
+
     friend bool operator==(const Callback& a, const Callback& b) {
         if (a.functor_ || b.functor_) return a.functor_ == b.functor_;
         if (!a.kind_ || !b.kind_) return a.kind_ == b.kind_;  // both unset

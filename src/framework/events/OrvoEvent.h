@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/events/Callback.h"
@@ -90,12 +92,13 @@ public:
         } restore{this, invocation};
 
         if (const Snapshot persistent = _action) {
-            for (const auto& callback : *persistent) callback.Call(args...);
+            // Places left by unsubscribed listeners hold unset callbacks, which call nothing.
+            for (const auto& callback : persistent->calls) callback.Call(args...);
         }
         // A callback may have torn down the event's owner; what it held is gone with it.
         if (invocation.eventGone) return;
         if (const Snapshot oneShot = _invokeOnce) {
-            for (const auto& callback : *oneShot) {
+            for (const auto& callback : oneShot->calls) {
                 callback.Call(args...);
                 if (invocation.eventGone) return;
             }
@@ -108,22 +111,84 @@ public:
         _invokeOnce = nullptr;
     }
 
-    size_t ListenerCount() const { return _action ? _action->size() : 0; }
-    size_t OneShotCount() const { return _invokeOnce ? _invokeOnce->size() : 0; }
+    size_t ListenerCount() const { return _action ? _action->live : 0; }
+    size_t OneShotCount() const { return _invokeOnce ? _invokeOnce->live : 0; }
 
 private:
+    // Callbacks in the order they were added. A short list is a plain vector searched from the
+    // back. A long one (thousands of airplanes listen to one event) also knows where each callback
+    // stands, by its hash, and a removal leaves an unset callback in its place until those
+    // outnumber the rest: adding and removing cost the same however many listen.
+    struct Listeners {
+        static constexpr size_t kPlacesFrom = 32;
+        static constexpr size_t npos = SIZE_MAX;
+
+        std::vector<CallbackType> calls;
+        size_t live = 0;
+        bool placed = false;  // `places` is kept
+        std::unordered_multimap<size_t, size_t> places;
+
+        size_t FindLast(const CallbackType& callback) const {
+            if (!placed) {
+                for (size_t i = calls.size(); i-- > 0;)
+                    if (calls[i] == callback) return i;
+                return npos;
+            }
+            size_t last = npos;
+            const auto [from, to] = places.equal_range(callback.Hash());
+            for (auto it = from; it != to; ++it)
+                if ((last == npos || it->second > last) && calls[it->second] == callback) last = it->second;
+            return last;
+        }
+        void Add(const CallbackType& callback) {
+            calls.push_back(callback);
+            ++live;
+            if (placed) {
+                places.emplace(callback.Hash(), calls.size() - 1);
+            } else if (calls.size() >= kPlacesFrom) {
+                Place();
+            }
+        }
+        void RemoveAt(size_t index) {
+            --live;
+            if (!placed) {
+                calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(index));
+                return;
+            }
+            const auto [from, to] = places.equal_range(calls[index].Hash());
+            for (auto it = from; it != to; ++it) {
+                if (it->second == index) {
+                    places.erase(it);
+                    break;
+                }
+            }
+            calls[index] = nullptr;
+            if (calls.size() > 2 * live) {
+                std::erase_if(calls, [](const CallbackType& call) { return !call; });
+                Place();
+            }
+        }
+        void Place() {
+            placed = true;
+            places.clear();
+            places.reserve(calls.size());
+            for (size_t i = 0; i < calls.size(); ++i)
+                if (calls[i]) places.emplace(calls[i].Hash(), i);
+        }
+    };
+
     // An invocation keeps the list it read as a snapshot; a change while any snapshot of it is held
     // makes a new list, and a list nobody walks is changed in place (so that subscribing thousands
     // of listeners, one airplane each, does not copy the list every time). Empty lists are null.
-    using List = std::shared_ptr<std::vector<CallbackType>>;
-    using Snapshot = std::shared_ptr<const std::vector<CallbackType>>;
+    using List = std::shared_ptr<Listeners>;
+    using Snapshot = std::shared_ptr<const Listeners>;
 
     // The list itself when no invocation holds it, else a copy of it put in its place.
-    static std::vector<CallbackType>& Writable(List& list) {
+    static Listeners& Writable(List& list) {
         if (!list)
-            list = std::make_shared<std::vector<CallbackType>>();
+            list = std::make_shared<Listeners>();
         else if (list.use_count() > 1)
-            list = std::make_shared<std::vector<CallbackType>>(*list);
+            list = std::make_shared<Listeners>(*list);
         return *list;
     }
 
@@ -135,20 +200,18 @@ private:
 
     static void Append(List& list, const CallbackType& callback) {
         if (!callback) return;
-        Writable(list).push_back(callback);
+        Writable(list).Add(callback);
     }
 
     static void RemoveLast(List& list, const CallbackType& callback) {
-        if (!list) return;
-        const auto found = std::find(list->rbegin(), list->rend(), callback);
-        if (found == list->rend()) return;
-        if (list->size() == 1) {
+        if (!list || !callback) return;
+        const size_t index = list->FindLast(callback);
+        if (index == Listeners::npos) return;
+        if (list->live == 1) {
             list = nullptr;
             return;
         }
-        const auto index = std::distance(found, list->rend()) - 1;
-        std::vector<CallbackType>& changed = Writable(list);
-        changed.erase(changed.begin() + index);
+        Writable(list).RemoveAt(index);
     }
 
     List _action;

@@ -13,7 +13,7 @@ Node::Node(SceneTree& tree, Engine& engine, std::string name)
     : tree_(&tree), engine_(&engine), name_(std::move(name)) {}
 
 Node::~Node() {
-    life_->alive = false;
+    tree_->EndLife(*this);
     // Components go before the children they may point at; children in reverse order of creation.
     components_.clear();
     while (!children_.empty()) children_.pop_back();

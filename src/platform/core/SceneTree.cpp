@@ -248,7 +248,13 @@ void SceneTree::TearDown(Node& node) {
     for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
     // Components the children's callbacks added here go too.
     for (size_t i = 0; i < node.components_.size(); ++i) TearDown(*node.components_[i]);
+    EndLife(node);
+}
+
+void SceneTree::EndLife(Node& node) {
+    if (!node.life_->alive) return;
     node.life_->alive = false;
+    ++*endedNodes_;
 }
 
 void SceneTree::FlushDestroyed() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -69,6 +70,9 @@ public:
 
     // The components added and not yet removed.
     size_t ComponentCount() const { return componentCount_; }
+    // How many nodes have ended (their lifelines gone dead) so far, kept alive by whoever holds it:
+    // a system that holds the lifelines of many nodes reads them only once this has moved.
+    std::shared_ptr<const uint64_t> EndedNodes() const { return endedNodes_; }
 
 protected:
     ~SceneTree() = default;
@@ -129,16 +133,18 @@ private:
     void TearDownRoots(Scene& scene);
     void TearDown(Node& node);
     void TearDown(Component& component);
+    void EndLife(Node& node);
     template <class Call>
     void Guarded(Component& component, const char* what, Call&& call);
     // The same for a callback the component raises itself (Awake, OnEnable, OnDisable).
     void Guarded(Component& component, const char* what, void (Component::*callback)());
 
     Engine& engine_;
-    // Filled by the searches of the tree, which are const; declared before the scenes, whose
-    // teardown still reports to them.
+    // Filled by the searches of the tree, which are const, and counted as nodes end; declared
+    // before the scenes, whose teardown still reports to them.
     mutable ComponentCasts casts_;
     mutable SearchCache searches_;
+    std::shared_ptr<uint64_t> endedNodes_ = std::make_shared<uint64_t>(0);
     std::vector<std::unique_ptr<Scene>> scenes_;
     size_t activeScene_ = 1;
     size_t componentCount_ = 0;

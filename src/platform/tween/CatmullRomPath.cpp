@@ -1,6 +1,9 @@
 #include "platform/tween/CatmullRomPath.h"
 
 #include <glm/geometric.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform {
 
@@ -115,6 +118,56 @@ void CatmullRomPath::Use(size_t stretch) const {
     hint_ = static_cast<uint32_t>(stretch);
     current_ = stretches_[stretch];
     currentEnd_ = stretch + 1 < stretches_.size() ? stretches_[stretch + 1].arc : length_;
+}
+
+bool CatmullRomPath::SampleFour(const CatmullRomPath* const paths[4], const float fractions[4], glm::vec3 points[4],
+                                float tangentX[4], float tangentY[4]) {
+#if defined(__SSE2__)
+    // The four stretches in use side by side, a field of all four per register: each stretch is
+    // four groups of four floats (arc, invSpan, h1, h2; a.xyz, b.x; b.yz, c.xy; c.z, d.xyz).
+    __m128 fields[4][4];
+    for (int group = 0; group < 4; ++group) {
+        for (int k = 0; k < 4; ++k) fields[group][k] = _mm_load_ps(&paths[k]->current_.arc + 4 * group);
+        _MM_TRANSPOSE4_PS(fields[group][0], fields[group][1], fields[group][2], fields[group][3]);
+    }
+    const __m128 arc = fields[0][0], invSpan = fields[0][1], h1 = fields[0][2], h2 = fields[0][3];
+    const __m128 ax = fields[1][0], ay = fields[1][1], az = fields[1][2], bx = fields[1][3];
+    const __m128 by = fields[2][0], bz = fields[2][1], cx = fields[2][2], cy = fields[2][3];
+    const __m128 cz = fields[3][0], dx = fields[3][1], dy = fields[3][2], dz = fields[3][3];
+    const __m128 fraction = _mm_loadu_ps(fractions);
+    const __m128 length = _mm_setr_ps(paths[0]->length_, paths[1]->length_, paths[2]->length_, paths[3]->length_);
+    const __m128 end =
+        _mm_setr_ps(paths[0]->currentEnd_, paths[1]->currentEnd_, paths[2]->currentEnd_, paths[3]->currentEnd_);
+    const __m128 step = _mm_setr_ps(paths[0]->step_, paths[1]->step_, paths[2]->step_, paths[3]->step_);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 distance = _mm_mul_ps(fraction, length);
+    const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(fraction, zero), _mm_cmplt_ps(fraction, one)),
+                                     _mm_and_ps(_mm_cmpge_ps(distance, arc), _mm_cmplt_ps(distance, end)));
+    if (_mm_movemask_ps(inside) != 0xF) return false;
+    // As Evaluate, operation for operation (min and max pick as std::min and std::clamp do).
+    const __m128 tau = _mm_min_ps(one, _mm_mul_ps(_mm_sub_ps(distance, arc), invSpan));
+    const __m128 h3 = _mm_sub_ps(_mm_sub_ps(step, h1), h2);
+    const __m128 cubic = _mm_mul_ps(tau, _mm_add_ps(h1, _mm_mul_ps(tau, _mm_add_ps(h2, _mm_mul_ps(tau, h3)))));
+    const __m128 u = _mm_min_ps(step, _mm_max_ps(zero, cubic));
+    const __m128 two = _mm_set1_ps(2.0f), threeU = _mm_mul_ps(_mm_set1_ps(3.0f), u);
+    auto tangent = [&](__m128 b, __m128 c, __m128 d) {
+        return _mm_add_ps(b, _mm_mul_ps(u, _mm_add_ps(_mm_mul_ps(two, c), _mm_mul_ps(threeU, d))));
+    };
+    auto point = [&](__m128 a, __m128 b, __m128 c, __m128 d) {
+        return _mm_add_ps(a, _mm_mul_ps(u, _mm_add_ps(b, _mm_mul_ps(u, _mm_add_ps(c, _mm_mul_ps(u, d))))));
+    };
+    _mm_storeu_ps(tangentX, tangent(bx, cx, dx));
+    _mm_storeu_ps(tangentY, tangent(by, cy, dy));
+    alignas(16) float px[4], py[4], pz[4];
+    _mm_store_ps(px, point(ax, bx, cx, dx));
+    _mm_store_ps(py, point(ay, by, cy, dy));
+    _mm_store_ps(pz, point(az, bz, cz, dz));
+    for (int k = 0; k < 4; ++k) points[k] = glm::vec3(px[k], py[k], pz[k]);
+    return true;
+#else
+    (void)paths, (void)fractions, (void)points, (void)tangentX, (void)tangentY;
+    return false;
+#endif
 }
 
 glm::vec3 CatmullRomPath::PointAt(float fraction) const {

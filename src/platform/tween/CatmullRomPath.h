@@ -55,6 +55,12 @@ public:
         if (hint_ + 1 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 1]);
         if (hint_ + 2 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 2]);
     }
+    // Four samples of four paths at once, for a loop over many: where each fraction lies inside
+    // the stretch its path used last (the common case of Sample), the same points and tangents'
+    // x and y as four Sample calls give, bit for bit, and true; otherwise false, having written
+    // nothing.
+    static bool SampleFour(const CatmullRomPath* const paths[4], const float fractions[4], glm::vec3 points[4],
+                           float tangentX[4], float tangentY[4]);
     glm::vec3 PointAt(float fraction) const;
 
     // The curve by its parameter: segment i runs over [i, i + 1].

@@ -28,4 +28,12 @@ inline float EaseValue(Ease ease, float t) {
     return t;
 }
 
+// The same values for a fraction known to lie in [0, 1] (a step inside a pass), where the
+// common eases need no clamping: they map 0 and 1 to exactly 0 and 1 by themselves.
+inline float EaseInPass(Ease ease, float t) {
+    if (ease == Ease::OutQuad) return t * (2.0f - t);
+    if (ease == Ease::Linear) return t;
+    return EaseValue(ease, t);
+}
+
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/SceneTree.h"
 #include "platform/tween/FrameSum.h"
 #include "platform/tween/detail/PathBatch.h"
 #include "platform/tween/detail/TweenStorage.h"
@@ -20,17 +21,32 @@ struct TweenEngine::State {
     TweenStorage storage;
     PathBatch paths;
     // Top-level tweens in creation order, with their runs (which never move); stale entries skipped.
-    // A sleeping clock's entry says from which step on it wants stepping again, so that the walk
-    // passes it without reading its run.
+    // What the walk reads of every tween is an entry of `roots`, small so that a frame streams
+    // through few cache lines: its run, the generation its handle has, and for a sleeping clock the
+    // step from which it wants stepping again (the low 32 bits of the step's number; 0 for none),
+    // so that the walk passes it without reading its run. The same place of `keys` holds what
+    // finds it: its slot and its place in the order of steps.
     struct Root {
-        TweenHandle handle;
         TweenRun* run;
-        uint64_t order;     // increasing along the list
-        uint64_t wake = 0;  // the first step that steps it
+        uint32_t generation;
+        uint32_t wake = 0;
+    };
+    struct Key {
+        uint64_t order;  // increasing along the list
+        uint32_t index;
     };
     std::vector<Root> roots;
+    std::vector<Key> keys;
     uint64_t nextOrder = 1;
     uint64_t frame = 0;  // steps begun
+    // The node tweens' targets' lifelines are read only when a node may have ended since the start
+    // of the last walk that read them all: the count of the tree's ended nodes (that of the
+    // first node tweened) at that start; or always, for a node of another tree. A tween made
+    // for a node already gone has the next walk read them all.
+    std::shared_ptr<const uint64_t> endedNodes;
+    uint64_t livesRead = 0;
+    bool goneTargetMade = false;
+    bool foreignTargets = false;
     // Clocks sleep on frames of this length, once two frames in a row have had it (frames that
     // follow the real time, each of its own length, would only wake them at once); a frame of
     // another length wakes them all.
@@ -44,15 +60,18 @@ struct TweenEngine::State {
     size_t index = 0;
     size_t count = 0;
 
-    Root* Find(uint64_t order) {
-        auto search = [&](size_t from, size_t to) -> Root* {
-            const auto begin = roots.begin() + static_cast<std::ptrdiff_t>(from);
-            const auto end = roots.begin() + static_cast<std::ptrdiff_t>(to);
-            const auto at = std::lower_bound(begin, end, order, [](const Root& r, uint64_t o) { return r.order < o; });
-            return at != end && at->order == order ? &*at : nullptr;
+    TweenHandle HandleAt(size_t at) const { return {keys[at].index, roots[at].generation}; }
+
+    // The place of the entry with that order, or SIZE_MAX.
+    size_t Find(uint64_t order) const {
+        auto search = [&](size_t from, size_t to) -> size_t {
+            const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(from);
+            const auto end = keys.begin() + static_cast<std::ptrdiff_t>(to);
+            const auto at = std::lower_bound(begin, end, order, [](const Key& k, uint64_t o) { return k.order < o; });
+            return at != end && at->order == order ? static_cast<size_t>(at - keys.begin()) : SIZE_MAX;
         };
-        if (!walking) return search(0, roots.size());
-        return order < roots[index].order ? search(0, kept) : search(index, count);
+        if (!walking) return search(0, keys.size());
+        return order < keys[index].order ? search(0, kept) : search(index, count);
     }
 };
 
@@ -70,11 +89,13 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
-// How many tweens ahead of the one being stepped its run, then its target and slot, then its
-// link's lifeline are fetched.
+// How many tweens ahead of the one being stepped its run, then its target and slot are fetched.
 constexpr size_t kRunAhead = 48;
 constexpr size_t kTargetAhead = 24;
-constexpr size_t kLinkAhead = 12;
+
+// A sleeping clock's entry names the step that wakes it by the low 32 bits of its number (0 is
+// before every step): the walk compares once. Every clock is woken as those bits start again.
+uint32_t WakeAt(uint64_t step) { return static_cast<uint32_t>(std::min<uint64_t>(step, UINT32_MAX)); }
 
 double Tolerance(double duration) { return kTolerance * std::max(1.0, duration); }
 
@@ -97,17 +118,18 @@ void Invoke(const std::function<void()>& callback) {
 void Warn(const char* text) { Log::Write(LogLevel::Warning, text); }
 
 // Still the tween a handle names, at top level.
-bool Current(const TweenRun& run, TweenHandle handle) {
-    return run.generation == handle.generation &&
-           (run.flags & (TweenRun::kLive | TweenRun::kNested)) == TweenRun::kLive;
+bool Current(const TweenRun& run, uint32_t generation) {
+    return run.generation == generation && (run.flags & (TweenRun::kLive | TweenRun::kNested)) == TweenRun::kLive;
 }
 
-void FetchTargets(const TweenStorage& storage, const TweenRun& run, TweenHandle handle) {
-    if (run.life) __builtin_prefetch(run.life);
+// `index` (the slot's, in the list's keys) is read only for the tweens that read their slot.
+void FetchTargets(const TweenStorage& storage, const TweenRun& run, const uint32_t& index, bool lives) {
+    if (lives && run.life) __builtin_prefetch(run.life);
     if (run.kind != TweenKind::Clock && run.node) __builtin_prefetch(&run.node->LocalPosition(), 1);
     if (run.Has(TweenRun::kHasLink) || run.kind == TweenKind::Value || run.kind == TweenKind::Path) {
-        const TweenSlot& slot = storage.At(handle.index);
-        if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(&slot.link);
+        const TweenSlot& slot = storage.At(index);
+        // Rare (mostly screens' tweens tied to their owners): read here, the lifeline is fetched too.
+        if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(slot.link.get());
         if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
         if (run.kind == TweenKind::Path) slot.path.Touch();
     }
@@ -122,7 +144,8 @@ TweenSlot& TweenEngine::Make(TweenKind kind, float duration, TweenHandle& handle
     TweenSlot& slot = state_->storage.At(handle.index);
     RunOf(slot).kind = kind;
     slot.duration = Seconds(duration);
-    state_->roots.push_back({handle, &state_->storage.Run(handle.index), state_->nextOrder++});
+    state_->roots.push_back({&state_->storage.Run(handle.index), handle.generation});
+    state_->keys.push_back({state_->nextOrder++, handle.index});
     return slot;
 }
 
@@ -132,6 +155,17 @@ TweenSlot& TweenEngine::MakeForNode(TweenKind kind, Node& node, float duration, 
     run.node = &node;
     slot.lifeOwner = node.Handle().Life();
     run.life = slot.lifeOwner.get();
+    State& state = *state_;
+    if (!state.foreignTargets) {
+        std::shared_ptr<const uint64_t> ended = node.Tree().EndedNodes();
+        if (!state.endedNodes) {
+            state.endedNodes = std::move(ended);
+            state.livesRead = *state.endedNodes;
+        } else if (ended != state.endedNodes) {
+            state.foreignTargets = true;
+        }
+    }
+    if (!run.life->alive) state.goneTargetMade = true;
     return slot;
 }
 
@@ -197,7 +231,7 @@ Tween TweenEngine::Clock(TweenClock& clock, float duration) {
     TweenHandle handle;
     RunOf(Make(TweenKind::Clock, duration, handle)).clock = &clock;
     clock.sleeping = false;
-    clock.order = state_->roots.back().order;
+    clock.order = state_->keys.back().order;
     return Tween(*this, handle);
 }
 
@@ -212,7 +246,7 @@ Tween TweenEngine::Clock(TweenClock& clock, float duration) {
 // The last step an entry has seen: during a walk, the entries not yet reached are one behind.
 uint64_t TweenEngine::StepsSeen(uint64_t order) const {
     const State& state = *state_;
-    return state.walking && order >= state.roots[state.index].order ? state.frame - 1 : state.frame;
+    return state.walking && order >= state.keys[state.index].order ? state.frame - 1 : state.frame;
 }
 
 void TweenEngine::CatchUp(TweenRun& run, uint64_t frame) {
@@ -233,7 +267,7 @@ void TweenEngine::Wake(TweenSlot& slot) {
     if (run.kind != TweenKind::Clock || run.detail == 0) return;
     const uint64_t order = run.clock->order;
     CatchUp(run, StepsSeen(order));
-    if (State::Root* root = state_->Find(order)) root->wake = 0;
+    if (const size_t at = state_->Find(order); at != SIZE_MAX) state_->roots[at].wake = 0;
 }
 
 // Before a frame of another length, at the start of a step.
@@ -243,12 +277,12 @@ void TweenEngine::WakeAll() {
     for (State::Root& root : state_->roots) {
         if (root.wake == 0) continue;
         root.wake = 0;
-        if (root.run->generation == root.handle.generation) CatchUp(*root.run, state_->frame - 1);
+        if (root.run->generation == root.generation) CatchUp(*root.run, state_->frame - 1);
     }
 }
 
-// After a clock's step: the step its entry wants next (0 for the next one).
-uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
+// After a clock's step: the wake of its entry (0 for the next step).
+uint32_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime) {
     if (run.kind != TweenKind::Clock || !state_->steady || run.life || slot.endRequested || slot.busy ||
         (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime | TweenRun::kHasLink)) != 0)
         return 0;
@@ -273,7 +307,7 @@ uint64_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTim
     clock.backward = run.Has(TweenRun::kBackward);
     // One that stands still (paused, or at no pace) keeps the fraction it last wrote.
     clock.sleeping = step > 0.0;
-    return frame + frames + 1;
+    return WakeAt(static_cast<uint32_t>(frame) + frames + 1);
 }
 
 float TweenEngine::ClockFraction(const TweenClock& clock) const {
@@ -456,7 +490,7 @@ int TweenEngine::KillMatching(Match&& match, bool complete) {
     // By index: completing fires callbacks, which may add tweens at the back.
     const size_t count = state_->roots.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot* slot = state_->storage.Resolve(state_->roots[i].handle);
+        TweenSlot* slot = state_->storage.Resolve(state_->HandleAt(i));
         if (!slot || RunOf(*slot).Has(TweenRun::kNested) || slot->endRequested || !match(*slot)) continue;
         End(*slot, complete);
         ++ended;
@@ -487,8 +521,8 @@ WaitUntil TweenEngine::WaitForCompletion(TweenHandle handle) {
 
 size_t TweenEngine::ActiveCount() const {
     size_t count = 0;
-    for (const State::Root& root : state_->roots) {
-        const TweenSlot* slot = state_->storage.Resolve(root.handle);
+    for (size_t i = 0; i < state_->roots.size(); ++i) {
+        const TweenSlot* slot = state_->storage.Resolve(state_->HandleAt(i));
         if (slot && !state_->storage.RunOf(*slot).Has(TweenRun::kNested) && !slot->endRequested) ++count;
     }
     return count;
@@ -537,12 +571,15 @@ void TweenEngine::Finish(TweenSlot& root, double from) {
 void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     State& state = *state_;
     std::vector<State::Root>& roots = state.roots;
+    std::vector<State::Key>& keys = state.keys;
     TweenStorage& storage = state.storage;
     const float scaled = std::max(deltaTime, 0.0f);
     const float unscaled = std::max(unscaledDeltaTime, 0.0f);
     const uint64_t frame = ++state.frame;
+    const uint32_t frameBits = static_cast<uint32_t>(frame);
+    const double scaledStep = scaled, unscaledStep = unscaled;
     state.steady = scaled == state.sleepDelta;
-    if (!state.steady) {
+    if (!state.steady || frameBits == 0) {
         WakeAll();
         state.sleepDelta = scaled;
     }
@@ -554,84 +591,87 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     size_t kept = 0;
     state.walking = true;
     state.count = count;
+    // Nodes end only in the game's code, which a step inside a pass does not run.
+    const uint64_t endedAtStart = state.endedNodes ? *state.endedNodes : 0;
+    bool checkLives = state.foreignTargets || state.goneTargetMade || endedAtStart != state.livesRead;
+    state.goneTargetMade = false;
+    auto keep = [&](size_t i) {
+        if (kept != i) {
+            roots[kept] = roots[i];
+            keys[kept] = keys[i];
+            roots[i].generation = 0;
+        }
+        ++kept;
+    };
     // Only a step that runs the game's code may add tweens, and so move the list.
     State::Root* list = roots.data();
-    auto awake = [&](size_t i) { return i < count && list[i].wake <= frame; };
+    auto awake = [&](size_t i) { return i < count && list[i].wake <= frameBits; };
     for (size_t i = 0; i < count; ++i) {
-        if (list[i].wake > frame) {
-            // Asleep: it keeps its place in the order.
-            if (kept != i) {
-                list[kept] = list[i];
-                list[i].handle = {};
-            }
-            ++kept;
+        if (list[i].wake > frameBits) {
+            keep(i);  // asleep: it keeps its place in the order
             continue;
         }
         // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
         // is there, its target's lifeline and node and the parts of its slot its step will read
-        // (the link, a setter, a path), if any; nearer still the link's lifeline.
+        // (the link, a setter, a path), if any.
         if (awake(i + kRunAhead)) __builtin_prefetch(list[i + kRunAhead].run);
-        if (awake(i + kTargetAhead)) FetchTargets(storage, *list[i + kTargetAhead].run, list[i + kTargetAhead].handle);
-        if (awake(i + kLinkAhead) && list[i + kLinkAhead].run->Has(TweenRun::kHasLink)) {
-            if (const TweenSlot* slot = storage.Resolve(list[i + kLinkAhead].handle))
-                __builtin_prefetch(slot->link.get());
-        }
-        const TweenHandle handle = list[i].handle;
+        if (awake(i + kTargetAhead))
+            FetchTargets(storage, *list[i + kTargetAhead].run, keys[i + kTargetAhead].index, checkLives);
         TweenRun& run = *list[i].run;
-        if (!Current(run, handle)) continue;
+        if (!Current(run, list[i].generation)) continue;
         const bool clock = run.kind == TweenKind::Clock;
         if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
-        if (!StepInPass(handle, run, scaled, unscaled)) {
+        if (!StepInPass(keys[i].index, run, scaledStep, unscaledStep, checkLives)) {
             // Where the walk stands, for the game's code this step may run.
+            const TweenHandle handle = state.HandleAt(i);
             state.kept = kept;
             state.index = i;
             StepOne(handle, run, scaled, unscaled);
             list = roots.data();
-            if (!Current(run, handle)) continue;
+            checkLives = checkLives || (state.endedNodes && *state.endedNodes != endedAtStart);
+            if (!Current(run, handle.generation)) continue;
         }
-        if (clock) list[i].wake = Sleep(run, storage.At(handle.index), scaled);
-        if (kept != i) {
-            list[kept] = list[i];
-            list[i].handle = {};
-        }
-        ++kept;
+        if (clock) list[i].wake = Sleep(run, storage.At(keys[i].index), scaled);
+        keep(i);
     }
     state.walking = false;
+    state.livesRead = endedAtStart;
     state.paths.Flush();
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(kept), roots.begin() + static_cast<std::ptrdiff_t>(count));
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(kept), keys.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 // The short road, inline: a step inside a pass of a tween that runs none of the game's code
 // (no setter, no OnUpdate) and has no link to check touches only its run and its target.
-// False, having changed nothing, for every other step.
-inline bool TweenEngine::StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled) {
+// False, having changed nothing, for every other step. `index` (its slot's) is read only by the
+// kinds that read their slot, so a move never touches the list's keys. The target's lifeline is
+// read only when `checkLives` says that a node may have ended since the lives were last read.
+inline bool TweenEngine::StepInPass(const uint32_t& index, TweenRun& run, double scaled, double unscaled,
+                                    bool checkLives) {
     const uint8_t flags = run.flags;
     if ((flags & (TweenRun::kPlaying | TweenRun::kHasUpdate | TweenRun::kHasLink)) != TweenRun::kPlaying ||
-        run.kind == TweenKind::Value || (run.life && !run.life->alive))
+        run.kind == TweenKind::Value || (checkLives && run.life && !run.life->alive))
         return false;
-    const float delta = (flags & TweenRun::kRealTime) != 0 ? unscaled : scaled;
-    const double progress = run.progress + static_cast<double>(delta) * run.rate;
+    const double progress = run.progress + ((flags & TweenRun::kRealTime) != 0 ? unscaled : scaled) * run.rate;
     if (!(progress < run.limit)) return false;
     run.progress = progress;
     const float fraction = static_cast<float>((flags & TweenRun::kBackward) != 0 ? 1.0 - progress : progress);
-    switch (run.kind) {
-        case TweenKind::Move: {
-            const float e = EaseValue(run.ease, fraction);
-            const glm::vec3 position = (1.0f - e) * run.from + e * run.to;
-            if ((flags & TweenRun::kLocal) != 0) {
-                run.node->SetLocalPosition(position);
-            } else {
-                run.node->SetPosition(position);
-            }
-            break;
+    const TweenKind kind = run.kind;
+    if (kind == TweenKind::Move) {
+        const float e = EaseInPass(run.ease, fraction);
+        const glm::vec3 position = (1.0f - e) * run.from + e * run.to;
+        if ((flags & TweenRun::kLocal) != 0) {
+            run.node->SetLocalPosition(position);
+        } else {
+            run.node->SetPosition(position);
         }
-        case TweenKind::Clock:
-            run.clock->fraction = EaseValue(run.ease, fraction);
-            run.clock->ticked = true;
-            break;
-        case TweenKind::Path: state_->paths.Add(run, state_->storage.At(handle.index), fraction); break;
-        case TweenKind::Empty: break;
-        default: TweenValueWriter::Write(run, state_->storage.At(handle.index), fraction); break;
+    } else if (kind == TweenKind::Path) {
+        state_->paths.Add(run, state_->storage.At(index), fraction);
+    } else if (kind == TweenKind::Clock) {
+        run.clock->fraction = EaseInPass(run.ease, fraction);
+        run.clock->ticked = true;
+    } else if (kind != TweenKind::Empty) {
+        TweenValueWriter::WriteAlive(run, state_->storage.At(index), fraction);
     }
     return true;
 }

@@ -206,9 +206,9 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
-    bool StepInPass(TweenHandle handle, TweenRun& run, float scaled, float unscaled);
+    bool StepInPass(const uint32_t& index, TweenRun& run, double scaled, double unscaled, bool checkLives);
     void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
-    uint64_t Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime);
+    uint32_t Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime);
     void CatchUp(TweenRun& run, uint64_t frame);
     void Wake(TweenSlot& slot);
     void WakeAll();

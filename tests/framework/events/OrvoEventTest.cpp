@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -169,6 +173,77 @@ TEST(OrvoEventIdentity, AnUnsetCallbackIsNeverSubscribed) {
     event.InvokeOnce += nullptr;
     EXPECT_EQ(event.ListenerCount() + event.OneShotCount(), 0u);
     event.SafeInvoke(3);
+}
+
+// Thousands of airplanes listen to one event: a long list must behave exactly as a short one.
+// Random additions, removals and SubscribeOnces over many listeners, some of them twice
+// subscribed, against a plain list that removes the last occurrence and moves a SubscribeOnce to
+// the end.
+TEST(OrvoEventLongLists, KeepTheOrderAndIdentitiesOfAShortOne) {
+    struct Listener {
+        std::vector<int>* log;
+        int id;
+        void Handle() { log->push_back(id); }
+        void Other() { log->push_back(-id); }
+    };
+    std::vector<int> log;
+    std::vector<Listener> listeners;
+    for (int id = 1; id <= 300; ++id) listeners.push_back({&log, id});
+    OrvoEvent<> event;
+    std::vector<int> model;  // ids in order; a negative id is the listener's other member
+    uint32_t random = 12345;
+    const auto next = [&random](uint32_t below) {
+        random = random * 1664525u + 1013904223u;
+        return (random >> 8) % below;
+    };
+    const auto removeLast = [&model](int entry) {
+        const auto found = std::find(model.rbegin(), model.rend(), entry);
+        if (found != model.rend()) model.erase(std::next(found).base());
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int op = 0; op < 200; ++op) {
+            Listener& listener = listeners[next(static_cast<uint32_t>(listeners.size()))];
+            const bool other = next(8) == 0;
+            const Callback<> callback =
+                other ? Callback<>{&listener, &Listener::Other} : Callback<>{&listener, &Listener::Handle};
+            const int entry = other ? -listener.id : listener.id;
+            // More additions than removals in the first rounds, then more removals: the list
+            // grows past a few hundred and shrinks back through its sweeps.
+            const uint32_t kind = next(10);
+            if (kind < (round < 20 ? 4u : 2u)) {
+                event += callback;
+                model.push_back(entry);
+            } else if (kind < 7) {
+                event -= callback;
+                removeLast(entry);
+            } else {
+                event.SubscribeOnce += callback;
+                removeLast(entry);
+                model.push_back(entry);
+            }
+        }
+        log.clear();
+        event.SafeInvoke();
+        ASSERT_EQ(log, model) << "round " << round;
+        ASSERT_EQ(event.ListenerCount(), model.size());
+    }
+}
+
+TEST(OrvoEventLongLists, ARemovalDuringAnInvocationWaitsForTheNextOne) {
+    OrvoEvent<> event;
+    std::vector<int> log;
+    std::vector<Callback<>> callbacks;
+    for (int id = 0; id < 100; ++id) callbacks.push_back(Callback<>{[&log, id] { log.push_back(id); }});
+    for (const auto& callback : callbacks) event += callback;
+    event += [&] {
+        for (int id = 0; id < 100; id += 2) event -= callbacks[id];
+    };
+    event.SafeInvoke();
+    EXPECT_EQ(log.size(), 100u);
+    log.clear();
+    event.SafeInvoke();
+    ASSERT_EQ(log.size(), 50u);
+    for (size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i], static_cast<int>(2 * i + 1));
 }
 
 TEST(OrvoEventArguments, EveryCallbackOfBothListsGetsTheSameArguments) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -108,6 +109,44 @@ TEST_F(TweenControlTest, DestroyedTargetEndsItsTweenQuietly) {
     Frames(60);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+// Nodes end only in the game's code, so most steps take their targets' lives on trust; these
+// nodes end where that trust could go wrong, and their tweens still end quietly, untouched.
+TEST_F(TweenControlTest, TweensOfNodesEndingMidStepOrInAnotherTreeEndQuietly) {
+    int completed = 0;
+    Node& stays = engine.CreateNode("stays");
+    const TweenHandle staying = tweens.Move(stays, {9, 9, 9}, 1.0f);
+    // A scene unloaded by a callback stepped before the moves of its nodes, in the same step.
+    Platform::Scene& kept = engine.ActiveScene();
+    Platform::Scene& doomed = engine.CreateScene("doomed");
+    engine.SetActiveScene(doomed);
+    Node& goes = engine.CreateNode("goes");
+    Node& child = goes.CreateChild("child");
+    engine.SetActiveScene(kept);
+    tweens.DelayedCall(0.05f, [&] { engine.UnloadScene(doomed); });
+    const TweenHandle moveGoes = tweens.Move(goes, {1, 1, 1}, 1.0f).OnComplete([&] { ++completed; });
+    const TweenHandle scaleChild = tweens.Scale(child, 2.0f, 1.0f).OnComplete([&] { ++completed; });
+    // A node of another engine's tree.
+    Platform::HeadlessBackend otherBackend;
+    Platform::Engine other(otherBackend, Platform::EngineOptions{.dataFolder = dataFolder.path()});
+    Node& elsewhere = other.CreateNode("elsewhere");
+    const TweenHandle moveElsewhere = tweens.Move(elsewhere, {2, 2, 2}, 1.0f).OnComplete([&] { ++completed; });
+
+    Frames(2);
+    EXPECT_TRUE(tweens.IsActive(moveGoes));
+    Frames(2);  // the scene goes in the third step
+    EXPECT_FALSE(tweens.IsActive(moveGoes));
+    EXPECT_FALSE(tweens.IsActive(scaleChild));
+    EXPECT_TRUE(tweens.IsActive(moveElsewhere));
+    elsewhere.Destroy();
+    other.Step();
+    Frames(1);
+    EXPECT_FALSE(tweens.IsActive(moveElsewhere));
+    Frames(60);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(tweens.IsActive(staying));
+    EXPECT_EQ(stays.Position(), glm::vec3(9.0f));
 }
 
 TEST_F(TweenControlTest, CallbacksMayMakeAndKillTweensWhileTheEngineSteps) {

@@ -1,5 +1,6 @@
 #include "platform/tween/detail/PathBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,12 +13,21 @@ void PathBatch::Write(size_t begin, size_t end) {
     glm::vec3 points[kCapacity];
     float headingX[kCapacity], headingY[kCapacity];
     bool left[kCapacity];
-    for (size_t i = begin; i < end; ++i) {
-        glm::vec3 tangent;
-        slots_[i]->path.Sample(fractions_[i], points[i], tangent);
-        headingX[i] = tangent.x;
-        headingY[i] = tangent.y;
-        left[i] = (runs_[i]->detail & TweenRun::kFacingLeft) != 0;
+    for (size_t i = begin; i < end; i += 4) {
+        const size_t group = std::min<size_t>(4, end - i);
+        const CatmullRomPath* paths[4];
+        for (size_t k = 0; k < group; ++k) {
+            paths[k] = &slots_[i + k]->path;
+            left[i + k] = (runs_[i + k]->detail & TweenRun::kFacingLeft) != 0;
+        }
+        if (group == 4 && CatmullRomPath::SampleFour(paths, fractions_ + i, points + i, headingX + i, headingY + i))
+            continue;
+        for (size_t k = 0; k < group; ++k) {
+            glm::vec3 tangent;
+            paths[k]->Sample(fractions_[i + k], points[i + k], tangent);
+            headingX[i + k] = tangent.x;
+            headingY[i + k] = tangent.y;
+        }
     }
     glm::quat rotations[kCapacity];
     bool turns[kCapacity];

@@ -20,9 +20,9 @@ public:
     static constexpr size_t kLead = 32;
     static constexpr size_t kCapacity = 2 * kLead;
 
-    // `fraction` is the time fraction of the pass; the ease is applied here.
+    // `fraction` is the time fraction of the pass, inside it; the ease is applied here.
     void Add(TweenRun& run, TweenSlot& slot, float fraction) {
-        const float eased = EaseValue(run.ease, fraction);
+        const float eased = EaseInPass(run.ease, fraction);
         slot.path.Prefetch(eased);
         const size_t at = (first_ + count_) % kCapacity;
         runs_[at] = &run;

@@ -84,7 +84,10 @@ void TweenValueWriter::CaptureStart(TweenRun& run, TweenSlot& slot) {
 }
 
 void TweenValueWriter::Write(TweenRun& run, TweenSlot& slot, float fraction) {
-    if (!TargetAlive(run, slot)) return;
+    if (TargetAlive(run, slot)) WriteAlive(run, slot, fraction);
+}
+
+void TweenValueWriter::WriteAlive(TweenRun& run, TweenSlot& slot, float fraction) {
     Node* node = run.node;
     const float e = EaseValue(run.ease, fraction);
     switch (run.kind) {

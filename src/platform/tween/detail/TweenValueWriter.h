@@ -16,7 +16,9 @@ public:
     // `fraction` is the time fraction of one pass, 0 to 1; the ease is applied here. The node
     // tweens read only the run; the others read the slot too.
     static void Write(TweenRun& run, TweenSlot& slot, float fraction);
-    // The same for a target known to be alive, with the common node tweens inline.
+    // The same for a target known to be alive.
+    static void WriteAlive(TweenRun& run, TweenSlot& slot, float fraction);
+    // And with the common node tweens inline.
     static void WriteLive(TweenRun& run, TweenSlot& slot, float fraction);
 };
 
@@ -40,7 +42,7 @@ inline void TweenValueWriter::WriteLive(TweenRun& run, TweenSlot& slot, float fr
         }
         return;
     }
-    Write(run, slot, fraction);
+    WriteAlive(run, slot, fraction);
 }
 
 }  // namespace Platform
