@@ -597,10 +597,13 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         TweenRun& run = *list[i].run;
-        if (!Current(run, list[i].generation)) continue;
-        const bool clock = run.kind == TweenKind::Clock;
+        const uint8_t flags = run.flags;
+        if (run.generation != list[i].generation || (flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
+            continue;  // ended, or gone into a sequence
+        const TweenKind kind = run.kind;
+        const bool clock = kind == TweenKind::Clock;
         if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
-        if (!StepInPass(keys[i].index, run, scaledStep, unscaledStep, checkLives)) {
+        if (!StepInPass(kind, flags, keys[i].index, run, scaledStep, unscaledStep, checkLives)) {
             // Where the walk stands, for the game's code this step may run.
             const TweenHandle handle = state.HandleAt(i);
             state.kept = kept;
@@ -625,17 +628,16 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
 // False, having changed nothing, for every other step. `index` (its slot's) is read only by the
 // kinds that read their slot, so a move never touches the list's keys. The target's lifeline is
 // read only when `checkLives` says that a node may have ended since the lives were last read.
-inline bool TweenEngine::StepInPass(const uint32_t& index, TweenRun& run, double scaled, double unscaled,
-                                    bool checkLives) {
-    const uint8_t flags = run.flags;
+// `kind` and `flags` are the run's, as the walk read them.
+inline bool TweenEngine::StepInPass(TweenKind kind, uint8_t flags, const uint32_t& index, TweenRun& run, double scaled,
+                                    double unscaled, bool checkLives) {
     if ((flags & (TweenRun::kPlaying | TweenRun::kHasUpdate | TweenRun::kHasLink)) != TweenRun::kPlaying ||
-        run.kind == TweenKind::Value || (checkLives && run.life && !run.life->alive))
+        kind == TweenKind::Value || (checkLives && run.life && !run.life->alive))
         return false;
     const double progress = run.progress + ((flags & TweenRun::kRealTime) != 0 ? unscaled : scaled) * run.rate;
     if (!(progress < run.limit)) return false;
     run.progress = progress;
     const float fraction = static_cast<float>((flags & TweenRun::kBackward) != 0 ? 1.0 - progress : progress);
-    const TweenKind kind = run.kind;
     if (kind == TweenKind::Move) {
         const float e = EaseInPass(run.ease, fraction);
         const glm::vec3 position = (1.0f - e) * run.from + e * run.to;
