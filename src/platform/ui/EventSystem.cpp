@@ -38,8 +38,7 @@ PointerTarget* TargetOn(Node* node) {
 }  // namespace
 
 std::optional<UiHit> EventSystem::Raycast(glm::vec2 screenPoint) const {
-    list_.Build(GetEngine());
-    const UiDrawItem* item = list_.HitAt(screenPoint);
+    const std::optional<UiDrawItem> item = list_.TopmostAt(GetEngine(), screenPoint);
     if (!item) return std::nullopt;
     UiHit hit{item->graphic, TargetAtOrAbove(item->graphic->GetNode())};
     if (hit.target && !CanvasGroup::EffectiveInteractable(hit.target->GetNode())) hit.target = nullptr;

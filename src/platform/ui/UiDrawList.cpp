@@ -14,6 +14,15 @@ namespace Platform {
 
 namespace {
 
+int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpace ? 1 : 0; }
+
+// Whether a canvas's graphics all go below another's: screen-space canvases above world-space
+// ones, then by sort order (equal ones in tree order).
+bool DrawnBelow(const Canvas& canvas, const Canvas& other) {
+    if (Layer(canvas) != Layer(other)) return Layer(canvas) < Layer(other);
+    return canvas.SortOrder() < other.SortOrder();
+}
+
 struct WalkState {
     const Canvas* root = nullptr;
     UiLayout::Placement placement;
@@ -24,6 +33,12 @@ struct WalkState {
 class Walker {
 public:
     Walker(std::vector<UiDrawItem>& items, const Engine& engine) : items_(items), engine_(engine) {}
+    // A walk for the topmost hittable graphic at a screen point only: nothing else is listed, and
+    // what lies under a group that lets hits through is not walked.
+    Walker(std::vector<UiDrawItem>& items, const Engine& engine, glm::vec2 hitPoint)
+        : items_(items), engine_(engine), hitPoint_(hitPoint) {}
+
+    const std::optional<UiDrawItem>& Hit() const { return hit_; }
 
     void Walk(const Node& node, WalkState state) {
         if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
@@ -37,6 +52,7 @@ public:
         }
         // Outside a canvas nothing is drawn here; only the search for canvases goes on.
         if (state.root) Visit(node, state);
+        if (hitPoint_ && state.root && !state.blocks) return;
         for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), state);
     }
 
@@ -49,6 +65,7 @@ public:
                 state.alpha *= group->Alpha();
                 state.blocks = state.blocks && group->BlocksRaycasts();
             } else if (auto* graphic = engine_.Cast<Graphic>(component)) {
+                if (hitPoint_ && !graphic->RaycastTarget()) continue;
                 UiDrawItem item;
                 item.graphic = graphic;
                 item.canvas = state.root;
@@ -67,9 +84,21 @@ public:
             item.alpha = item.graphic->Color().a * state.alpha;
             item.hittable = item.onScreen && item.graphic->RaycastTarget() && state.blocks;
         }
+        if (hitPoint_) KeepHit(first);
     }
 
 private:
+    // Of the node's graphics just listed, the last hit goes above every hit before it on a canvas
+    // drawn no lower; the list is emptied again.
+    void KeepHit(size_t first) {
+        for (size_t i = first; i < items_.size(); ++i) {
+            const UiDrawItem& item = items_[i];
+            if (!item.hittable || !item.screenRect.Contains(*hitPoint_)) continue;
+            if (!hit_ || !DrawnBelow(*item.canvas, *hit_->canvas)) hit_ = item;
+        }
+        items_.resize(first);
+    }
+
     // Finding the camera walks the whole tree; only world-space canvases need it.
     const Camera* CameraFor(const Canvas& root) {
         if (root.Mode() != CanvasMode::WorldSpace) return nullptr;
@@ -84,6 +113,8 @@ private:
     const Engine& engine_;
     const Camera* camera_ = nullptr;
     bool cameraLooked_ = false;
+    std::optional<glm::vec2> hitPoint_;
+    std::optional<UiDrawItem> hit_;
 };
 
 // A canvas below another canvas is walked with it, or not at all when that one is off.
@@ -94,8 +125,6 @@ bool IsOutermost(const Canvas& canvas) {
         if (above->GetComponent<Canvas>()) return false;
     return true;
 }
-
-int Layer(const Canvas& canvas) { return canvas.Mode() == CanvasMode::ScreenSpace ? 1 : 0; }
 
 }  // namespace
 
@@ -114,13 +143,22 @@ void UiDrawList::Build(const Engine& engine) {
     std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
         const Canvas& first = *items_[a].canvas;
         const Canvas& second = *items_[b].canvas;
-        if (Layer(first) != Layer(second)) return Layer(first) < Layer(second);
-        if (first.SortOrder() != second.SortOrder()) return first.SortOrder() < second.SortOrder();
+        if (DrawnBelow(first, second)) return true;
+        if (DrawnBelow(second, first)) return false;
         return a < b;
     });
     sorted_.clear();
     for (uint32_t i : order_) sorted_.push_back(items_[i]);
     items_.swap(sorted_);
+}
+
+std::optional<UiDrawItem> UiDrawList::TopmostAt(const Engine& engine, glm::vec2 screenPoint) {
+    Walker walker(items_, engine, screenPoint);
+    engine.canvases().CollectInSceneOrder(canvases_);
+    for (const Canvas* canvas : canvases_)
+        if (IsOutermost(*canvas)) walker.Walk(canvas->GetNode(), {});
+    items_.clear();
+    return walker.Hit();
 }
 
 const UiDrawItem* UiDrawList::HitAt(glm::vec2 screenPoint) const {

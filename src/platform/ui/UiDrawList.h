@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Rect.h"
@@ -35,6 +36,9 @@ public:
     const std::vector<UiDrawItem>& Items() const { return items_; }
     // The topmost hittable item containing the screen point, or null.
     const UiDrawItem* HitAt(glm::vec2 screenPoint) const;
+    // What Build and then HitAt would find, without listing every other graphic (hit-testing a
+    // tap walks only what could take it). Leaves Items() empty.
+    std::optional<UiDrawItem> TopmostAt(const Engine& engine, glm::vec2 screenPoint);
 
 private:
     std::vector<UiDrawItem> items_;

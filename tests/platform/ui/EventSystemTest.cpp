@@ -18,8 +18,14 @@ using Calls = std::vector<std::string>;
 
 class EventSystemTest : public Testing::UiFixture {
 protected:
+    // The raycast walks only what could take the hit; the whole drawn list must agree with it.
     std::string TopAt(glm::vec2 point) {
         const auto hit = events.Raycast(point);
+        Platform::UiDrawList list;
+        list.Build(engine);
+        const Platform::UiDrawItem* listed = list.HitAt(point);
+        EXPECT_EQ(hit ? hit->graphic : nullptr, listed ? listed->graphic : nullptr)
+            << "at " << point.x << ", " << point.y;
         return hit ? hit->graphic->GetNode().Name() : "nothing";
     }
 };
