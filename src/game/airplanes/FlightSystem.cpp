@@ -1,7 +1,7 @@
 #include "game/airplanes/FlightSystem.h"
 
+#include <algorithm>
 #include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
 
 #include "game/airplanes/AirPlane.h"
 #include "game/airplanes/AirPlaneSkin.h"
@@ -36,6 +36,7 @@ FlightSystem::Slot FlightSystem::Add(AirPlane& airPlane, Platform::Node& node, P
     Trail& trail = block.trails[i];
     trail.first = trail.count = 0;
     trail.on = trail.hasHead = trail.waiting = false;
+    trail.ring = block.rings[i].data();
     return slot;
 }
 
@@ -69,20 +70,23 @@ Platform::TweenClock& FlightSystem::Begin(Slot slot, std::span<const glm::vec3> 
 void FlightSystem::Settle(Slot slot, const Platform::TweenEngine& tweens) {
     if (slot >= used_) return;
     Block& block = BlockOf(slot);
-    if (block.nodes[slot & kMask] && tweens.ClockMoved(block.clocks[slot & kMask])) Apply(block, slot & kMask, tweens);
+    const uint32_t i = slot & kMask;
+    if (block.nodes[i] && tweens.ClockMoved(block.clocks[i])) Apply(block, i, tweens.ReadClock(block.clocks[i]));
 }
 
-void FlightSystem::Apply(Block& block, uint32_t i, const Platform::TweenEngine& tweens) {
-    const float fraction = tweens.ReadClock(block.clocks[i]);
+void FlightSystem::Apply(Block& block, uint32_t i, float fraction) {
     const Platform::CatmullRomPath& path = block.paths[i];
     if (path.Points().empty()) return;  // a flight with nowhere to go leaves the airplane where it is
     glm::vec3 point, tangent;
     path.Sample(fraction, point, tangent);
-    // The facing first: its square roots finish while the position is being written.
     glm::quat rotation;
     bool left = block.states[i].facingLeft;
     const bool turn = Platform::SideViewFacing::Rotation(tangent, left, rotation);
     block.states[i].facingLeft = left;
+    Place(block, i, point, rotation, turn);
+}
+
+void FlightSystem::Place(Block& block, uint32_t i, const glm::vec3& point, const glm::quat& rotation, bool turn) {
     Platform::Node& node = *block.nodes[i];
     Pose& pose = block.poses[i];
     node.SetLocalPosition(point);
@@ -146,18 +150,20 @@ void FlightSystem::Record(Trail& trail, const glm::vec2& head, double now) {
 
 namespace {
 
-// How many airplanes ahead of the one being stepped its node and the places of its trail's ring
-// that the step will read or write are fetched (the loop mostly waits on memory: nodes lie wherever
-// they were made, and a ring is 1 KB); its trail's head, which says where those places are, twice
-// as far ahead.
-constexpr uint32_t kNodeAhead = 8;
-constexpr uint32_t kTrailAhead = 2 * kNodeAhead;
+// How many airplanes ahead of the one being stepped its clock is read, and its node, the places of
+// its trail's ring that the step will read or write and the stretch of its path's table that the
+// clock has moved into are fetched (the loop mostly waits on memory: nodes lie wherever they were
+// made, and a ring is 1 KB); its path and trail head, which say where those places are, twice as
+// far ahead.
+constexpr uint32_t kAhead = 8;
+constexpr uint32_t kTouchAhead = 2 * kAhead;
+// Airplanes are placed four at a time: their facings take four square roots at once.
+constexpr uint32_t kGroup = 4;
+static_assert((kAhead & (kAhead - 1)) == 0, "readings are kept in a ring of kAhead");
 
 // What the step reads and writes of a node (its parent, local transform and flags) shares one
 // cache line, the one its local position is in.
-void PrefetchNode(const Platform::Node* node) {
-    if (node) __builtin_prefetch(&node->LocalPosition(), 1);
-}
+void PrefetchNode(const Platform::Node* node) { __builtin_prefetch(&node->LocalPosition(), 1); }
 
 // The ring's places a step may touch: the next oldest point (read once the oldest expires) and
 // the place of the next point.
@@ -169,6 +175,22 @@ void PrefetchRing(const FlightSystem::Trail& trail) {
 
 }  // namespace
 
+// The clock is read here, once, rather than when the airplane's turn comes: nothing the loop does
+// in between touches a clock, and its fraction says which stretch of the path to fetch.
+FlightSystem::Reading FlightSystem::ReadAhead(Slot slot, const Platform::TweenEngine& tweens) {
+    Block& block = BlockOf(slot);
+    const uint32_t i = slot & kMask;
+    const Platform::Node* node = block.nodes[i];
+    if (!node) return {};
+    PrefetchNode(node);
+    PrefetchRing(block.trails[i]);
+    Platform::TweenClock& clock = block.clocks[i];
+    if (!tweens.ClockMoved(clock)) return {};
+    const float fraction = tweens.ReadClock(clock);
+    block.paths[i].Prefetch(fraction);
+    return {fraction, true};
+}
+
 void FlightSystem::Step(double now, std::optional<float> zoom, const Platform::TweenEngine& tweens) {
     // The scale only moves with the zoom; while the zoom rests there is nothing to write.
     const bool rezoom = zoom != zoom_;
@@ -178,66 +200,97 @@ void FlightSystem::Step(double now, std::optional<float> zoom, const Platform::T
         if (rezoom || unscaled_) Rescale(rezoom);
         return;
     }
+    std::array<Reading, kAhead> readings;
+    for (uint32_t slot = 0; slot < std::min(kAhead, used_); ++slot) readings[slot] = ReadAhead(slot, tweens);
     // Airplanes mostly share a parent, which nothing in this loop moves: its placement is read
     // once per parent met.
     const Platform::Node* parent = nullptr;
     glm::mat4 parentToWorld(1.0f);
-    for (uint32_t slot = 0; slot < used_; ++slot) {
-        if (const uint32_t ahead = slot + kTrailAhead; ahead < used_) {
-            const Block& next = *blocks_[ahead >> kShift];
-            __builtin_prefetch(&next.trails[ahead & kMask]);
-            next.paths[ahead & kMask].Touch();
-        }
-        if (const uint32_t ahead = slot + kNodeAhead; ahead < used_) {
-            const Block& next = *blocks_[ahead >> kShift];
-            const uint32_t a = ahead & kMask;
-            PrefetchNode(next.nodes[a]);
-            PrefetchRing(next.trails[a]);
-            if (tweens.ClockMoved(next.clocks[a])) next.paths[a].Prefetch(tweens.ClockFraction(next.clocks[a]));
-        }
-        Block& block = *blocks_[slot >> kShift];
-        const uint32_t i = slot & kMask;
-        Platform::Node* node = block.nodes[i];
-        if (!node) continue;
-        if (tweens.ClockMoved(block.clocks[i])) Apply(block, i, tweens);
-        State& state = block.states[i];
-        Trail& trail = block.trails[i];
-        if (!node->ActiveInHierarchy()) {
-            state.active = false;
-            continue;
-        }
-        if (!state.active) {
-            // Back on screen: the trail starts afresh rather than joining where it left off.
-            state.active = true;
-            trail.first = trail.count = 0;
-            trail.hasHead = false;
-        }
-        // -0.0 compares equal to 0.0, so it counts as heading right.
-        const int8_t flipped = node->LocalRotation().y == 0.0f ? 0 : 1;
-        if (flipped != state.flipped) {
-            state.flipped = flipped;
-            if (Platform::Node* visual = block.visuals[i]) AirPlaneSkin::Turn(*visual, flipped != 0);
-        }
-        if (rezoom || !state.scaled) {
-            state.scaled = true;
-            block.airPlanes[i]->Scale().LateUpdate(zoom);
-        }
-        DropExpired(trail, now);
-        if (!trail.on || trail.waiting) {
-            trail.waiting = false;
-            trail.hasHead = false;
-            continue;
-        }
-        const glm::vec3& local = node->LocalPosition();
-        glm::vec3 world = local;
-        if (const Platform::Node* own = node->Parent()) {
-            if (own != parent) {
-                parent = own;
-                parentToWorld = own->LocalToWorld();
+    for (uint32_t base = 0; base < used_; base += kGroup) {
+        const uint32_t count = std::min(kGroup, used_ - base);
+        // Where the group's flights have come to, and which way they head there.
+        alignas(16) float headingX[kGroup] = {};
+        alignas(16) float headingY[kGroup] = {};
+        glm::vec3 points[kGroup];
+        bool sampled[kGroup] = {};
+        bool left[kGroup] = {};
+        bool turned[kGroup];
+        glm::quat rotations[kGroup];
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint32_t slot = base + k;
+            const Reading reading = readings[slot & (kAhead - 1)];
+            if (const uint32_t ahead = slot + kTouchAhead; ahead < used_) {
+                const Block& next = *blocks_[ahead >> kShift];
+                __builtin_prefetch(&next.trails[ahead & kMask]);
+                next.paths[ahead & kMask].Touch();
             }
-            world = glm::vec3(parentToWorld * glm::vec4(local, 1.0f));
+            if (const uint32_t ahead = slot + kAhead; ahead < used_)
+                readings[ahead & (kAhead - 1)] = ReadAhead(ahead, tweens);
+            const Block& block = *blocks_[slot >> kShift];
+            const uint32_t i = slot & kMask;
+            if (!reading.moved || !block.nodes[i]) continue;
+            const Platform::CatmullRomPath& path = block.paths[i];
+            if (path.Points().empty()) continue;  // a flight with nowhere to go leaves the airplane where it is
+            glm::vec3 tangent;
+            path.Sample(reading.fraction, points[k], tangent);
+            headingX[k] = tangent.x;
+            headingY[k] = tangent.y;
+            left[k] = block.states[i].facingLeft;
+            sampled[k] = true;
         }
-        Record(trail, {world.x, world.y}, now);
+        Platform::SideViewFacing::Rotations(headingX, headingY, count, left, rotations, turned);
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint32_t slot = base + k;
+            Block& block = *blocks_[slot >> kShift];
+            const uint32_t i = slot & kMask;
+            Platform::Node* node = block.nodes[i];
+            if (!node) continue;
+            State& state = block.states[i];
+            if (sampled[k]) {
+                state.facingLeft = left[k];
+                Place(block, i, points[k], rotations[k], turned[k]);
+            }
+            Trail& trail = block.trails[i];
+            if (!node->ActiveInHierarchy()) {
+                state.active = false;
+                continue;
+            }
+            if (!state.active) {
+                // Back on screen: the trail starts afresh rather than joining where it left off.
+                state.active = true;
+                trail.first = trail.count = 0;
+                trail.hasHead = false;
+            }
+            // -0.0 compares equal to 0.0, so it counts as heading right.
+            const int8_t flipped = node->LocalRotation().y == 0.0f ? 0 : 1;
+            if (flipped != state.flipped) {
+                state.flipped = flipped;
+                if (Platform::Node* visual = block.visuals[i]) AirPlaneSkin::Turn(*visual, flipped != 0);
+            }
+            if (rezoom || !state.scaled) {
+                state.scaled = true;
+                block.airPlanes[i]->Scale().LateUpdate(zoom);
+            }
+            DropExpired(trail, now);
+            if (!trail.on || trail.waiting) {
+                trail.waiting = false;
+                trail.hasHead = false;
+                continue;
+            }
+            const glm::vec3& local = node->LocalPosition();
+            glm::vec2 world(local);
+            if (const Platform::Node* own = node->Parent()) {
+                if (own != parent) {
+                    parent = own;
+                    parentToWorld = own->LocalToWorld();
+                }
+                // The x and y of parentToWorld * (local, 1), summed in the order the full product sums them.
+                const glm::mat4& m = parentToWorld;
+                world.x = (m[0][0] * local.x + m[1][0] * local.y) + (m[2][0] * local.z + m[3][0]);
+                world.y = (m[0][1] * local.x + m[1][1] * local.y) + (m[2][1] * local.z + m[3][1]);
+            }
+            Record(trail, world, now);
+        }
     }
 }
 

@@ -52,9 +52,10 @@ public:
         glm::vec2 position{0.0f};
         double time = 0.0;  // game time when the airplane was there
     };
-    // A trail's last points in a fixed ring, oldest first from `first`. What every frame reads
-    // comes first, in one cache line: the step touches the ring itself only to add a point or to
-    // find the time of the next oldest once one has expired.
+    using TrailRing = std::array<TrailPoint, kTrailCapacity>;
+    // A trail's last points in a fixed ring, oldest first from `first`. What every frame reads is
+    // here, 40 bytes a trail side by side with the others; the step touches the ring itself (1 KB,
+    // kept apart) only to add a point or to find the time of the next oldest once one has expired.
     struct Trail {
         uint16_t first = 0;
         uint16_t count = 0;
@@ -64,7 +65,7 @@ public:
         glm::vec2 head{0.0f};
         glm::vec2 newest{0.0f};  // At(count - 1).position, while count > 0
         double oldest = 0.0;     // At(0).time, while count > 0
-        std::array<TrailPoint, kTrailCapacity> ring;
+        TrailPoint* ring = nullptr;
 
         const TrailPoint& At(size_t index) const { return ring[(first + index) % kTrailCapacity]; }
     };
@@ -124,21 +125,30 @@ private:
         bool scaled = false;
         bool active = false;  // the node was active in the last step
     };
-    // Fixed arrays, so the clocks the tweens write never move.
+    // Fixed arrays, so the clocks the tweens write never move. What the loop reads of every
+    // airplane every frame lies in the arrays at the top; the rings, the largest, last.
     struct Block {
         std::array<Platform::TweenClock, kSize> clocks;
         std::array<Platform::Node*, kSize> nodes{};
-        std::array<Platform::CatmullRomPath, kSize> paths;
-        std::array<Pose, kSize> poses;
+        std::array<Trail, kSize> trails;
         std::array<State, kSize> states;
+        std::array<Pose, kSize> poses;
+        std::array<Platform::CatmullRomPath, kSize> paths;
         std::array<Platform::Node*, kSize> visuals{};
         std::array<AirPlane*, kSize> airPlanes{};
-        std::array<Trail, kSize> trails;
+        std::array<TrailRing, kSize> rings;
+    };
+    // A clock read a few airplanes ahead of the one being stepped.
+    struct Reading {
+        float fraction = 0.0f;
+        bool moved = false;
     };
 
     Block& BlockOf(Slot slot) { return *blocks_[slot >> kShift]; }
     const Block& BlockOf(Slot slot) const { return *blocks_[slot >> kShift]; }
-    static void Apply(Block& block, uint32_t i, const Platform::TweenEngine& tweens);
+    Reading ReadAhead(Slot slot, const Platform::TweenEngine& tweens);
+    static void Apply(Block& block, uint32_t i, float fraction);
+    static void Place(Block& block, uint32_t i, const glm::vec3& point, const glm::quat& rotation, bool turn);
     static void DropOldest(Trail& trail);
     static void DropExpired(Trail& trail, double now);
     static void Record(Trail& trail, const glm::vec2& head, double now);
