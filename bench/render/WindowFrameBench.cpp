@@ -7,7 +7,8 @@
 // allocations per frame (none once warm: a frame's drawing and its landings reuse what they had), and per
 // frame the triangles drawn, the texture copies (texts and airplane pictures), the redraws of the
 // still map's picture and the airplane pictures baked. WindowCopies times the airplane copies of
-// such a frame alone, drawn again and again: steadier than a whole frame for work on the copies.
+// such a frame alone, drawn again and again: steadier than a whole frame for work on the copies;
+// WindowTriangles and WindowTexts do the same for its plain triangles and its texts.
 #ifdef FLYWAYS_HAS_SDL
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,8 @@
 #include "AllocationCounter.h"
 #include "framework/scenes/ServiceContext.h"
 #include "frontend/sdl/SdlBackend.h"
+#include "frontend/sdl/SdlDrawListRenderer.h"
+#include "frontend/sdl/SdlTextRenderer.h"
 #include "game/config/ConstantHolders.h"
 #include "game/flow/GameApp.h"
 #include "game/map/MapManager.h"
@@ -45,6 +48,7 @@ namespace {
 // as many made as are shown at once.
 constexpr int kWarmUpFrames = 1200;
 constexpr int kFrames = 120;
+constexpr int kDraws = 300;  // for the parts of a frame drawn alone
 
 // The game in memory, drawn as the window draws it, booted on a save with that many airplanes.
 class WindowScene {
@@ -163,6 +167,25 @@ void WindowFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Times `draw` once an iteration, with the median and least time of one in milliseconds: a scene
+// is slow to make, so one serves every iteration rather than a repetition each.
+template <class Draw>
+void TimeDraws(benchmark::State& state, Draw&& draw) {
+    draw();
+    std::vector<double> millis;
+    millis.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        millis.push_back(seconds * 1e3);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["min_ms"] = millis.front();
+}
+
 // The airplane copies alone, as the window draws them onto its frame: the copies of a frame of the
 // game with that many airplanes, at 1080 x 1920, drawn again and again from warm pictures.
 void WindowCopies(benchmark::State& state) {
@@ -189,16 +212,68 @@ void WindowCopies(benchmark::State& state) {
         bakes = shapes.Bakes();
         draw();
     }
-    for (auto _ : state) draw();
+    TimeDraws(state, draw);
     state.counters["copies"] = static_cast<double>(list.copies.size());
     std::filesystem::remove_all(folder);
 }
 
+// The same for the frame's plain triangles (route lines, trails, the HUD's plates): the frame with
+// its texts, copies and still map left out, drawn again and again by a drawer of its own.
+void WindowTriangles(benchmark::State& state) {
+    const int airPlanes = static_cast<int>(state.range(0));
+    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-fills-" + std::to_string(::getpid()));
+    WindowScene scene(folder, airPlanes, {1080, 1920});
+    Platform::DrawList list = scene.LastFrame();
+    std::erase_if(list.batches,
+                  [](const Platform::DrawBatch& batch) { return batch.kind != Platform::DrawBatch::Kind::Triangles; });
+    list.still.reset();
+    Frontend::Sdl::SdlDrawListRenderer drawer(scene.Backend().Renderer(), scene.Backend().Options().assetsFolder);
+    drawer.SetOutputSurface(scene.Backend().Offscreen()->Surface());
+    TimeDraws(state, [&] { drawer.Draw(list); });
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    std::filesystem::remove_all(folder);
+}
+
+// The same for the frame's texts: each drawn onto the frame from its warm picture.
+void WindowTexts(benchmark::State& state) {
+    const int airPlanes = static_cast<int>(state.range(0));
+    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-texts-" + std::to_string(::getpid()));
+    WindowScene scene(folder, airPlanes, {1080, 1920});
+    const Platform::DrawList list = scene.LastFrame();
+    SDL_Renderer* renderer = scene.Backend().Renderer();
+    SDL_Surface* surface = scene.Backend().Offscreen()->Surface();
+    Frontend::Sdl::SdlTextRenderer texts(renderer, scene.Backend().Options().assetsFolder);
+    Frontend::Sdl::SdlFramePixels frame;
+    const auto draw = [&] {
+        frame.Begin(renderer, surface);
+        for (const Platform::TextRun& run : list.texts) texts.Draw(run, list.TextOf(run), list.screenSize, 1.0f, frame);
+        frame.End();
+        texts.EndFrame();
+    };
+    TimeDraws(state, draw);
+    state.counters["texts"] = static_cast<double>(list.texts.size());
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(WindowTriangles)
+    ->ArgName("airplanes")
+    ->Arg(1000)
+    ->Iterations(kDraws)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(WindowTexts)
+    ->ArgName("airplanes")
+    ->Arg(1000)
+    ->Iterations(kDraws)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(WindowCopies)
     ->ArgName("airplanes")
     ->Arg(1000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->Iterations(kDraws)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(WindowFrame)

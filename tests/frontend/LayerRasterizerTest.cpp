@@ -114,6 +114,36 @@ TEST(LayerRasterizerTest, CornersOfDifferentColoursAreShadedBetween) {
     EXPECT_GT(alphaAt(3, 8), alphaAt(6, 8));
 }
 
+TEST(LayerRasterizerTest, AFadeFilledOntoAnOpaqueFrameLandsAsOnALayerBlendedOntoIt) {
+    // Trails' fades: wide ones, whose rows go four pixels at a time, and a sliver so steep that its
+    // alphas leave 32 bits.
+    struct Case {
+        SDL_Vertex a, b, c;
+    };
+    const SDL_Color head{250, 200, 40, 230}, tail{250, 200, 40, 0};
+    const Case cases[]{
+        {At(3.0f, 2.0f, head), At(16.0f, 8.5f, tail), At(3.0f, 15.0f, head)},
+        {At(16.0f, 3.0f, head), At(3.2f, 9.0f, tail), At(14.0f, 16.0f, {250, 200, 40, 90})},
+        {At(3.0f, 2.0f, head), At(3.0001f, 16.0f, tail), At(16.0f, 16.0f, head)},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Picture layer;
+        layer.Part().Fill(c.a, c.b, c.c);
+        Picture expected, frame;
+        for (size_t p = 0; p < frame.pixels.size(); ++p) {
+            frame.pixels[p] = 0xFF000000u | static_cast<uint32_t>(p * 2654435761u >> 8);
+            expected.pixels[p] = LayerRasterizer::OntoOpaque(layer.pixels[p], frame.pixels[p]);
+        }
+        LayerRasterizer raster = frame.Part();
+        raster.OntoOpaque();
+        raster.Fill(c.a, c.b, c.c);
+        for (size_t p = 0; p < frame.pixels.size(); ++p)
+            ASSERT_EQ(frame.pixels[p], expected.pixels[p])
+                << "case " << i << ", pixel " << p % kSide << ", " << p / kSide;
+    }
+}
+
 TEST(LayerRasterizerTest, RunsOfOneColourMarkedInAMaskLandAsIfFilledDirectly) {
     const SDL_Color blue{0, 0, 255, 128}, red{255, 0, 0, 128}, white{255, 255, 255, 255};
     const auto paint = [&](Picture& picture, uint8_t* mask) {

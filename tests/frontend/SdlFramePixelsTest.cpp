@@ -70,7 +70,7 @@ std::vector<uint32_t> MixedPicture(int width, int height) {
     return pixels;
 }
 
-TEST(SdlFramePixelsTest, APackedPictureBlendsAsEachOfItsPixelsWouldOnItsOwn) {
+TEST(SdlFramePixelsTest, APictureBlendsAsEachOfItsPixelsWouldOnItsOwnPackedOrWhole) {
     Frame frame;
     ASSERT_TRUE(frame.Ready()) << SDL_GetError();
     const int width = 32, height = 6;
@@ -100,15 +100,21 @@ TEST(SdlFramePixelsTest, APackedPictureBlendsAsEachOfItsPixelsWouldOnItsOwn) {
                 uint32_t& under = expected.Pixels()[fy * kFrameWidth + fx];
                 under = LayerRasterizer::OntoOpaque(over, under);
             }
-        Frame drawn;
-        SdlFramePixels pixels;
-        ASSERT_TRUE(pixels.Begin(drawn.Renderer(), drawn.Surface()));
-        pixels.Take();
-        pixels.Blend(picture, c.x, c.y, c.alpha);
-        pixels.End();
-        for (int i = 0; i < kFrameWidth * kFrameHeight; ++i)
-            ASSERT_EQ(drawn.Pixels()[i], expected.Pixels()[i])
-                << where << ", frame pixel " << i % kFrameWidth << ", " << i / kFrameWidth;
+        for (const bool packed : {true, false}) {
+            Frame drawn;
+            SdlFramePixels pixels;
+            ASSERT_TRUE(pixels.Begin(drawn.Renderer(), drawn.Surface()));
+            pixels.Take();
+            if (packed)
+                pixels.Blend(picture, c.x, c.y, c.alpha);
+            else
+                pixels.Blend(source.data(), width, width, height, c.x, c.y, c.alpha);
+            pixels.End();
+            for (int i = 0; i < kFrameWidth * kFrameHeight; ++i)
+                ASSERT_EQ(drawn.Pixels()[i], expected.Pixels()[i])
+                    << where << (packed ? " packed" : " whole") << ", frame pixel " << i % kFrameWidth << ", "
+                    << i / kFrameWidth;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontend/sdl/PixelLanes.h"
+
 namespace Frontend::Sdl {
 
 namespace {
@@ -145,6 +147,17 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
         // Only the alpha changes, as along a fading trail.
         const uint32_t colour = flat & 0xFFFFFFu;
         const int64_t step = Fixed(stepX[0]);
+        if (ontoOpaque_) {
+            rows([&](int y, int first, int end) {
+                uint32_t* row = Row(y) + (first - left_);
+                const int count = end - first;
+                int64_t alpha = rowStart(y, first, 0);
+                int x = PixelLanes::FadeOntoOpaque(row, count, alpha, step, colour);
+                for (alpha += step * x; x < count; ++x, alpha += step)
+                    row[x] = PutOntoOpaque((byte(alpha) << 24) | colour, row[x]);
+            });
+            return;
+        }
         pixels([&](int y, int first, int count, auto&& put) {
             int64_t alpha = rowStart(y, first, 0);
             for (int x = 0; x < count; ++x, alpha += step) put(x, (byte(alpha) << 24) | colour);

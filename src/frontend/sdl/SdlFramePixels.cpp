@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "frontend/sdl/LayerRasterizer.h"
+#include "frontend/sdl/PixelLanes.h"
 
 namespace Frontend::Sdl {
 
@@ -49,47 +46,46 @@ namespace {
 constexpr uint32_t Divide255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 #ifdef __SSE2__
-// The same per 16-bit lane.
-__m128i Divide255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-// Two pixels, their channels in 16-bit lanes, onto two opaque ones, scaling the over pixels' alpha
-// by `fade` (all lanes alike) first unless `faded` is false.
-template <bool faded>
-__m128i OntoOpaque(__m128i over, __m128i under, __m128i fade) {
-    __m128i weight = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    if constexpr (faded) weight = Divide255(_mm_mullo_epi16(weight, fade));
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), weight);
-    return Divide255(_mm_add_epi16(_mm_mullo_epi16(over, weight), _mm_mullo_epi16(under, rest)));
-}
-
-template <bool faded>
+// With `sparse`, four clear pixels are passed by and four opaque ones, unfaded, copied.
+template <bool faded, bool sparse>
 int BlendFours(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
-    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i fade = _mm_set1_epi16(alpha);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
     int column = first;
     for (; column + 4 <= end; column += 4) {
         const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + column));
-        const __m128i low = OntoOpaque<faded>(_mm_unpacklo_epi8(over, zero), _mm_unpacklo_epi8(under, zero), fade);
-        const __m128i high = OntoOpaque<faded>(_mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi8(under, zero), fade);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + column),
-                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+        auto* at = reinterpret_cast<__m128i*>(target + column);
+        if constexpr (sparse) {
+            const __m128i alpha4 = _mm_and_si128(over, alphas);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha4, zero)) == 0xFFFF) continue;
+            if (!faded && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha4, alphas)) == 0xFFFF) {
+                _mm_storeu_si128(at, over);
+                continue;
+            }
+        }
+        _mm_storeu_si128(at, PixelLanes::FourOntoOpaque<faded>(over, _mm_loadu_si128(at), fade));
     }
     return column;
+}
+
+template <bool sparse>
+int BlendFours(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
+    return alpha == 255 ? BlendFours<false, sparse>(source, target, first, end, alpha)
+                        : BlendFours<true, sparse>(source, target, first, end, alpha);
 }
 #endif
 
 }  // namespace
 
-void SdlFramePixels::BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha) {
+void SdlFramePixels::BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha,
+                              bool sparse) {
     // Without a branch per pixel (glyphs' edges and holes would defeat its foresight): the blend is
     // exact for clear and opaque pixels alike, four pixels at a time where the processor can.
 #ifdef __SSE2__
-    first = alpha == 255 ? BlendFours<false>(source, target, first, end, alpha)
-                         : BlendFours<true>(source, target, first, end, alpha);
+    first = sparse ? BlendFours<true>(source, target, first, end, alpha)
+                   : BlendFours<false>(source, target, first, end, alpha);
+#else
+    (void)sparse;
 #endif
     for (int column = first; column < end; ++column) {
         const uint32_t over = source[column];
@@ -117,7 +113,7 @@ void SdlFramePixels::Blend(const SdlPackedPicture& picture, int x, int y, uint8_
         if (run.opaque && whole)
             std::copy(source + first, source + end, target + first);
         else
-            BlendRow(source, target, first, end, alpha);
+            BlendRow(source, target, first, end, alpha, false);
     }
 }
 
@@ -128,7 +124,7 @@ void SdlFramePixels::Blend(const uint32_t* picture, int pitch, int width, int he
     const int first = std::max(0, -x), end = std::min(width, width_ - x);
     if (first >= end) return;
     for (int row = top; row < bottom; ++row)
-        BlendRow(picture + static_cast<ptrdiff_t>(row) * pitch, Row(y + row) + x, first, end, alpha);
+        BlendRow(picture + static_cast<ptrdiff_t>(row) * pitch, Row(y + row) + x, first, end, alpha, true);
 }
 
 uint32_t* SdlFramePixels::Take() const {

@@ -32,7 +32,8 @@ public:
     // Blends a picture onto the frame with its top left at (`x`, `y`), its alpha times `alpha` / 255;
     // what falls off the frame is left out. Call `Take` first.
     void Blend(const SdlPackedPicture& picture, int x, int y, uint8_t alpha) const;
-    // The same from a whole picture, `width` x `height`, `pitch` pixels a row.
+    // The same from a whole picture, `width` x `height`, `pitch` pixels a row: one with clear gaps
+    // and margins, as a text's, whose clear and opaque stretches cost little.
     void Blend(const uint32_t* picture, int pitch, int width, int height, int x, int y, uint8_t alpha) const;
 
     // The renderer's viewport in output pixels, whatever its scale.
@@ -41,7 +42,8 @@ public:
 private:
     // Columns `first` to `end` of a row of a picture (`source`, indexed by the picture's columns)
     // onto the frame's row (`target`, indexed alike).
-    static void BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha);
+    // Four clear pixels are passed by and four opaque ones copied when `sparse`.
+    static void BlendRow(const uint32_t* source, uint32_t* target, int first, int end, uint8_t alpha, bool sparse);
     uint32_t* Row(int y) const {
         return reinterpret_cast<uint32_t*>(reinterpret_cast<Uint8*>(pixels_) + static_cast<ptrdiff_t>(y) * pitch_);
     }

@@ -32,7 +32,7 @@ struct TextLook {
     static Color ContrastingHalo(const Color& face);
 
     // Lays out `length` bytes of text at world `position`, scaled by `scale` (the node's, along y),
-    // with `face` (its alpha fades the halo too) into `run`, whose own text is left alone. False
+    // with `face` (its alpha fades the halo too) into `run`, the style of a DrawList text. False
     // when nothing would show: transparent, too small to read, or too far off the screen.
     bool Place(const View& view, const glm::vec3& position, float scale, const Color& face, size_t length,
                TextRun& run) const;
