@@ -212,10 +212,13 @@ void FlightSystem::Step(double now, std::optional<float> zoom, const Platform::T
         alignas(16) float headingX[kGroup] = {};
         alignas(16) float headingY[kGroup] = {};
         glm::vec3 points[kGroup];
+        const Platform::CatmullRomPath* paths[kGroup] = {};
+        float fractions[kGroup] = {};
         bool sampled[kGroup] = {};
         bool left[kGroup] = {};
         bool turned[kGroup];
         glm::quat rotations[kGroup];
+        uint32_t flying = 0;
         for (uint32_t k = 0; k < count; ++k) {
             const uint32_t slot = base + k;
             const Reading reading = readings[slot & (kAhead - 1)];
@@ -231,12 +234,21 @@ void FlightSystem::Step(double now, std::optional<float> zoom, const Platform::T
             if (!reading.moved || !block.nodes[i]) continue;
             const Platform::CatmullRomPath& path = block.paths[i];
             if (path.Points().empty()) continue;  // a flight with nowhere to go leaves the airplane where it is
-            glm::vec3 tangent;
-            path.Sample(reading.fraction, points[k], tangent);
-            headingX[k] = tangent.x;
-            headingY[k] = tangent.y;
+            paths[k] = &path;
+            fractions[k] = reading.fraction;
             left[k] = block.states[i].facingLeft;
             sampled[k] = true;
+            ++flying;
+        }
+        // Mostly four flights, each still inside the stretch it was in: sampled at once.
+        if (flying < kGroup || !Platform::CatmullRomPath::SampleFour(paths, fractions, points, headingX, headingY)) {
+            for (uint32_t k = 0; k < count; ++k) {
+                if (!sampled[k]) continue;
+                glm::vec3 tangent;
+                paths[k]->Sample(fractions[k], points[k], tangent);
+                headingX[k] = tangent.x;
+                headingY[k] = tangent.y;
+            }
         }
         Platform::SideViewFacing::Rotations(headingX, headingY, count, left, rotations, turned);
         for (uint32_t k = 0; k < count; ++k) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/tween/detail/Prefetch.h"
+
 namespace Platform {
 
 // A uniform Catmull-Rom curve through given points, open or closed, with an arc-length table so
@@ -46,14 +48,14 @@ public:
     // path itself; later Prefetch fetches what Sample(fraction) will read of its table once the
     // fraction has left the stretch in use (the next two stretches), and nothing otherwise.
     void Touch() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+        Platform::Prefetch(this);
+        Platform::Prefetch(reinterpret_cast<const char*>(this) + 64);
     }
     void Prefetch(float fraction) const {
         const float distance = fraction * length_;
         if (distance >= current_.arc && distance < currentEnd_) return;
-        if (hint_ + 1 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 1]);
-        if (hint_ + 2 < stretches_.size()) __builtin_prefetch(&stretches_[hint_ + 2]);
+        if (hint_ + 1 < stretches_.size()) Platform::Prefetch(&stretches_[hint_ + 1]);
+        if (hint_ + 2 < stretches_.size()) Platform::Prefetch(&stretches_[hint_ + 2]);
     }
     // Four samples of four paths at once, for a loop over many: where each fraction lies inside
     // the stretch its path used last (the common case of Sample), the same points and tangents'

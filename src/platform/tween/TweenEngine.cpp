@@ -89,10 +89,6 @@ namespace {
 constexpr double kTolerance = 1e-6;
 // A pass too short for the frame would otherwise loop without end inside one step.
 constexpr int64_t kMaxPassesPerStep = 1024;
-// How many tweens ahead of the one being stepped its run, then its target and slot are fetched.
-constexpr size_t kRunAhead = 48;
-constexpr size_t kTargetAhead = 24;
-
 // A sleeping clock's entry names the step that wakes it by the low 32 bits of its number (0 is
 // before every step): the walk compares once. Every clock is woken as those bits start again.
 uint32_t WakeAt(uint64_t step) { return static_cast<uint32_t>(std::min<uint64_t>(step, UINT32_MAX)); }
@@ -120,19 +116,6 @@ void Warn(const char* text) { Log::Write(LogLevel::Warning, text); }
 // Still the tween a handle names, at top level.
 bool Current(const TweenRun& run, uint32_t generation) {
     return run.generation == generation && (run.flags & (TweenRun::kLive | TweenRun::kNested)) == TweenRun::kLive;
-}
-
-// `index` (the slot's, in the list's keys) is read only for the tweens that read their slot.
-void FetchTargets(const TweenStorage& storage, const TweenRun& run, const uint32_t& index, bool lives) {
-    if (lives && run.life) __builtin_prefetch(run.life);
-    if (run.kind != TweenKind::Clock && run.node) __builtin_prefetch(&run.node->LocalPosition(), 1);
-    if (run.Has(TweenRun::kHasLink) || run.kind == TweenKind::Value || run.kind == TweenKind::Path) {
-        const TweenSlot& slot = storage.At(index);
-        // Rare (mostly screens' tweens tied to their owners): read here, the lifeline is fetched too.
-        if (run.Has(TweenRun::kHasLink)) __builtin_prefetch(slot.link.get());
-        if (run.kind == TweenKind::Value) __builtin_prefetch(&slot.set);
-        if (run.kind == TweenKind::Path) slot.path.Touch();
-    }
 }
 
 }  // namespace
@@ -605,23 +588,22 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     };
     // Only a step that runs the game's code may add tweens, and so move the list.
     State::Root* list = roots.data();
-    auto awake = [&](size_t i) { return i < count && list[i].wake <= frameBits; };
+    // The walk fetches nothing ahead: it streams through the list and the runs, and a frame's
+    // targets are mostly made in order, so the machine's own prefetcher keeps ahead of it; fetches
+    // by hand cost more than they saved (bench/tweens).
     for (size_t i = 0; i < count; ++i) {
         if (list[i].wake > frameBits) {
             keep(i);  // asleep: it keeps its place in the order
             continue;
         }
-        // A step mostly waits on memory. Far ahead, the run of a tween is fetched; nearer, once it
-        // is there, its target's lifeline and node and the parts of its slot its step will read
-        // (the link, a setter, a path), if any.
-        if (awake(i + kRunAhead)) __builtin_prefetch(list[i + kRunAhead].run);
-        if (awake(i + kTargetAhead))
-            FetchTargets(storage, *list[i + kTargetAhead].run, keys[i + kTargetAhead].index, checkLives);
         TweenRun& run = *list[i].run;
-        if (!Current(run, list[i].generation)) continue;
-        const bool clock = run.kind == TweenKind::Clock;
+        const uint8_t flags = run.flags;
+        if (run.generation != list[i].generation || (flags & (TweenRun::kLive | TweenRun::kNested)) != TweenRun::kLive)
+            continue;  // ended, or gone into a sequence
+        const TweenKind kind = run.kind;
+        const bool clock = kind == TweenKind::Clock;
         if (clock) CatchUp(run, frame - 1);  // a clock whose sleep ends here
-        if (!StepInPass(keys[i].index, run, scaledStep, unscaledStep, checkLives)) {
+        if (!StepInPass(kind, flags, keys[i].index, run, scaledStep, unscaledStep, checkLives)) {
             // Where the walk stands, for the game's code this step may run.
             const TweenHandle handle = state.HandleAt(i);
             state.kept = kept;
@@ -646,17 +628,16 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
 // False, having changed nothing, for every other step. `index` (its slot's) is read only by the
 // kinds that read their slot, so a move never touches the list's keys. The target's lifeline is
 // read only when `checkLives` says that a node may have ended since the lives were last read.
-inline bool TweenEngine::StepInPass(const uint32_t& index, TweenRun& run, double scaled, double unscaled,
-                                    bool checkLives) {
-    const uint8_t flags = run.flags;
+// `kind` and `flags` are the run's, as the walk read them.
+inline bool TweenEngine::StepInPass(TweenKind kind, uint8_t flags, const uint32_t& index, TweenRun& run, double scaled,
+                                    double unscaled, bool checkLives) {
     if ((flags & (TweenRun::kPlaying | TweenRun::kHasUpdate | TweenRun::kHasLink)) != TweenRun::kPlaying ||
-        run.kind == TweenKind::Value || (checkLives && run.life && !run.life->alive))
+        kind == TweenKind::Value || (checkLives && run.life && !run.life->alive))
         return false;
     const double progress = run.progress + ((flags & TweenRun::kRealTime) != 0 ? unscaled : scaled) * run.rate;
     if (!(progress < run.limit)) return false;
     run.progress = progress;
     const float fraction = static_cast<float>((flags & TweenRun::kBackward) != 0 ? 1.0 - progress : progress);
-    const TweenKind kind = run.kind;
     if (kind == TweenKind::Move) {
         const float e = EaseInPass(run.ease, fraction);
         const glm::vec3 position = (1.0f - e) * run.from + e * run.to;

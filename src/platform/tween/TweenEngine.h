@@ -206,7 +206,8 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
-    bool StepInPass(const uint32_t& index, TweenRun& run, double scaled, double unscaled, bool checkLives);
+    bool StepInPass(TweenKind kind, uint8_t flags, const uint32_t& index, TweenRun& run, double scaled, double unscaled,
+                    bool checkLives);
     void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
     uint32_t Sleep(TweenRun& run, const TweenSlot& slot, float deltaTime);
     void CatchUp(TweenRun& run, uint64_t frame);

@@ -10,6 +10,8 @@
 #include "game/airplanes/AirPlanesInstaller.h"
 #include "game/airplanes/FlightSystem.h"
 #include "platform/core/Node.h"
+#include "platform/tween/CatmullRomPath.h"
+#include "platform/tween/SideViewFacing.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -112,6 +114,54 @@ TEST_F(FlightSystemTest, ATrailKeepsTheLastPointsInTheWorldOnlyWhileOn) {
     EXPECT_EQ(trail.count, 0u);
     EXPECT_FALSE(trail.hasHead);
     EXPECT_FALSE(flights.HasTrail(slot));
+}
+
+// The loop reads clocks ahead of the airplane it moves and places airplanes four at a time: with
+// more flights than it reads ahead, some of them gone, some standing, some between stretches, each
+// airplane must stand exactly where its own flight alone puts it.
+TEST_F(FlightSystemTest, ManyFlightsSteppedTogetherStandWhereEachFlightAlonePutsThem) {
+    constexpr int kFlights = 14;
+    std::vector<Node*> nodes{&node};
+    std::vector<FlightSystem::Slot> slots{slot};
+    for (int k = 1; k < kFlights; ++k) {
+        nodes.push_back(&parent.CreateChild("Flight"));
+        slots.push_back(flights.Add(airPlane, *nodes.back(), nullptr));
+    }
+    std::vector<std::vector<glm::vec3>> routes;
+    std::vector<Platform::TweenClock*> clocks;
+    std::vector<Platform::CatmullRomPath> alone(kFlights);
+    for (int k = 0; k < kFlights; ++k) {
+        const float x = static_cast<float>(k);
+        // Every third one heads left; a loop among them.
+        const float way = k % 3 == 0 ? -1.0f : 1.0f;
+        routes.push_back({{x, 0, 0}, {x + 2 * way, 1 + x / 4, 0}, {x + 5 * way, -1, 0}, {x + 1, -3, 0}});
+        clocks.push_back(&flights.Begin(slots[k], routes[k], k == 5, 4));
+        alone[k].Build(routes[k], k == 5, 4);
+    }
+    flights.Remove(slots[9]);
+    for (const float base : {0.1f, 0.13f, 0.4f, 0.41f, 0.97f}) {
+        for (int k = 0; k < kFlights; ++k) {
+            if (k == 3) continue;  // standing: its clock does not tick
+            clocks[k]->fraction = base + 0.002f * static_cast<float>(k);
+            clocks[k]->ticked = true;
+        }
+        const glm::vec3 gonePlace = nodes[9]->LocalPosition();
+        const glm::vec3 standingPlace = nodes[3]->LocalPosition();
+        flights.Step(base, std::nullopt, engine.tweens());
+        for (int k = 0; k < kFlights; ++k) {
+            if (k == 3 || k == 9) continue;
+            glm::vec3 point, tangent;
+            alone[k].Sample(clocks[k]->fraction, point, tangent);
+            EXPECT_EQ(nodes[k]->LocalPosition(), point) << "flight " << k << " at " << base;
+            bool left = nodes[k]->LocalRotation().y != 0.0f;
+            glm::quat facing;
+            if (Platform::SideViewFacing::Rotation(tangent, left, facing)) {
+                EXPECT_EQ(nodes[k]->LocalRotation(), facing) << "flight " << k << " at " << base;
+            }
+        }
+        EXPECT_EQ(nodes[9]->LocalPosition(), gonePlace) << "gone: never touched";
+        EXPECT_EQ(nodes[3]->LocalPosition(), standingPlace);
+    }
 }
 
 TEST_F(FlightSystemTest, SlotsAreReusedAndAnAirplaneGoneIsNeverTouched) {
