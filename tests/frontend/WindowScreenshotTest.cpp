@@ -41,6 +41,7 @@ Rgb Over(const nlohmann::json& palette, const std::string& key, Rgb below) {
 struct MapShares {
     double ocean = 0.0;
     double land = 0.0;
+    long seeThrough = 0;  // pixels not wholly opaque
 };
 
 MapShares SharesOf(const std::filesystem::path& png) {
@@ -70,10 +71,12 @@ MapShares SharesOf(const std::filesystem::path& png) {
                std::abs(pixel[2] - colour.b) <= 6;
     };
     std::array<std::array<long, 2>, 2> counts{};  // per mode: ocean, land
+    long seeThrough = 0;
     for (int y = 0; y < picture->h; ++y) {
         const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
         for (int x = 0; x < picture->w; ++x) {
             const Uint8* pixel = row + x * 4;
+            seeThrough += pixel[3] != 255;
             for (size_t mode = 0; mode < 2; ++mode) {
                 counts[mode][0] += near(pixel, modes[mode].ocean);
                 bool land = false;
@@ -85,7 +88,7 @@ MapShares SharesOf(const std::filesystem::path& png) {
     const double pixels = static_cast<double>(picture->w) * picture->h;
     SDL_FreeSurface(picture);
     const size_t mode = counts[0][0] + counts[0][1] >= counts[1][0] + counts[1][1] ? 0 : 1;
-    return {counts[mode][0] / pixels, counts[mode][1] / pixels};
+    return {counts[mode][0] / pixels, counts[mode][1] / pixels, seeThrough};
 }
 
 int RunGame(const std::string& arguments, const std::filesystem::path& output) {
@@ -127,6 +130,7 @@ TEST_P(WindowScreenshotTest, PictureShowsTheMap) {
     EXPECT_GE(shares.ocean + shares.land, 0.75) << seen;
     EXPECT_GE(shares.ocean, 0.1) << seen;
     EXPECT_GE(shares.land, 0.1) << seen;
+    EXPECT_EQ(shares.seeThrough, 0) << "a screenshot is opaque";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WindowScreenshotTest,

@@ -38,9 +38,18 @@ SDL_RWops* StringWriter(std::string& bytes) {
 }  // namespace
 
 bool SdlPngFile::Write(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
+    // Blending leaves the frame's alpha a little below opaque here and there; what was drawn is
+    // the colours alone.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) {
+        error = "could not encode " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
     std::string bytes;
     SDL_RWops* stream = StringWriter(bytes);
-    if (!stream || IMG_SavePNG_RW(surface, stream, 1) != 0) {
+    const bool encoded = stream && IMG_SavePNG_RW(opaque, stream, 1) == 0;
+    SDL_FreeSurface(opaque);
+    if (!encoded) {
         error = "could not encode " + file.string() + ": " + IMG_GetError();
         return false;
     }
