@@ -144,6 +144,30 @@ TEST(LayerRasterizerTest, AFadeFilledOntoAnOpaqueFrameLandsAsOnALayerBlendedOnto
     }
 }
 
+TEST(LayerRasterizerTest, AMarkedRunLandsOnAnOpaqueFrameAsEachPixelOfItWouldOnItsOwn) {
+    // Two overlapping squares, wide enough for whole rows of eight marks, onto a frame of many colours.
+    const SDL_Color blue{30, 60, 220, 150};
+    Picture covered, frame, expected;
+    covered.Square(3.0f, 2.0f, 10.0f, blue);
+    covered.Square(5.0f, 5.0f, 10.0f, blue);
+    for (size_t p = 0; p < frame.pixels.size(); ++p) {
+        frame.pixels[p] = 0xFF000000u | static_cast<uint32_t>(p * 2654435761u >> 8);
+        expected.pixels[p] =
+            covered.pixels[p] ? LayerRasterizer::OntoOpaque(Argb(blue), frame.pixels[p]) : frame.pixels[p];
+    }
+    std::vector<uint8_t> mask(static_cast<size_t>(kSide - 3) * (kSide - 2), 0);
+    LayerRasterizer raster = frame.Part();
+    raster.OntoOpaque();
+    raster.UseMask(mask.data());
+    raster.Fill(At(3.0f, 2.0f, blue), At(13.0f, 2.0f, blue), At(13.0f, 12.0f, blue));
+    raster.Fill(At(3.0f, 2.0f, blue), At(13.0f, 12.0f, blue), At(3.0f, 12.0f, blue));
+    raster.Fill(At(5.0f, 5.0f, blue), At(15.0f, 5.0f, blue), At(15.0f, 15.0f, blue));
+    raster.Fill(At(5.0f, 5.0f, blue), At(15.0f, 15.0f, blue), At(5.0f, 15.0f, blue));
+    raster.Finish();
+    EXPECT_EQ(frame.pixels, expected.pixels);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 0), static_cast<std::ptrdiff_t>(mask.size()));
+}
+
 TEST(LayerRasterizerTest, RunsOfOneColourMarkedInAMaskLandAsIfFilledDirectly) {
     const SDL_Color blue{0, 0, 255, 128}, red{255, 0, 0, 128}, white{255, 255, 255, 255};
     const auto paint = [&](Picture& picture, uint8_t* mask) {

@@ -179,17 +179,26 @@ void LayerRasterizer::Fill(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
 void LayerRasterizer::Finish() {
     if (!masked_) return;
     masked_ = false;
-    const auto lay = [&](auto&& put) {
+    // `putEight(pixels)` lays the colour on eight marked pixels at once, or gives false to leave them
+    // to `put` one by one.
+    const auto lay = [&](auto&& put, auto&& putEight) {
+        constexpr uint64_t kEightMarked = 0x0101010101010101u;
         const int first = maskLeft_ - left_, end = maskRight_ - left_;
         for (int y = maskTop_; y < maskBottom_; ++y) {
             uint8_t* marks = mask_ + static_cast<ptrdiff_t>(y - top_) * width_;
             uint32_t* row = Row(y);
             int x = first;
             while (x < end) {
-                // Most of a run's bounds is unmarked: eight marks at a time pass by.
+                // Most of a run's bounds is unmarked: eight marks at a time pass by; inside a line
+                // eight are often marked together.
                 uint64_t eight = 0;
                 if (x + 8 <= end) std::memcpy(&eight, marks + x, 8);
                 if (x + 8 <= end && eight == 0) {
+                    x += 8;
+                    continue;
+                }
+                if (x + 8 <= end && eight == kEightMarked && putEight(row + x)) {
+                    std::memset(marks + x, 0, 8);
                     x += 8;
                     continue;
                 }
@@ -203,10 +212,12 @@ void LayerRasterizer::Finish() {
         }
     };
     const uint32_t colour = maskColour_;
+    // Marking leaves out opaque colours onto the frame: what is marked there is blended.
     if (ontoOpaque_)
-        lay([colour](uint32_t under) { return PutOntoOpaque(colour, under); });
+        lay([colour](uint32_t under) { return PutOntoOpaque(colour, under); },
+            [colour](uint32_t* pixels) { return PixelLanes::ColourOntoOpaque(pixels, 8, colour) == 8; });
     else
-        lay([colour](uint32_t under) { return PutOnLayer(colour, under); });
+        lay([colour](uint32_t under) { return PutOnLayer(colour, under); }, [](uint32_t*) { return false; });
 }
 
 }  // namespace Frontend::Sdl

@@ -39,6 +39,23 @@ struct PixelLanes {
     }
 #endif
 
+    // The translucent `colour` (ARGB) onto the opaque `row`'s first `count` pixels, four at a time.
+    // Gives how many it did; the caller does the rest.
+    static int ColourOntoOpaque(uint32_t* row, int count, uint32_t colour) {
+#ifdef __SSE2__
+        const __m128i over = _mm_set1_epi32(static_cast<int>(colour)), zero = _mm_setzero_si128();
+        const int fours = count / 4 * 4;
+        for (int x = 0; x < fours; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, FourOntoOpaque<false>(over, _mm_loadu_si128(at), zero));
+        }
+        return fours;
+#else
+        (void)row, (void)count, (void)colour;
+        return 0;
+#endif
+    }
+
     // `colour` (RGB) at alphas that run in a line, `alpha` at the first pixel and `step` more at each
     // next (16 bits of fraction, clamped to 0..255 when used), onto the opaque `row`'s first
     // `count` pixels, four at a time while the values fit 32 bits. Gives how many it did: the caller
