@@ -17,7 +17,6 @@ struct Binade {
 };
 
 constexpr int64_t kTop = int64_t{1} << 53;
-constexpr uint64_t kFewFrames = 8;
 constexpr uint64_t kMantissa = (uint64_t{1} << 52) - 1;
 
 // 2^power, for powers a double holds in full.
@@ -57,12 +56,7 @@ double ValueOf(const Binade& binade, int64_t units) { return static_cast<double>
 
 }  // namespace
 
-double FrameSum::After(double value, double step, uint64_t frames) {
-    // A sum read every frame or so: the plain way is the quickest.
-    if (frames <= kFewFrames) {
-        for (uint64_t i = 0; i < frames; ++i) value = value + step;
-        return value;
-    }
+double FrameSum::AfterMany(double value, double step, uint64_t frames) {
     while (frames > 0) {
         Binade binade;
         if (!Enter(value, step, binade) || binade.frames == 0) {

@@ -38,7 +38,6 @@ struct TweenEngine::State {
     std::vector<Root> roots;
     std::vector<Key> keys;
     uint64_t nextOrder = 1;
-    uint64_t frame = 0;  // steps begun
     // The node tweens' targets' lifelines are read only when a node may have ended since the start
     // of the last walk that read them all: the count of the tree's ended nodes (that of the
     // first node tweened) at that start; or always, for a node of another tree. A tween made
@@ -226,12 +225,6 @@ Tween TweenEngine::Clock(TweenClock& clock, float duration) {
 // reached. Its progress is then exactly the running sum the frames would have made, so its pass
 // ends on the same frame, and in the same order among the other tweens, as if it had been stepped.
 
-// The last step an entry has seen: during a walk, the entries not yet reached are one behind.
-uint64_t TweenEngine::StepsSeen(uint64_t order) const {
-    const State& state = *state_;
-    return state.walking && order >= state.keys[state.index].order ? state.frame - 1 : state.frame;
-}
-
 void TweenEngine::CatchUp(TweenRun& run, uint64_t frame) {
     if (run.kind != TweenKind::Clock || run.detail == 0) return;
     run.detail = 0;
@@ -260,7 +253,7 @@ void TweenEngine::WakeAll() {
     for (State::Root& root : state_->roots) {
         if (root.wake == 0) continue;
         root.wake = 0;
-        if (root.run->generation == root.generation) CatchUp(*root.run, state_->frame - 1);
+        if (root.run->generation == root.generation) CatchUp(*root.run, frame_ - 1);
     }
 }
 
@@ -270,7 +263,7 @@ uint32_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTim
         (run.flags & (TweenRun::kNested | TweenRun::kHasUpdate | TweenRun::kRealTime | TweenRun::kHasLink)) != 0)
         return 0;
     TweenClock& clock = *run.clock;
-    const uint64_t frame = state_->frame;
+    const uint64_t frame = frame_;
     double step = 0.0;
     uint64_t frames = FrameSum::kNever;
     if (run.Has(TweenRun::kPlaying)) {
@@ -291,26 +284,6 @@ uint32_t TweenEngine::Sleep(TweenRun& run, const TweenSlot& slot, float deltaTim
     // One that stands still (paused, or at no pace) keeps the fraction it last wrote.
     clock.sleeping = step > 0.0;
     return WakeAt(static_cast<uint32_t>(frame) + frames + 1);
-}
-
-float TweenEngine::ClockFraction(const TweenClock& clock) const {
-    if (!clock.sleeping) return clock.fraction;
-    const double progress = FrameSum::After(clock.progress, clock.step, StepsSeen(clock.order) - clock.frame);
-    return EaseValue(clock.ease, static_cast<float>(clock.backward ? 1.0 - progress : progress));
-}
-
-bool TweenEngine::ClockMoved(const TweenClock& clock) const {
-    return clock.ticked || (clock.sleeping && StepsSeen(clock.order) > clock.frame);
-}
-
-// A sleeping clock read starts its sum afresh from where it has come to: the same sum, shorter.
-float TweenEngine::ReadClock(TweenClock& clock) const {
-    clock.ticked = false;
-    if (!clock.sleeping) return clock.fraction;
-    const uint64_t frame = StepsSeen(clock.order);
-    clock.progress = FrameSum::After(clock.progress, clock.step, frame - clock.frame);
-    clock.frame = frame;
-    return EaseValue(clock.ease, static_cast<float>(clock.backward ? 1.0 - clock.progress : clock.progress));
 }
 
 Tween TweenEngine::MakeValue(std::shared_ptr<Lifeline> target, std::function<glm::vec4()> get,
@@ -558,7 +531,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
     TweenStorage& storage = state.storage;
     const float scaled = std::max(deltaTime, 0.0f);
     const float unscaled = std::max(unscaledDeltaTime, 0.0f);
-    const uint64_t frame = ++state.frame;
+    const uint64_t frame = ++frame_;
     const uint32_t frameBits = static_cast<uint32_t>(frame);
     const double scaledStep = scaled, unscaledStep = unscaled;
     state.steady = scaled == state.sleepDelta;
@@ -608,6 +581,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
             const TweenHandle handle = state.HandleAt(i);
             state.kept = kept;
             state.index = i;
+            walkedTo_ = keys[i].order;
             StepOne(handle, run, scaled, unscaled);
             list = roots.data();
             checkLives = checkLives || (state.endedNodes && *state.endedNodes != endedAtStart);
@@ -617,6 +591,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime) {
         keep(i);
     }
     state.walking = false;
+    walkedTo_ = UINT64_MAX;
     state.livesRead = endedAtStart;
     state.paths.Flush();
     roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(kept), roots.begin() + static_cast<std::ptrdiff_t>(count));

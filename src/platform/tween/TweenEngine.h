@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/routines/Waits.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/FrameSum.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenClock.h"
 #include "platform/tween/TweenHandle.h"
@@ -69,11 +70,26 @@ public:
     // its owner kills it when it lets the clock go. Such a clock sleeps between the ends of its
     // passes while the frames keep their length (see TweenClock), unless it has an OnUpdate or a link.
     Tween Clock(TweenClock& clock, float duration);
-    // The eased fraction a clock's tween has reached, as of its last step.
-    float ClockFraction(const TweenClock& clock) const;
+    // The eased fraction a clock's tween has reached, as of its last step. Inline, as the two
+    // below: a system reads every clock of its own every frame.
+    float ClockFraction(const TweenClock& clock) const {
+        if (!clock.sleeping) return clock.fraction;
+        return SleepingFraction(clock,
+                                FrameSum::After(clock.progress, clock.step, StepsSeen(clock.order) - clock.frame));
+    }
     // Whether it has moved since ReadClock last took it, which returns the fraction.
-    bool ClockMoved(const TweenClock& clock) const;
-    float ReadClock(TweenClock& clock) const;
+    bool ClockMoved(const TweenClock& clock) const {
+        return clock.ticked || (clock.sleeping && StepsSeen(clock.order) > clock.frame);
+    }
+    // A sleeping clock read starts its sum afresh from where it has come to: the same sum, shorter.
+    float ReadClock(TweenClock& clock) const {
+        clock.ticked = false;
+        if (!clock.sleeping) return clock.fraction;
+        const uint64_t frame = StepsSeen(clock.order);
+        clock.progress = FrameSum::After(clock.progress, clock.step, frame - clock.frame);
+        clock.frame = frame;
+        return SleepingFraction(clock, clock.progress);
+    }
 
     // --- values of any object. `target` is the object's lifeline (null for none): once it has
     // ended the getter and setter are never called again. The getter runs on the first step.
@@ -206,6 +222,11 @@ private:
     const TweenSlot* RootOf(const TweenSlot* slot) const;
     double Position(const TweenSlot& root) const;
 
+    static float SleepingFraction(const TweenClock& clock, double progress) {
+        return EaseValue(clock.ease, static_cast<float>(clock.backward ? 1.0 - progress : progress));
+    }
+    // The last step an entry has seen: during a walk, the entries not yet reached are one behind.
+    uint64_t StepsSeen(uint64_t order) const { return order >= walkedTo_ ? frame_ - 1 : frame_; }
     bool StepInPass(TweenKind kind, uint8_t flags, const uint32_t& index, TweenRun& run, double scaled, double unscaled,
                     bool checkLives);
     void StepOne(TweenHandle handle, TweenRun& run, float delta, float unscaledDelta);
@@ -213,7 +234,6 @@ private:
     void CatchUp(TweenRun& run, uint64_t frame);
     void Wake(TweenSlot& slot);
     void WakeAll();
-    uint64_t StepsSeen(uint64_t order) const;
     void StepRoot(TweenSlot& root, TweenRun& run, float delta);
     void FindPass(TweenSlot& root, TweenRun& run);
     bool Advance(TweenSlot& slot, TweenSlot& root, double from, double to, bool quiet);
@@ -232,6 +252,10 @@ private:
     // The slots, runs and path batch live behind this header (tween/detail/).
     struct State;
     std::unique_ptr<State> state_;
+    uint64_t frame_ = 0;  // steps begun
+    // During a walk, the order of the tween whose step may be running the game's code (those from
+    // it on have not been stepped yet); beyond every order otherwise.
+    uint64_t walkedTo_ = UINT64_MAX;
 };
 
 }  // namespace Platform
