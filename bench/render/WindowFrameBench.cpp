@@ -50,19 +50,24 @@ constexpr int kWarmUpFrames = 1200;
 constexpr int kFrames = 120;
 constexpr int kDraws = 300;  // for the parts of a frame drawn alone
 
-// The game in memory, drawn as the window draws it, booted on a save with that many airplanes.
+// The game in memory, drawn as the window draws it, booted on a save with that many airplanes in a
+// data folder of its own (named after `name`), which goes with it.
 class WindowScene {
 public:
-    WindowScene(const std::filesystem::path& folder, int airPlanes, glm::ivec2 output) {
-        std::filesystem::remove_all(folder);
-        WriteSave(folder, airPlanes);
-        Open(folder, output);
+    WindowScene(const std::string& name, int airPlanes, glm::ivec2 output)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("flyways-bench-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder_);
+        WriteSave(folder_, airPlanes);
+        Open(folder_, output);
         for (int i = 0; i < kWarmUpFrames; ++i) app_->engine().Step();
     }
     ~WindowScene() {
         app_.reset();
         backend_.reset();
         Game::Config::ResetAllHolders();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
     Platform::Engine& engine() { return app_->engine(); }
     const Platform::DrawList& LastFrame() const { return backend_->LastFrame(); }
@@ -116,6 +121,7 @@ private:
         Game::Config::ResetAllHolders();
     }
 
+    std::filesystem::path folder_;
     std::unique_ptr<Frontend::Sdl::SdlBackend> backend_;
     std::unique_ptr<Game::Flow::GameApp> app_;
 };
@@ -129,8 +135,7 @@ void WindowFrame(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     const glm::ivec2 output{static_cast<int>(std::lround(height * 1080.0 / 1920.0 / 2.0)) * 2, height};
-    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-window-" + std::to_string(::getpid()));
-    WindowScene scene(folder, airPlanes, output);
+    WindowScene scene("window", airPlanes, output);
     std::vector<double> millis;
     millis.reserve(kFrames);
     size_t allocations = 0, triangles = 0, copies = 0;
@@ -164,7 +169,6 @@ void WindowFrame(benchmark::State& state) {
     state.counters["map_redraws"] = (scene.Drawer().Still().Redraws() - redrawsBefore) / frames;
     state.counters["bakes"] = (scene.Drawer().Shapes().Bakes() - bakesBefore) / frames;
     if (meanMillis.count({1, height})) state.counters["x_baseline"] = mean / meanMillis[{1, height}];
-    std::filesystem::remove_all(folder);
 }
 
 // Times `draw` once an iteration, with the median and least time of one in milliseconds: a scene
@@ -190,8 +194,7 @@ void TimeDraws(benchmark::State& state, Draw&& draw) {
 // game with that many airplanes, at 1080 x 1920, drawn again and again from warm pictures.
 void WindowCopies(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
-    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-copies-" + std::to_string(::getpid()));
-    WindowScene scene(folder, airPlanes, {1080, 1920});
+    WindowScene scene("copies", airPlanes, {1080, 1920});
     const Platform::DrawList list = scene.LastFrame();
     SDL_Renderer* renderer = scene.Backend().Renderer();
     SDL_Surface* surface = scene.Backend().Offscreen()->Surface();
@@ -214,15 +217,13 @@ void WindowCopies(benchmark::State& state) {
     }
     TimeDraws(state, draw);
     state.counters["copies"] = static_cast<double>(list.copies.size());
-    std::filesystem::remove_all(folder);
 }
 
 // The same for the frame's plain triangles (route lines, trails, the HUD's plates): the frame with
 // its texts, copies and still map left out, drawn again and again by a drawer of its own.
 void WindowTriangles(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
-    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-fills-" + std::to_string(::getpid()));
-    WindowScene scene(folder, airPlanes, {1080, 1920});
+    WindowScene scene("fills", airPlanes, {1080, 1920});
     Platform::DrawList list = scene.LastFrame();
     std::erase_if(list.batches,
                   [](const Platform::DrawBatch& batch) { return batch.kind != Platform::DrawBatch::Kind::Triangles; });
@@ -231,14 +232,12 @@ void WindowTriangles(benchmark::State& state) {
     drawer.SetOutputSurface(scene.Backend().Offscreen()->Surface());
     TimeDraws(state, [&] { drawer.Draw(list); });
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
-    std::filesystem::remove_all(folder);
 }
 
 // The same for the frame's texts: each drawn onto the frame from its warm picture.
 void WindowTexts(benchmark::State& state) {
     const int airPlanes = static_cast<int>(state.range(0));
-    const auto folder = std::filesystem::temp_directory_path() / ("flyways-bench-texts-" + std::to_string(::getpid()));
-    WindowScene scene(folder, airPlanes, {1080, 1920});
+    WindowScene scene("texts", airPlanes, {1080, 1920});
     const Platform::DrawList list = scene.LastFrame();
     SDL_Renderer* renderer = scene.Backend().Renderer();
     SDL_Surface* surface = scene.Backend().Offscreen()->Surface();
@@ -252,7 +251,6 @@ void WindowTexts(benchmark::State& state) {
     };
     TimeDraws(state, draw);
     state.counters["texts"] = static_cast<double>(list.texts.size());
-    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(WindowTriangles)
